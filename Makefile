@@ -1,0 +1,44 @@
+# TRESSLIN: make run | make test | make bench | make fuzz | make deps
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: all deps configure build run test asan bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/tresslin
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan:
+	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTRESSLIN_SANITIZE=ON -DTRESSLIN_BENCH=OFF"
+
+bench: deps
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target tresslin-bench
+	build-bench/bin/tresslin-bench
+
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTRESSLIN_FUZZ=ON -DTRESSLIN_GUI=OFF -DTRESSLIN_TESTS=OFF -DTRESSLIN_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-log-reader
+	mkdir -p fuzz/corpus
+	build-fuzz/bin/fuzz-log-reader -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	  fuzz/corpus fuzz/seeds
+
+clean:
+	rm -rf build build-asan build-bench build-fuzz

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
+
+class CExpense : public CObject {
+    DECLARE_SERIAL(CExpense)
+public:
+    CExpense() = default;
+    CExpense(const CString& strCategory, const CString& strDate, const CString& strNotes,
+             float fAmount);
+
+    void Serialize(CArchive& ar) override;
+
+    CString m_strCategory;
+    CString m_strDate;
+    CString m_strNotes;
+    float m_fAmount = 0.0f;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/Trip.h"
+#include "platform/core/Document.h"
+#include "platform/core/ObList.h"
+#include "platform/core/String.h"
+
+#include <cstdint>
+#include <functional>
+
+// What the New Vehicle Information dialog gives a new log.
+struct CNewVehicleInfo {
+    CString m_strYear;
+    CString m_strMake;
+    CString m_strModel;
+    std::int32_t m_lBeginMileage = 0;
+};
+
+// One vehicle's log: the vehicle, the derived totals, the most recent trip and three lists.
+class CTresslinDoc : public CDocument {
+    DECLARE_DYNCREATE(CTresslinDoc)
+public:
+    // How the document reads its file: whole, as the older layout, or only in part.
+    enum class Layout { current, older };
+
+    CTresslinDoc() = default;
+    ~CTresslinDoc() override;
+
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const QString& path) override;
+
+    void AddTripTotals(const CTrip& trip);
+    void RemoveTripTotals(const CTrip* pTrip, std::int32_t lLastMileage);
+    void RecalcTotals();
+    void AddExpenseAmount(float fAmount);
+
+    // Shows the New Vehicle Information dialog; false when it was cancelled. The desktop
+    // installs the dialog; without one a new log cannot be started.
+    using VehiclePrompt = std::function<bool(CNewVehicleInfo& info)>;
+    static void SetVehiclePrompt(VehiclePrompt prompt);
+
+    // What the last reading found. m_bDamaged: the file could be read only in part.
+    Layout m_layout = Layout::current;
+    bool m_bDamaged = false;
+    int m_nDamageCause = 0;          // CArchiveException::Cause, when damaged
+    long long m_lDamageOffset = 0;   // where reading stopped, when damaged
+
+    CString m_strYear;
+    CString m_strMake;
+    CString m_strModel;
+    std::int32_t m_lBeginMileage = 0;
+    std::int32_t m_lLastMileage = 0;
+    std::int32_t m_lBusinessMileage = 0;
+    std::int32_t m_lMilesToDate = 0;
+    CString m_strBusinessPct{"00.00"};
+    CString m_strExpenseTotal;
+    float m_fExpenseTotal = 0.0f;
+    CTrip m_lastTrip;
+    CObList m_tripList;
+    CObList m_maintList;
+    CObList m_expenseList;
+
+private:
+    void BuildBusinessPct();
+};

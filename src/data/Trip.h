@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
+
+#include <cstdint>
+
+// One trip, or the trip in progress (open: no ending mileage yet).
+class CTrip : public CObject {
+    DECLARE_SERIAL(CTrip)
+public:
+    CTrip() = default;
+    CTrip(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
+          const CString& strMemo);
+
+    void Serialize(CArchive& ar) override;
+    void Set(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
+             const CString& strMemo);
+
+    std::uint16_t m_bComplete = 0;
+    CString m_strDate;
+    CString m_strMemo;
+    std::int32_t m_lEndMileage = 0;
+    std::int32_t m_lStartMileage = 0;
+    std::int32_t m_lTotalMileage = 0;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/core/String.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CFile;
+class CObject;
+class CObList;
+struct CRuntimeClass;
+
+// The sequential little-endian writer and reader of a log file: 16-bit values, 32-bit
+// integers, floats, counted strings and object lists with object tags and class records.
+// Archive errors throw CArchiveException; file errors pass through as CFileException.
+class CArchive {
+public:
+    enum Mode { store, load };
+
+    static constexpr std::size_t bufferSize = 512;
+    // The next free index of the object table may not pass this.
+    static constexpr std::uint32_t maxNextIndex = 32766;
+    // Strings this long or longer cannot be held by a document and are refused as damage.
+    static constexpr std::size_t maxStringLength = 32767;
+    // Class names this long or longer are refused.
+    static constexpr std::size_t maxClassNameLength = 63;
+
+    CArchive(CFile* pFile, Mode mode);
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+    ~CArchive(); // abandons: writes nothing that Close has not written
+
+    bool IsStoring() const { return m_mode == store; }
+    bool IsLoading() const { return m_mode == load; }
+    CFile* GetFile() const { return m_pFile; }
+
+    CArchive& operator<<(std::uint16_t w);
+    CArchive& operator<<(std::int32_t l);
+    CArchive& operator<<(float f);
+    CArchive& operator<<(const CString& s);
+    CArchive& operator>>(std::uint16_t& w);
+    CArchive& operator>>(std::int32_t& l);
+    CArchive& operator>>(float& f);
+    CArchive& operator>>(CString& s);
+
+    void WriteObject(const CObject* pObject);
+    // Returns a new record, an earlier one, or null.
+    CObject* ReadObject();
+
+    void WriteList(const CObList& list);
+    // Appends `count` records of exactly `kind` at the list's tail; a null element, a reference
+    // to an earlier record, or a record of another kind is refused with the bad-class error.
+    void ReadList(CObList& list, const CRuntimeClass& kind);
+
+    // Writes out (storing) or gives back (loading) what is buffered.
+    void Flush();
+    // The file position at which the next value is read or written.
+    std::int64_t GetPosition() const;
+    // After Flush: reading or writing goes on at `position`.
+    void Seek(std::int64_t position);
+    // Forgets every index given out, as for a new pass over the file.
+    void ResetObjectTable();
+
+    // Writes out what is buffered; the archive is done.
+    void Close();
+    // Drops what is buffered; the archive is done.
+    void Abort();
+
+private:
+    void FillBuffer(std::size_t needed);
+    void ReadBytes(void* p, std::size_t n);
+    void WriteBytes(const void* p, std::size_t n);
+    [[noreturn]] void Fail(int cause, std::int64_t offset) const;
+    std::uint32_t NextIndex(); // gives out the next free index, refusing past the limit
+
+    CFile* m_pFile;
+    Mode m_mode;
+    bool m_bDone = false;
+    unsigned char m_buffer[bufferSize];
+    std::size_t m_nBufferStart = 0; // next byte to read
+    std::size_t m_nBufferEnd = 0;   // bytes held (loading) or written into the buffer (storing)
+    std::int64_t m_lBufferFilePos = 0; // file position of m_buffer[0]
+
+    // Object table of this pass. Writing: what each record and kind got; reading: what each
+    // index stands for (a class record or a record).
+    std::uint32_t m_nNextIndex = 1;
+    std::unordered_map<const void*, std::uint32_t> m_storeMap;
+    struct LoadEntry {
+        const CRuntimeClass* pClass; // set for a class record
+        CObject* pObject;            // set for a record
+    };
+    std::vector<LoadEntry> m_loadTable;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CFile;
+class CFileLayer;
+class CView;
+
+// One open document: title, path, modified flag, the views that show it, and the new, open,
+// save and close steps with their messages. It knows no window: the desktop reaches the user
+// through the message box, the wait cursor and the save-as prompt, each a replaceable seam.
+class CDocument : public CObject {
+public:
+    CDocument() = default;
+    ~CDocument() override = default;
+
+    // Default new step: DeleteContents, clear the path, clear the modified flag.
+    virtual bool OnNewDocument();
+    // Reads the file through Serialize; reports any failure and returns false.
+    virtual bool OnOpenDocument(const QString& path);
+    // Writes the file through Serialize, atomically; reports any failure and returns false,
+    // leaving the old file whole and the document modified.
+    virtual bool OnSaveDocument(const QString& path);
+    virtual void DeleteContents() {}
+
+    // When modified, asks "Save Changes to %1?"; true when the document may close.
+    virtual bool SaveModified();
+    // Saves to the path it has, or asks for one when it has none; true when saved.
+    bool DoFileSave();
+    // Saves to `path`, or asks for a name first when `path` is empty; true when saved.
+    bool DoSave(const QString& path);
+
+    const QString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const QString& title) { m_strTitle = title; }
+    const QString& GetPathName() const { return m_strPathName; }
+    // Records the path and takes the title from the file name.
+    virtual void SetPathName(const QString& path);
+    void ClearPathName() { m_strPathName.clear(); }
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    const std::vector<CView*>& GetViews() const { return m_viewList; }
+    void AddView(CView* pView);
+    void RemoveView(CView* pView);
+
+    // Asks for a file name to save as; empty when the user cancelled.
+    using SaveAsPrompt = std::function<QString(CDocument& doc)>;
+    static void SetSaveAsPrompt(SaveAsPrompt prompt);
+    // The file layer the open and save steps use (tests install one that fails on purpose).
+    static CFileLayer& GetFileLayer();
+    static void SetFileLayer(std::shared_ptr<CFileLayer> layer);
+
+private:
+    QString m_strTitle;
+    QString m_strPathName;
+    bool m_bModified = false;
+    std::vector<CView*> m_viewList;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Every message of the program goes through AfxMessageBox, which hands it to one replaceable
+// sink. The desktop installs the warning box; tests install a recorder.
+enum : unsigned {
+    MB_OK = 0x0,
+    MB_YESNOCANCEL = 0x3,
+    MB_ICONEXCLAMATION = 0x30,
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+using MessageBoxSink = std::function<int(const QString& text, unsigned type)>;
+
+int AfxMessageBox(const QString& text, unsigned type = MB_OK | MB_ICONEXCLAMATION);
+// Returns the sink that was installed before.
+MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);

@@ -1,0 +1,45 @@
+#pragma once
+
+class CObject;
+struct CObListNode;
+using POSITION = CObListNode*;
+
+// A doubly linked list of object pointers with positions. It does not own what it points to:
+// the document destroys its records in DeleteContents.
+class CObList {
+public:
+    CObList() = default;
+    CObList(const CObList&) = delete;
+    CObList& operator=(const CObList&) = delete;
+    ~CObList() { RemoveAll(); }
+
+    int GetCount() const { return m_nCount; }
+    bool IsEmpty() const { return m_nCount == 0; }
+
+    POSITION GetHeadPosition() const { return m_pHead; }
+    POSITION GetTailPosition() const { return m_pTail; }
+    CObject* GetHead() const;
+    CObject* GetTail() const;
+
+    // Return the record at pos and move pos to the next (previous) position, or null at the end.
+    CObject*& GetNext(POSITION& pos);
+    CObject* GetNext(POSITION& pos) const;
+    CObject*& GetPrev(POSITION& pos);
+    CObject* GetPrev(POSITION& pos) const;
+    CObject*& GetAt(POSITION pos);
+    CObject* GetAt(POSITION pos) const;
+
+    // Allocating operations throw std::bad_alloc and leave the list as it was.
+    POSITION AddTail(CObject* pObject);
+    POSITION InsertBefore(POSITION pos, CObject* pObject);
+    void SetAt(POSITION pos, CObject* pObject);
+    POSITION Find(const CObject* pObject, POSITION startAfter = nullptr) const;
+    void RemoveAt(POSITION pos);
+    CObject* RemoveTail();
+    void RemoveAll();
+
+private:
+    POSITION m_pHead = nullptr;
+    POSITION m_pTail = nullptr;
+    int m_nCount = 0;
+};
