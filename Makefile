@@ -27,7 +27,8 @@ asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTRESSLIN_SANITIZE=ON -DTRESSLIN_BENCH=OFF"
 
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON \
+	  -DTRESSLIN_GUI=OFF -DTRESSLIN_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target tresslin-bench
 	build-bench/bin/tresslin-bench
 

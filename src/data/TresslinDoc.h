@@ -20,7 +20,7 @@ struct CNewVehicleInfo {
 class CTresslinDoc : public CDocument {
     DECLARE_DYNCREATE(CTresslinDoc)
 public:
-    // How the document reads its file: whole, as the older layout, or only in part.
+    // Which layout the last reading took the file to be.
     enum class Layout { current, older };
 
     CTresslinDoc() = default;
@@ -41,11 +41,12 @@ public:
     using VehiclePrompt = std::function<bool(CNewVehicleInfo& info)>;
     static void SetVehiclePrompt(VehiclePrompt prompt);
 
-    // What the last reading found. m_bDamaged: the file could be read only in part.
+    // What the last reading found. m_bDamaged: the file could be read only in part, and the
+    // document holds what came before the damage.
     Layout m_layout = Layout::current;
     bool m_bDamaged = false;
-    int m_nDamageCause = 0;          // CArchiveException::Cause, when damaged
-    long long m_lDamageOffset = 0;   // where reading stopped, when damaged
+    int m_nDamageCause = 0;        // CArchiveException::Cause, when damaged
+    long long m_lDamageOffset = 0; // where reading stopped, when damaged
 
     CString m_strYear;
     CString m_strMake;
@@ -63,5 +64,9 @@ public:
     CObList m_expenseList;
 
 private:
+    // Rebuilds m_strBusinessPct from the business mileage and miles to date.
     void BuildBusinessPct();
+    // Reads the older layout from `start` into this fresh document, with a new object table.
+    void ReadOlderLayout(CArchive& ar, std::int64_t start);
+    void TakeOlderLayout(CTresslinDoc& older);
 };

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -23,9 +22,10 @@ public:
     static constexpr std::size_t bufferSize = 512;
     // The next free index of the object table may not pass this.
     static constexpr std::uint32_t maxNextIndex = 32766;
-    // Strings this long or longer cannot be held by a document and are refused as damage.
+    // The longest string a document can hold. A longer one is refused with the bad-class error,
+    // when reading as damage and when writing so that we never write what we cannot read.
     static constexpr std::size_t maxStringLength = 32767;
-    // Class names this long or longer are refused.
+    // The longest class name a reader accepts; a longer one is the bad-class error.
     static constexpr std::size_t maxClassNameLength = 63;
 
     CArchive(CFile* pFile, Mode mode);
@@ -70,27 +70,30 @@ public:
     void Abort();
 
 private:
-    void FillBuffer(std::size_t needed);
-    void ReadBytes(void* p, std::size_t n);
+    // Reads n bytes of the value that begins at `valueStart`, or raises end of data there.
+    void ReadBytes(void* p, std::size_t n, std::int64_t valueStart);
     void WriteBytes(const void* p, std::size_t n);
-    [[noreturn]] void Fail(int cause, std::int64_t offset) const;
-    std::uint32_t NextIndex(); // gives out the next free index, refusing past the limit
+    [[noreturn]] static void Fail(int cause, std::int64_t offset);
+    // Reads one object entry; with `pListKind`, only a new record of that kind is accepted.
+    CObject* ReadEntry(const CRuntimeClass* pListKind);
+    std::uint32_t NextStoreIndex(std::int64_t tagOffset);
 
     CFile* m_pFile;
     Mode m_mode;
     bool m_bDone = false;
     unsigned char m_buffer[bufferSize];
-    std::size_t m_nBufferStart = 0; // next byte to read
-    std::size_t m_nBufferEnd = 0;   // bytes held (loading) or written into the buffer (storing)
+    std::size_t m_nBufferStart = 0;    // next byte to read
+    std::size_t m_nBufferEnd = 0;      // bytes held (loading) or written into the buffer (storing)
     std::int64_t m_lBufferFilePos = 0; // file position of m_buffer[0]
 
     // Object table of this pass. Writing: what each record and kind got; reading: what each
     // index stands for (a class record or a record).
+    // Index 0 is the null object in both directions.
     std::uint32_t m_nNextIndex = 1;
     std::unordered_map<const void*, std::uint32_t> m_storeMap;
     struct LoadEntry {
         const CRuntimeClass* pClass; // set for a class record
         CObject* pObject;            // set for a record
     };
-    std::vector<LoadEntry> m_loadTable;
+    std::vector<LoadEntry> m_loadTable{LoadEntry{nullptr, nullptr}};
 };

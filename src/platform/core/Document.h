@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,12 +51,20 @@ public:
     void AddView(CView* pView);
     void RemoveView(CView* pView);
 
-    // Asks for a file name to save as; empty when the user cancelled.
+    // Asks for a file name to save as; empty when the user cancelled. Without a prompt installed
+    // a document that has no path cannot be saved.
     using SaveAsPrompt = std::function<QString(CDocument& doc)>;
     static void SetSaveAsPrompt(SaveAsPrompt prompt);
-    // The file layer the open and save steps use (tests install one that fails on purpose).
+    // The file layer the open and save steps use (tests install one that fails on purpose);
+    // a null layer puts back the one that reaches the disk.
     static CFileLayer& GetFileLayer();
     static void SetFileLayer(std::shared_ptr<CFileLayer> layer);
+
+protected:
+    // Shows the message for an error that stopped the open or save step; `defaultMessage` is
+    // the step's own for errors the message table does not name.
+    virtual void ReportSaveLoadException(const QString& path, std::exception_ptr error,
+                                         bool bSaving, const QString& defaultMessage);
 
 private:
     QString m_strTitle;

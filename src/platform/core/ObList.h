@@ -37,6 +37,8 @@ public:
     void RemoveAt(POSITION pos);
     CObject* RemoveTail();
     void RemoveAll();
+    // Exchanges the contents of two lists; positions stay valid and follow their records.
+    void Swap(CObList& other) noexcept;
 
 private:
     POSITION m_pHead = nullptr;

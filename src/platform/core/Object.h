@@ -43,11 +43,17 @@ public:                                                                         
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
 #define TRESSLIN_IMPLEMENT_CLASS(class_name, schema, kind)                                         \
-    CObject* class_name::CreateObject() { return new class_name; }                                 \
-    const CRuntimeClass class_name::class##class_name{#class_name, schema,                         \
-                                                      &class_name::CreateObject, kind};            \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return &class##class_name; }
+    CObject* class_name::CreateObject() {                                                          \
+        return new class_name;                                                                     \
+    }                                                                                              \
+    const CRuntimeClass class_name::class##class_name {                                            \
+#class_name, schema, &class_name::CreateObject, kind                                       \
+    };                                                                                             \
+    const CRuntimeClass* class_name::GetRuntimeClass() const {                                     \
+        return &class##class_name;                                                                 \
+    }
 
-#define IMPLEMENT_DYNCREATE(class_name) TRESSLIN_IMPLEMENT_CLASS(class_name, 0xFFFF, CRuntimeClass::dynamic)
+#define IMPLEMENT_DYNCREATE(class_name)                                                            \
+    TRESSLIN_IMPLEMENT_CLASS(class_name, 0xFFFF, CRuntimeClass::dynamic)
 #define IMPLEMENT_SERIAL(class_name, schema)                                                       \
     TRESSLIN_IMPLEMENT_CLASS(class_name, schema, CRuntimeClass::serializable)

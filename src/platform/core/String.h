@@ -23,7 +23,9 @@ public:
     std::string_view view() const { return m_s; }
 
     // Byte order, case-sensitive: the order of dates and of everything compared as text.
-    int Compare(const CString& other) const { return m_s.compare(other.m_s) < 0 ? -1 : m_s == other.m_s ? 0 : 1; }
+    int Compare(const CString& other) const {
+        return m_s.compare(other.m_s) < 0 ? -1 : m_s == other.m_s ? 0 : 1;
+    }
     friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
     friend bool operator==(const CString& a, const char* b) { return a.m_s == b; }
 

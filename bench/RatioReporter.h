@@ -1,0 +1,17 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+// The console report, plus each case's time beside its raw baseline's and the peak memory.
+class CRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // Prints "NAME / NAMERaw" for every case that has a baseline, then ru_maxrss.
+    void PrintRatios() const;
+
+private:
+    std::map<std::string, double> m_seconds; // real time per iteration, by case name
+};

@@ -1,0 +1,84 @@
+#include "app/TresslinApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "data/TresslinDoc.h"
+#include "entry/VehiclePrompt.h"
+#include "logsheet/TresslinView.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/QtWaitCursor.h"
+#include "platform/ui/ShellOpenServer.h"
+#include "platform/ui/ShellRegistration.h"
+#include "platform/ui/WarningBox.h"
+#include "resources/CommandIds.h"
+#include "resources/IconResource.h"
+#include "resources/ShellResources.h"
+#include "resources/StringTable.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+CTresslinApp::CTresslinApp()
+    : CWinApp(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()) {
+    AddCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
+
+bool CTresslinApp::InitInstance() {
+    const CommandLine cmdLine = ParseCommandLine(m_strCmdLine);
+    // A start by the shell with a file hands the file to the instance that runs, if one does.
+    if (cmdLine.kind == CommandLine::shellOpen && !cmdLine.path.isEmpty() &&
+        CShellOpenServer::SendOpenRequest(GetShellServerName(), cmdLine.path))
+        return false;
+
+    InstallWarningBox(LoadResourceString(IDS_APP_TITLE));
+    InstallWaitCursor();
+    InstallVehiclePrompt();
+
+    m_nCmdShow = Qt::WindowMaximized;
+    SetDialogBkColor();
+    LoadStdProfileSettings();
+
+    auto pTemplate = std::make_unique<CDocTemplate>(
+        IDR_LOGTYPE, RUNTIME_CLASS(CTresslinDoc), [] { return new CTresslinView; },
+        LoadResourceString(IDR_LOGTYPE), IconResource(IDR_LOGTYPE));
+    m_pLogSheetTemplate = pTemplate.get();
+    AddDocTemplate(std::move(pTemplate));
+    InstallSaveAsPrompt();
+
+    auto pMainFrame = std::make_unique<CMainFrame>();
+    if (!pMainFrame->LoadFrame(CMainFrame::LoadResources(IDR_MAINFRAME)))
+        return false;
+    m_pMainWnd = std::move(pMainFrame);
+
+    m_pMainWnd->setWindowState(m_nCmdShow);
+    m_pMainWnd->show();
+    m_pMainWnd->repaint();
+
+    m_pMainWnd->setAcceptDrops(true);
+
+    EnableShellOpen();
+    RegisterShellFileTypes();
+
+    if (cmdLine.kind != CommandLine::nothing && !cmdLine.path.isEmpty())
+        OpenDocumentFile(cmdLine.path);
+    return true;
+}
+
+void CTresslinApp::OnAppAbout() {
+    CAboutDlg dlg(GetMainWnd());
+    dlg.DoModal();
+}
+
+void CTresslinApp::RegisterShellFileTypes() {
+    // Offer the program for the type .log files have now as well as for its own.
+    QStringList types{LogMimeType()};
+    const QString current =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("any.log"), QMimeDatabase::MatchExtension).name();
+    if (!current.isEmpty() && current != LogMimeType() &&
+        current != QStringLiteral("application/octet-stream"))
+        types.append(current);
+    CShellRegistration registration(GetAppName(), DesktopEntryResource(), MimeInfoResource(),
+                                    CShellRegistration::DesktopPaths());
+    registration.Register(QCoreApplication::applicationFilePath(), types);
+}

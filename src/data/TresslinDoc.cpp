@@ -1,0 +1,210 @@
+#include "data/TresslinDoc.h"
+
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/File.h"
+#include "platform/core/MessageBox.h"
+
+IMPLEMENT_DYNCREATE(CTresslinDoc)
+
+namespace {
+
+CTresslinDoc::VehiclePrompt& Prompt() {
+    static CTresslinDoc::VehiclePrompt prompt;
+    return prompt;
+}
+
+// Mileages are 32-bit in the file; sums and differences wrap as they did there.
+std::int32_t Wrap(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
+
+template <class T> void DestroyAll(CObList& list) {
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        delete static_cast<T*>(list.GetNext(pos));
+    list.RemoveAll();
+}
+
+} // namespace
+
+CTresslinDoc::~CTresslinDoc() {
+    DeleteContents();
+}
+
+void CTresslinDoc::SetVehiclePrompt(VehiclePrompt prompt) {
+    Prompt() = std::move(prompt);
+}
+
+void CTresslinDoc::DeleteContents() {
+    DestroyAll<CTrip>(m_tripList);
+    DestroyAll<CExpense>(m_expenseList);
+    DestroyAll<CMaintenance>(m_maintList);
+}
+
+bool CTresslinDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument())
+        return false;
+    CNewVehicleInfo info;
+    if (!Prompt() || !Prompt()(info))
+        return false;
+    m_fExpenseTotal = 0.0f;
+    m_lLastMileage = 0;
+    m_lBusinessMileage = 0;
+    m_lMilesToDate = 0;
+    m_strBusinessPct.Empty();
+    m_strExpenseTotal = "$  0.00";
+    m_strYear = info.m_strYear;
+    m_strMake = info.m_strMake;
+    m_strModel = info.m_strModel;
+    m_lBeginMileage = info.m_lBeginMileage;
+    m_lastTrip.Set(CString(), 0, 0, 0, CString());
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CTresslinDoc::OnOpenDocument(const QString& path) {
+    if (!CDocument::OnOpenDocument(path))
+        return false;
+    if (m_bDamaged)
+        AfxMessageBox(QStringLiteral("%1\nThis log is damaged: only the entries before the damage "
+                                     "could be read. Saving it keeps only what is shown.")
+                          .arg(path));
+    return true;
+}
+
+void CTresslinDoc::Serialize(CArchive& ar) {
+    ar.Flush();
+    if (ar.IsStoring()) {
+        ar << m_strYear << m_strMake << m_strModel << m_lBeginMileage << m_lLastMileage
+           << m_lBusinessMileage << m_lMilesToDate << m_strBusinessPct << m_strExpenseTotal
+           << m_fExpenseTotal;
+        m_lastTrip.Serialize(ar);
+        ar.WriteList(m_tripList);
+        ar.WriteList(m_maintList);
+        ar.WriteList(m_expenseList);
+        return;
+    }
+
+    const std::int64_t start = ar.GetPosition();
+    m_layout = Layout::current;
+    m_bDamaged = false;
+    CArchiveException::Cause cause{};
+    long long offset = 0;
+    try {
+        ar >> m_strYear >> m_strMake >> m_strModel >> m_lBeginMileage >> m_lLastMileage >>
+            m_lBusinessMileage >> m_lMilesToDate >> m_strBusinessPct >> m_strExpenseTotal >>
+            m_fExpenseTotal;
+        m_lastTrip.Serialize(ar);
+        ar.ReadList(m_tripList, *RUNTIME_CLASS(CTrip));
+        ar.ReadList(m_maintList, *RUNTIME_CLASS(CMaintenance));
+        ar.ReadList(m_expenseList, *RUNTIME_CLASS(CExpense));
+        return;
+    } catch (const CArchiveException& e) {
+        cause = e.m_cause;
+        offset = e.m_offset;
+    }
+
+    CTresslinDoc older;
+    if (cause == CArchiveException::badIndex || cause == CArchiveException::badSchema) {
+        // Only the older layout is left; if it fails too, the open fails.
+        older.ReadOlderLayout(ar, start);
+        TakeOlderLayout(older);
+        return;
+    }
+    // A short older-layout log runs out of data in its first reading; it is one only when the
+    // second reading takes the file to its last byte.
+    try {
+        older.ReadOlderLayout(ar, start);
+        if (ar.GetPosition() == ar.GetFile()->GetLength()) {
+            TakeOlderLayout(older);
+            return;
+        }
+    } catch (const CArchiveException&) {
+    }
+    m_bDamaged = true;
+    m_nDamageCause = cause;
+    m_lDamageOffset = offset;
+}
+
+void CTresslinDoc::ReadOlderLayout(CArchive& ar, std::int64_t start) {
+    ar.Flush();
+    ar.Seek(start);
+    ar.ResetObjectTable();
+    ar >> m_strYear >> m_strMake >> m_strModel >> m_lBeginMileage >> m_lLastMileage >>
+        m_lBusinessMileage >> m_lMilesToDate >> m_strBusinessPct;
+    m_lastTrip.Serialize(ar);
+    ar.ReadList(m_tripList, *RUNTIME_CLASS(CTrip));
+}
+
+void CTresslinDoc::TakeOlderLayout(CTresslinDoc& older) {
+    DeleteContents();
+    m_strYear = older.m_strYear;
+    m_strMake = older.m_strMake;
+    m_strModel = older.m_strModel;
+    m_lBeginMileage = older.m_lBeginMileage;
+    m_lLastMileage = older.m_lLastMileage;
+    m_lBusinessMileage = older.m_lBusinessMileage;
+    m_lMilesToDate = older.m_lMilesToDate;
+    m_strBusinessPct = older.m_strBusinessPct;
+    m_strExpenseTotal = older.m_strExpenseTotal;
+    m_fExpenseTotal = older.m_fExpenseTotal;
+    m_lastTrip = older.m_lastTrip;
+    m_tripList.Swap(older.m_tripList);
+    m_layout = Layout::older;
+}
+
+void CTresslinDoc::BuildBusinessPct() {
+    // No miles yet: show zero rather than the inf or nan of a division by zero.
+    if (m_lMilesToDate == 0) {
+        m_strBusinessPct = " 0.00";
+        return;
+    }
+    const float quotient =
+        static_cast<float>(static_cast<double>(m_lBusinessMileage) / m_lMilesToDate);
+    const float percent = quotient * 100.0f;
+    m_strBusinessPct.Format("%5.2f", static_cast<double>(percent));
+}
+
+void CTresslinDoc::AddTripTotals(const CTrip& trip) {
+    m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} + trip.m_lTotalMileage);
+    if (trip.m_lEndMileage != 0)
+        m_lLastMileage = trip.m_lEndMileage;
+    m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
+    BuildBusinessPct();
+    RecalcTotals();
+}
+
+void CTresslinDoc::RemoveTripTotals(const CTrip* pTrip, std::int32_t lLastMileage) {
+    if (pTrip)
+        m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} - pTrip->m_lTotalMileage);
+    m_lLastMileage = lLastMileage;
+    m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
+    BuildBusinessPct();
+}
+
+void CTresslinDoc::RecalcTotals() {
+    m_lBusinessMileage = 0;
+    if (!m_tripList.IsEmpty()) {
+        for (POSITION pos = m_tripList.GetHeadPosition(); pos;) {
+            const auto* pTrip = static_cast<const CTrip*>(m_tripList.GetNext(pos));
+            m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} + pTrip->m_lTotalMileage);
+        }
+        m_lBeginMileage = static_cast<const CTrip*>(m_tripList.GetHead())->m_lStartMileage;
+        m_lLastMileage = static_cast<const CTrip*>(m_tripList.GetTail())->m_lEndMileage;
+        m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
+        BuildBusinessPct();
+    }
+    if (!m_expenseList.IsEmpty()) {
+        m_fExpenseTotal = 0.0f;
+        for (POSITION pos = m_expenseList.GetHeadPosition(); pos;)
+            m_fExpenseTotal += static_cast<const CExpense*>(m_expenseList.GetNext(pos))->m_fAmount;
+        m_strExpenseTotal.Format("%5.2f", static_cast<double>(m_fExpenseTotal));
+    }
+}
+
+void CTresslinDoc::AddExpenseAmount(float fAmount) {
+    m_fExpenseTotal += fAmount;
+    m_strExpenseTotal.Format("$%10.2f", static_cast<double>(m_fExpenseTotal));
+}

@@ -1,0 +1,38 @@
+#include "data/Trip.h"
+
+#include "platform/core/Archive.h"
+
+IMPLEMENT_SERIAL(CTrip, 1)
+
+CTrip::CTrip(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
+             const CString& strMemo)
+    : m_bComplete(lEnd != 0 ? 1 : 0), m_strDate(strDate), m_strMemo(strMemo), m_lEndMileage(lEnd),
+      m_lStartMileage(lStart), m_lTotalMileage(lTotal) {}
+
+void CTrip::Set(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
+                const CString& strMemo) {
+    m_strDate = strDate;
+    m_lStartMileage = lStart;
+    m_lEndMileage = lEnd;
+    m_lTotalMileage = lEnd != 0 ? lTotal : 0;
+    m_strMemo = strMemo;
+    m_bComplete = lEnd != 0 ? 1 : 0;
+}
+
+void CTrip::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_bComplete << m_strDate << m_strMemo << m_lStartMileage << m_lEndMileage
+           << m_lTotalMileage;
+        return;
+    }
+    ar >> m_bComplete;
+    // The rest lands only when all of it could be read.
+    CTrip read;
+    ar >> read.m_strDate >> read.m_strMemo >> read.m_lStartMileage >> read.m_lEndMileage >>
+        read.m_lTotalMileage;
+    m_strDate = read.m_strDate;
+    m_strMemo = read.m_strMemo;
+    m_lStartMileage = read.m_lStartMileage;
+    m_lEndMileage = read.m_lEndMileage;
+    m_lTotalMileage = read.m_lTotalMileage;
+}

@@ -1,0 +1,158 @@
+#include "entry/EntryCommands.h"
+
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/Trip.h"
+#include "data/TresslinDoc.h"
+#include "entry/DateOrder.h"
+#include "entry/ExpenseDlg.h"
+#include "entry/LogEntryDlg.h"
+#include "entry/MaintenanceDlg.h"
+#include "entry/RecordAllocation.h"
+#include "entry/Today.h"
+#include "platform/core/MessageBox.h"
+#include "resources/EntryDialogs.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void ReportCommandFailed() { AfxMessageBox(u"Command failed."_s); }
+
+// Builds a record and places it by date; on any failure the list is as it was.
+template <class Record>
+void InsertNew(int nKind, CObList& list, const CString& date, const CString& today,
+               std::unique_ptr<Record> pRecord) {
+    InsertByDate(nKind, list, pRecord.get(), date, today);
+    pRecord.release();
+}
+
+// The expenses one Expenses command has stored, so that a failure can take them all back.
+class ExpenseBatch {
+public:
+    explicit ExpenseBatch(CTresslinDoc& doc)
+        : m_doc(doc), m_fTotal(doc.m_fExpenseTotal), m_strTotal(doc.m_strExpenseTotal) {}
+
+    // False when the dialog held no category: nothing is stored then.
+    bool Store(const CExpenseDlg& dlg, const CString& today) {
+        if (dlg.m_strCategory.IsEmpty()) {
+            AfxMessageBox(u"Expenses must have categories!"_s);
+            return false;
+        }
+        m_stored.reserve(m_stored.size() + 1);
+        auto pExpense = std::unique_ptr<CExpense>(NewRecord<CExpense>(
+            dlg.m_strCategory, dlg.m_strDate, dlg.m_strNotes, dlg.m_fAmount));
+        CExpense* pStored = pExpense.get();
+        InsertNew(kindExpense, m_doc.m_expenseList, dlg.m_strDate, today, std::move(pExpense));
+        m_stored.push_back(pStored);
+        m_doc.AddExpenseAmount(dlg.m_fAmount);
+        return true;
+    }
+
+    void Undo() {
+        for (CExpense* pExpense : m_stored) {
+            m_doc.m_expenseList.RemoveAt(m_doc.m_expenseList.Find(pExpense));
+            delete pExpense;
+        }
+        m_stored.clear();
+        m_doc.m_fExpenseTotal = m_fTotal;
+        m_doc.m_strExpenseTotal = std::move(m_strTotal);
+    }
+
+private:
+    CTresslinDoc& m_doc;
+    float m_fTotal;
+    CString m_strTotal;
+    std::vector<CExpense*> m_stored;
+};
+
+void ResetExpense(CExpenseDlg& dlg) {
+    dlg.m_strCategory.Empty();
+    dlg.m_strDate = GetTodayDate();
+    dlg.m_strNotes.Empty();
+    dlg.m_fAmount = 0.0f;
+}
+
+} // namespace
+
+bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
+    CLogEntryDlg dlg(pParent);
+    const CString today = GetTodayDate();
+    if (doc.m_lastTrip.m_bComplete == 0) {
+        dlg.m_strDate = today;
+        dlg.m_lEnding = doc.m_lastTrip.m_lEndMileage;
+        dlg.m_lStarting = doc.m_lastTrip.m_lStartMileage;
+        dlg.m_lTotal = doc.m_lastTrip.m_lTotalMileage;
+        dlg.m_strMemo = doc.m_lastTrip.m_strMemo;
+    }
+    dlg.DoModal();
+    if (!dlg.m_bAccepted)
+        return false;
+
+    try {
+        // Everything that needs memory happens before the log changes.
+        CTrip last = doc.m_lastTrip;
+        last.Set(dlg.m_strDate, dlg.m_lStarting, dlg.m_lEnding, dlg.m_lTotal, dlg.m_strMemo);
+        if (last.m_bComplete) {
+            InsertNew(kindTrip, doc.m_tripList, dlg.m_strDate, today,
+                      std::unique_ptr<CTrip>(NewRecord<CTrip>(dlg.m_strDate, dlg.m_lStarting,
+                                                              dlg.m_lEnding, dlg.m_lTotal,
+                                                              dlg.m_strMemo)));
+        }
+        doc.m_lastTrip = std::move(last);
+    } catch (const std::bad_alloc&) {
+        ReportCommandFailed();
+        return false;
+    }
+    if (doc.m_lastTrip.m_bComplete)
+        doc.AddTripTotals(doc.m_lastTrip);
+    return true;
+}
+
+bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
+    CExpenseDlg dlg(pParent);
+    const CString today = GetTodayDate();
+    ExpenseBatch batch(doc);
+    try {
+        int nResult = dlg.DoModal();
+        if (nResult == IDC_DONE)
+            return batch.Store(dlg, today);
+        if (nResult != IDC_ADD)
+            return false;
+        for (;;) {
+            batch.Store(dlg, today);
+            ResetExpense(dlg);
+            nResult = dlg.DoModal();
+            if (nResult == IDC_ADD)
+                continue;
+            if (nResult == IDC_DONE)
+                batch.Store(dlg, today);
+            return true;
+        }
+    } catch (const std::bad_alloc&) {
+        batch.Undo();
+        ReportCommandFailed();
+        return false;
+    }
+}
+
+bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent) {
+    CMaintenanceDlg dlg(pParent);
+    const CString today = GetTodayDate();
+    if (dlg.DoModal() == IDCANCEL)
+        return false;
+    try {
+        InsertNew(kindMaintenance, doc.m_maintList, dlg.m_strDate, today,
+                  std::unique_ptr<CMaintenance>(NewRecord<CMaintenance>(
+                      dlg.m_strDate, dlg.m_strDescription, dlg.m_lMileage)));
+    } catch (const std::bad_alloc&) {
+        ReportCommandFailed();
+        return false;
+    }
+    doc.SetModifiedFlag();
+    return false;
+}

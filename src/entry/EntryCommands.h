@@ -1,0 +1,15 @@
+#pragma once
+
+class CTresslinDoc;
+class QWidget;
+
+// The log sheet's three entry commands. Each runs its dialog over `pParent`, changes the log
+// and says whether the sheet must refresh (and mark the log modified). When memory for a new
+// record cannot be had, each shows "Command failed." and leaves the log as it was.
+
+// Log Entry: records a trip, open (ending 0) or complete.
+bool EnterTrip(CTresslinDoc& doc, QWidget* pParent = nullptr);
+// Expenses: stores expenses until Done or Cancel.
+bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent = nullptr);
+// Maintenance: stores one entry and marks the log modified itself; never asks for a refresh.
+bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent = nullptr);

@@ -1,0 +1,45 @@
+#include "entry/ExpenseDlg.h"
+
+#include "entry/FieldChecks.h"
+#include "entry/Today.h"
+#include "platform/core/Windows1252.h"
+#include "platform/ui/ComboBoxItems.h"
+#include "platform/ui/DataExchange.h"
+#include "resources/EntryDialogs.h"
+
+#include <QComboBox>
+
+const char* const CExpenseDlg::categories[9] = {
+    "Gas & Oil", "Tires", "Tolls", "License/Registration", "Inspection",
+    "Insurance", "Parts", "Repairs", "Other"};
+
+CExpenseDlg::CExpenseDlg(QWidget* pParent)
+    : CDialog(ExpensesTemplate(), pParent), m_strDate(GetTodayDate()) {
+    OnKillFocus(IDC_EXPDATE, [this] { CheckDateField(*this, m_strDate, IDC_EXPDATE); });
+    OnCommand(IDC_ADD, [this] { OnClose(IDC_ADD); });
+    OnCommand(IDC_DONE, [this] { OnClose(IDC_DONE); });
+}
+
+void CExpenseDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, IDC_AMOUNT, m_fAmount);
+    DDX_CBString(dx, IDC_CATEGORY, m_strCategory);
+    DDX_Text(dx, IDC_EXPDATE, m_strDate);
+    DDX_Text(dx, IDC_NOTES, m_strNotes);
+}
+
+bool CExpenseDlg::OnInitDialog() {
+    auto* pList = qobject_cast<QComboBox*>(GetDlgItem(IDC_CATEGORY));
+    for (const char* category : categories)
+        AddComboString(*pList, DecodeWindows1252(CString(category)));
+    return CDialog::OnInitDialog();
+}
+
+// Enter moves on; only Add, Done and Cancel end the dialog.
+void CExpenseDlg::OnOK() { NextDlgCtrl(); }
+
+// Closes with the button's own result whether or not the fields could be read; a refused
+// field has shown its message and the members keep what they held.
+void CExpenseDlg::OnClose(int nResult) {
+    CDialog::OnOK();
+    EndDialog(nResult);
+}

@@ -1,0 +1,46 @@
+#include "entry/FieldChecks.h"
+
+#include "entry/DateText.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/Dialog.h"
+
+using namespace Qt::StringLiterals;
+
+// Both checks read every field first. When a field is refused, the members from it on still
+// hold their earlier values: writing them all back would wipe what the user typed.
+
+void CheckDateField(CDialog& dlg, CString& strDate, int nDateID) {
+    const bool bRead = dlg.UpdateData(true);
+    if (IsValidDateText(strDate))
+        return;
+    AfxMessageBox(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s);
+    strDate.Empty();
+    if (bRead)
+        dlg.UpdateData(false);
+    else
+        dlg.SetDlgItemText(nDateID, strDate);
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(nDateID));
+}
+
+void CheckMileageFields(CDialog& dlg, const std::int32_t& lStarting, std::int32_t& lEnding,
+                        std::int32_t& lTotal, int nEndingID) {
+    // A refused mileage stays as typed and selected: neither total nor ending can be told.
+    if (!dlg.UpdateData(true))
+        return;
+    if (lEnding == 0) {
+        lTotal = 0;
+        dlg.UpdateData(false);
+        return;
+    }
+    if (lEnding < lStarting) {
+        AfxMessageBox(u"Ending Mileage must be greater than Starting Mileage"_s);
+        lEnding = 0;
+        dlg.UpdateData(false);
+        dlg.GotoDlgCtrl(dlg.GetDlgItem(nEndingID));
+        return;
+    }
+    // 32-bit arithmetic, wrapping as the stored mileages do.
+    lTotal = static_cast<std::int32_t>(static_cast<std::uint32_t>(lEnding) -
+                                       static_cast<std::uint32_t>(lStarting));
+    dlg.UpdateData(false);
+}

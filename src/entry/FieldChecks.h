@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/String.h"
+
+#include <cstdint>
+
+class CDialog;
+
+// The date field's check: reads the fields; a date member that is no date text is refused
+// with the date message, emptied in its field, and the focus goes back to that field.
+void CheckDateField(CDialog& dlg, CString& strDate, int nDateID);
+
+// The ending mileage's check: reads the fields; ending 0 gives total 0; an ending below the
+// starting mileage is refused, set to 0 and focused; otherwise the total is ending - starting.
+// When a field cannot be read, its message is all that happens.
+void CheckMileageFields(CDialog& dlg, const std::int32_t& lStarting, std::int32_t& lEnding,
+                        std::int32_t& lTotal, int nEndingID);

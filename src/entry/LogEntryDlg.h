@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/ui/Dialog.h"
+
+#include <cstdint>
+
+// Log Entry: one trip's date, mileages and memo.
+class CLogEntryDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CLogEntryDlg(QWidget* pParent = nullptr);
+
+    bool m_bAccepted = true;
+    CString m_strDate;
+    CString m_strMemo;
+    std::int32_t m_lEnding = 0;
+    std::int32_t m_lStarting = 0;
+    std::int32_t m_lTotal = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    void OnOK() override;
+    void OnCancel() override;
+};

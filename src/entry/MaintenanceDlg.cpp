@@ -1,0 +1,21 @@
+#include "entry/MaintenanceDlg.h"
+
+#include "entry/FieldChecks.h"
+#include "entry/Today.h"
+#include "platform/ui/DataExchange.h"
+#include "resources/EntryDialogs.h"
+
+CMaintenanceDlg::CMaintenanceDlg(QWidget* pParent)
+    : CDialog(MaintenanceTemplate(), pParent), m_strDate(GetTodayDate()) {
+    OnKillFocus(IDC_MAINTDATE, [this] { CheckDateField(*this, m_strDate, IDC_MAINTDATE); });
+    OnCommand(IDC_ENTRY_OK, [this] { CDialog::OnOK(); });
+}
+
+void CMaintenanceDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, IDC_MAINTDATE, m_strDate);
+    DDX_Text(dx, IDC_DESCRIPTION, m_strDescription);
+    DDX_Text(dx, IDC_MILEAGE, m_lMileage);
+}
+
+// Enter moves on; only OK and Cancel end the dialog.
+void CMaintenanceDlg::OnOK() { NextDlgCtrl(); }

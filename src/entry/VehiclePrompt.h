@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes a new log ask for its vehicle through the New Vehicle Information dialog.
+void InstallVehiclePrompt();

@@ -1,0 +1,135 @@
+#include "logsheet/TresslinView.h"
+
+#include "data/Trip.h"
+#include "data/TresslinDoc.h"
+#include "entry/EntryCommands.h"
+#include "resources/CommandIds.h"
+#include "resources/LogSheetTemplate.h"
+
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+CTrip* TailTrip(const CObList& list) { return static_cast<CTrip*>(list.GetTail()); }
+
+void SetFrom(CTrip& trip, const CTrip& source) {
+    trip.Set(source.m_strDate, source.m_lStartMileage, source.m_lEndMileage,
+             source.m_lTotalMileage, source.m_strMemo);
+}
+
+} // namespace
+
+CTresslinView::CTresslinView() : CFormView(LogSheetTemplate()) {
+    AddCommand(ID_LOG_ENTRY, [this] { OnLogEntry(); });
+    AddCommand(ID_MAINTENANCE_ENTRY, [this] { OnMaintenance(); });
+    AddCommand(ID_EXPENSE_ENTRY, [this] { OnExpenses(); });
+}
+
+CTresslinDoc* CTresslinView::GetDocument() const {
+    return dynamic_cast<CTresslinDoc*>(CFormView::GetDocument());
+}
+
+bool CTresslinView::OnCreate() {
+    if (!CFormView::OnCreate())
+        return false;
+    const auto connectButton = [this](int nID, void (CTresslinView::*handler)()) {
+        if (auto* pButton = qobject_cast<QPushButton*>(GetDlgItem(nID)))
+            connect(pButton, &QPushButton::clicked, this, handler);
+    };
+    connectButton(IDC_SHEET_LOG_ENTRY, &CTresslinView::OnLogEntry);
+    connectButton(IDC_SHEET_DELETE_LAST, &CTresslinView::OnDeleteLastEntry);
+    connectButton(IDC_SHEET_MAINTENANCE, &CTresslinView::OnMaintenance);
+    connectButton(IDC_SHEET_EXPENSES, &CTresslinView::OnExpenses);
+    return true;
+}
+
+void CTresslinView::OnInitialUpdate() { Refresh(); }
+
+void CTresslinView::OnUpdate(CView*, long, CObject*) {
+    Refresh();
+    if (CTresslinDoc* pDoc = GetDocument())
+        pDoc->SetModifiedFlag();
+}
+
+void CTresslinView::Refresh() {
+    const CTresslinDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    m_lBeginMileage = pDoc->m_lBeginMileage;
+    m_lBusinessMileage = pDoc->m_lBusinessMileage;
+    m_strLastDate = pDoc->m_lastTrip.m_strDate;
+    m_lLastEndMileage = pDoc->m_lastTrip.m_lEndMileage;
+    m_strLastMemo = pDoc->m_lastTrip.m_strMemo;
+    m_lLastMileage = pDoc->m_lLastMileage;
+    m_lLastStartMileage = pDoc->m_lastTrip.m_lStartMileage;
+    m_lLastTotalMileage = pDoc->m_lastTrip.m_lTotalMileage;
+    m_strMake = pDoc->m_strMake;
+    m_lMilesToDate = pDoc->m_lMilesToDate;
+    m_strModel = pDoc->m_strModel;
+    m_strYear = pDoc->m_strYear;
+    m_strBusinessPct = pDoc->m_strBusinessPct;
+    m_strExpenseTotal = pDoc->m_strExpenseTotal;
+    WriteControls();
+}
+
+void CTresslinView::WriteControls() {
+    SetDlgItemInt(IDC_SHEET_BEGIN_MILEAGE, m_lBeginMileage);
+    SetDlgItemInt(IDC_SHEET_BUSINESS_MILEAGE, m_lBusinessMileage);
+    SetDlgItemText(IDC_SHEET_LAST_DATE, m_strLastDate);
+    SetDlgItemInt(IDC_SHEET_LAST_END, m_lLastEndMileage);
+    SetDlgItemText(IDC_SHEET_LAST_MEMO, m_strLastMemo);
+    SetDlgItemInt(IDC_SHEET_LAST_MILEAGE, m_lLastMileage);
+    SetDlgItemInt(IDC_SHEET_LAST_START, m_lLastStartMileage);
+    SetDlgItemInt(IDC_SHEET_LAST_TOTAL, m_lLastTotalMileage);
+    SetDlgItemText(IDC_SHEET_MAKE, m_strMake);
+    SetDlgItemInt(IDC_SHEET_MILES_TO_DATE, m_lMilesToDate);
+    SetDlgItemText(IDC_SHEET_MODEL, m_strModel);
+    SetDlgItemText(IDC_SHEET_YEAR, m_strYear);
+    SetDlgItemText(IDC_SHEET_BUSINESS_PCT, m_strBusinessPct);
+    SetDlgItemText(IDC_SHEET_EXPENSE_TOTAL, m_strExpenseTotal);
+}
+
+void CTresslinView::OnLogEntry() {
+    if (CTresslinDoc* pDoc = GetDocument(); pDoc && EnterTrip(*pDoc, this))
+        OnUpdate(nullptr, 0, nullptr);
+}
+
+void CTresslinView::OnMaintenance() {
+    if (CTresslinDoc* pDoc = GetDocument(); pDoc && EnterMaintenance(*pDoc, this))
+        OnUpdate(nullptr, 0, nullptr);
+}
+
+void CTresslinView::OnExpenses() {
+    if (CTresslinDoc* pDoc = GetDocument(); pDoc && EnterExpenses(*pDoc, this))
+        OnUpdate(nullptr, 0, nullptr);
+}
+
+void CTresslinView::OnDeleteLastEntry() {
+    CTresslinDoc* pDoc = GetDocument();
+    if (!pDoc || pDoc->m_tripList.IsEmpty())
+        return;
+    CTrip& last = pDoc->m_lastTrip;
+    if (last.m_bComplete == 0) {
+        // The open trip was never listed nor counted: show the last listed one again.
+        SetFrom(last, *TailTrip(pDoc->m_tripList));
+        pDoc->SetModifiedFlag();
+        pDoc->RemoveTripTotals(nullptr, last.m_lEndMileage);
+    } else {
+        const std::unique_ptr<CTrip> pRemoved(static_cast<CTrip*>(pDoc->m_tripList.RemoveTail()));
+        std::int32_t lNewLastMileage = 0;
+        if (!pDoc->m_tripList.IsEmpty()) {
+            SetFrom(last, *TailTrip(pDoc->m_tripList));
+            lNewLastMileage = last.m_lEndMileage;
+        } else {
+            // No trip is left to show: the sheet shows an empty open trip rather than one the
+            // log no longer holds, and the mileage falls back to where the log began.
+            last.Set(CString(), 0, 0, 0, CString());
+            lNewLastMileage = pDoc->m_lBeginMileage;
+        }
+        pDoc->SetModifiedFlag();
+        pDoc->RemoveTripTotals(pRemoved.get(), lNewLastMileage);
+    }
+    OnUpdate(nullptr, 0, nullptr);
+}

@@ -1,0 +1,192 @@
+#include "platform/core/Document.h"
+
+#include "platform/core/Archive.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/File.h"
+#include "platform/core/FileLayer.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/SaveFile.h"
+#include "platform/core/WaitCursor.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+CDocument::SaveAsPrompt& Prompt() {
+    static CDocument::SaveAsPrompt prompt;
+    return prompt;
+}
+
+std::shared_ptr<CFileLayer>& Layer() {
+    static std::shared_ptr<CFileLayer> layer = std::make_shared<CFileLayer>();
+    return layer;
+}
+
+// The message of a file error, or an empty text for one that takes the step's default.
+QString FileMessage(const CFileException& e, const QString& path, bool bSaving) {
+    switch (e.m_cause) {
+    case CFileException::fileNotFound:
+    case CFileException::badPath:
+        return QStringLiteral(
+                   "%1\nCannot find this file.\nPlease verify that the correct path and file "
+                   "name are given.")
+            .arg(path);
+    case CFileException::accessDenied:
+        return bSaving ? QStringLiteral(
+                             "Unable to write to %1, it is read-only or opened by someone else.")
+                             .arg(path)
+                       : QStringLiteral("Unable to read from %1, it is opened by someone else.")
+                             .arg(path);
+    case CFileException::diskFull:
+        return QStringLiteral("Destination disk drive is full.");
+    case CFileException::generic:
+    case CFileException::tooManyOpenFiles:
+    case CFileException::invalidFile:
+    case CFileException::directoryFull:
+    case CFileException::badSeek:
+    case CFileException::hardIO:
+        return bSaving ? QStringLiteral("An unexpected error occured while writing %1.").arg(path)
+                       : QStringLiteral("An unexpected error occured while reading %1.").arg(path);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+bool CDocument::OnNewDocument() {
+    DeleteContents();
+    ClearPathName();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path) {
+    std::unique_ptr<CFile> file;
+    try {
+        file = GetFileLayer().OpenForRead(path);
+    } catch (...) {
+        ReportSaveLoadException(path, std::current_exception(), false,
+                                QStringLiteral("Failed to open document."));
+        return false;
+    }
+    DeleteContents();
+    SetModifiedFlag(true);
+    try {
+        CWaitCursor wait;
+        CArchive ar(file.get(), CArchive::load);
+        Serialize(ar);
+        ar.Close();
+    } catch (...) {
+        file.reset();
+        ReportSaveLoadException(path, std::current_exception(), false,
+                                QStringLiteral("Failed to open document."));
+        DeleteContents();
+        return false;
+    }
+    SetPathName(path);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path) {
+    std::unique_ptr<CSaveFile> file;
+    try {
+        file = GetFileLayer().CreateForSave(path);
+    } catch (...) {
+        ReportSaveLoadException(path, std::current_exception(), true,
+                                QStringLiteral("Invalid filename."));
+        return false;
+    }
+    try {
+        CWaitCursor wait;
+        CArchive ar(file.get(), CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        file->Commit();
+    } catch (...) {
+        file.reset(); // drops the temporary file: the old one was never touched
+        ReportSaveLoadException(path, std::current_exception(), true,
+                                QStringLiteral("Failed to save document."));
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::ReportSaveLoadException(const QString& path, std::exception_ptr error, bool bSaving,
+                                        const QString& defaultMessage) {
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const CUserException&) {
+        return;
+    } catch (const CArchiveException&) {
+        message = QStringLiteral("Unexpected file format.");
+    } catch (const CFileException& e) {
+        message = FileMessage(e, path, bSaving);
+    } catch (...) {
+    }
+    AfxMessageBox(message.isEmpty() ? defaultMessage : message);
+}
+
+bool CDocument::SaveModified() {
+    if (!IsModified())
+        return true;
+    const QString name = m_strPathName.isEmpty() ? QStringLiteral("Untitled") : m_strPathName;
+    switch (AfxMessageBox(QStringLiteral("Save Changes to %1?").arg(name),
+                          MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDocument::DoFileSave() {
+    return DoSave(m_strPathName);
+}
+
+bool CDocument::DoSave(const QString& path) {
+    QString name = path;
+    if (name.isEmpty()) {
+        if (Prompt())
+            name = Prompt()(*this);
+        if (name.isEmpty())
+            return false;
+    }
+    if (!OnSaveDocument(name))
+        return false;
+    SetPathName(name);
+    return true;
+}
+
+void CDocument::SetPathName(const QString& path) {
+    m_strPathName = path;
+    SetTitle(QFileInfo(path).fileName());
+}
+
+void CDocument::AddView(CView* pView) {
+    if (std::find(m_viewList.begin(), m_viewList.end(), pView) == m_viewList.end())
+        m_viewList.push_back(pView);
+}
+
+void CDocument::RemoveView(CView* pView) {
+    std::erase(m_viewList, pView);
+}
+
+void CDocument::SetSaveAsPrompt(SaveAsPrompt prompt) {
+    Prompt() = std::move(prompt);
+}
+
+CFileLayer& CDocument::GetFileLayer() {
+    return *Layer();
+}
+
+void CDocument::SetFileLayer(std::shared_ptr<CFileLayer> layer) {
+    Layer() = layer ? std::move(layer) : std::make_shared<CFileLayer>();
+}

@@ -1,0 +1,30 @@
+#include "platform/core/FileLayer.h"
+
+#include "platform/core/DiskFile.h"
+#include "platform/core/SaveFile.h"
+
+#include <unistd.h>
+
+std::unique_ptr<CFile> CFileLayer::OpenForRead(const QString& path) {
+    return std::make_unique<CDiskFile>(path);
+}
+
+std::unique_ptr<CSaveFile> CFileLayer::CreateForSave(const QString& path) {
+    return std::make_unique<CSaveFile>(*this, path);
+}
+
+std::size_t CFileLayer::Write(std::FILE* fp, const void* buffer, std::size_t n) {
+    return std::fwrite(buffer, 1, n, fp);
+}
+
+int CFileLayer::Flush(std::FILE* fp) {
+    return std::fflush(fp);
+}
+
+int CFileLayer::Sync(int fd) {
+    return ::fsync(fd);
+}
+
+int CFileLayer::Rename(const char* from, const char* to) {
+    return std::rename(from, to);
+}

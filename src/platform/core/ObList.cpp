@@ -1,0 +1,122 @@
+#include "platform/core/ObList.h"
+
+#include <utility>
+
+struct CObListNode {
+    CObListNode* pNext;
+    CObListNode* pPrev;
+    CObject* data;
+};
+
+CObject* CObList::GetHead() const {
+    return m_pHead ? m_pHead->data : nullptr;
+}
+
+CObject* CObList::GetTail() const {
+    return m_pTail ? m_pTail->data : nullptr;
+}
+
+CObject*& CObList::GetNext(POSITION& pos) {
+    CObListNode* node = pos;
+    pos = node->pNext;
+    return node->data;
+}
+
+CObject* CObList::GetNext(POSITION& pos) const {
+    CObListNode* node = pos;
+    pos = node->pNext;
+    return node->data;
+}
+
+CObject*& CObList::GetPrev(POSITION& pos) {
+    CObListNode* node = pos;
+    pos = node->pPrev;
+    return node->data;
+}
+
+CObject* CObList::GetPrev(POSITION& pos) const {
+    CObListNode* node = pos;
+    pos = node->pPrev;
+    return node->data;
+}
+
+CObject*& CObList::GetAt(POSITION pos) {
+    return pos->data;
+}
+
+CObject* CObList::GetAt(POSITION pos) const {
+    return pos->data;
+}
+
+POSITION CObList::AddTail(CObject* pObject) {
+    auto* node = new CObListNode{nullptr, m_pTail, pObject};
+    if (m_pTail)
+        m_pTail->pNext = node;
+    else
+        m_pHead = node;
+    m_pTail = node;
+    ++m_nCount;
+    return node;
+}
+
+POSITION CObList::InsertBefore(POSITION pos, CObject* pObject) {
+    if (!pos)
+        return AddTail(pObject);
+    auto* node = new CObListNode{pos, pos->pPrev, pObject};
+    if (pos->pPrev)
+        pos->pPrev->pNext = node;
+    else
+        m_pHead = node;
+    pos->pPrev = node;
+    ++m_nCount;
+    return node;
+}
+
+void CObList::SetAt(POSITION pos, CObject* pObject) {
+    pos->data = pObject;
+}
+
+POSITION CObList::Find(const CObject* pObject, POSITION startAfter) const {
+    for (POSITION pos = startAfter ? startAfter->pNext : m_pHead; pos; pos = pos->pNext) {
+        if (pos->data == pObject)
+            return pos;
+    }
+    return nullptr;
+}
+
+void CObList::RemoveAt(POSITION pos) {
+    if (pos->pPrev)
+        pos->pPrev->pNext = pos->pNext;
+    else
+        m_pHead = pos->pNext;
+    if (pos->pNext)
+        pos->pNext->pPrev = pos->pPrev;
+    else
+        m_pTail = pos->pPrev;
+    delete pos;
+    --m_nCount;
+}
+
+CObject* CObList::RemoveTail() {
+    if (!m_pTail)
+        return nullptr;
+    CObject* pObject = m_pTail->data;
+    RemoveAt(m_pTail);
+    return pObject;
+}
+
+void CObList::RemoveAll() {
+    for (POSITION pos = m_pHead; pos;) {
+        POSITION next = pos->pNext;
+        delete pos;
+        pos = next;
+    }
+    m_pHead = m_pTail = nullptr;
+    m_nCount = 0;
+}
+
+void CObList::Swap(CObList& other) noexcept {
+    std::swap(m_pHead, other.m_pHead);
+    std::swap(m_pTail, other.m_pTail);
+    std::swap(m_nCount, other.m_nCount);
+}

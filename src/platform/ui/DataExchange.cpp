@@ -1,0 +1,138 @@
+#include "platform/ui/DataExchange.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/Windows1252.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MultiLineEdit.h"
+#include "platform/ui/NumberText.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget& Control(CDataExchange& dx, int nID) {
+    QWidget* pControl = dx.m_dlg.GetDlgItem(nID);
+    Q_ASSERT_X(pControl, "field exchange", "no control of that number");
+    return *pControl;
+}
+
+// A several-line field holds "\r\n" line breaks in its member and "\n" on the screen.
+QString ControlText(QWidget& control) {
+    if (auto* pEdit = qobject_cast<QLineEdit*>(&control))
+        return pEdit->text();
+    if (auto* pEdit = qobject_cast<CMultiLineEdit*>(&control))
+        return pEdit->toPlainText().replace(u'\n', u"\r\n"_s);
+    if (auto* pBox = qobject_cast<QComboBox*>(&control))
+        return pBox->currentIndex() < 0 ? QString() : pBox->currentText();
+    return {};
+}
+
+void SetControlText(QWidget& control, const QString& text) {
+    if (auto* pEdit = qobject_cast<QLineEdit*>(&control))
+        pEdit->setText(text);
+    else if (auto* pEdit = qobject_cast<CMultiLineEdit*>(&control))
+        pEdit->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
+}
+
+// The field's text as the log holds it. A field only takes characters that it can hold.
+CString ReadControlText(QWidget& control) {
+    CString text;
+    EncodeWindows1252(ControlText(control), text);
+    return text;
+}
+
+// The buttons of the radio group that starts at button nID, in their order.
+QList<QAbstractButton*> RadioGroup(CDataExchange& dx, int nID) {
+    auto* pFirst = qobject_cast<QAbstractButton*>(&Control(dx, nID));
+    QButtonGroup* pGroup = pFirst ? pFirst->group() : nullptr;
+    return pGroup ? pGroup->buttons() : QList<QAbstractButton*>{pFirst};
+}
+
+} // namespace
+
+void CDataExchange::Fail(int nID, const QString& message) {
+    AfxMessageBox(message);
+    m_dlg.GotoDlgCtrl(m_dlg.GetDlgItem(nID));
+    throw CUserException();
+}
+
+void DDX_Text(CDataExchange& dx, int nID, CString& value) {
+    QWidget& control = Control(dx, nID);
+    if (dx.m_bSaveAndValidate)
+        value = ReadControlText(control);
+    else
+        SetControlText(control, DecodeWindows1252(value));
+}
+
+void DDX_Text(CDataExchange& dx, int nID, std::int32_t& value) {
+    QWidget& control = Control(dx, nID);
+    if (!dx.m_bSaveAndValidate) {
+        SetControlText(control, DecodeWindows1252(FormatWholeNumber(value)));
+        return;
+    }
+    if (!ReadWholeNumber(ReadControlText(control), value))
+        dx.Fail(nID, u"Please enter an integer."_s);
+}
+
+void DDX_Text(CDataExchange& dx, int nID, float& value) {
+    QWidget& control = Control(dx, nID);
+    if (!dx.m_bSaveAndValidate) {
+        SetControlText(control, DecodeWindows1252(FormatAmount(value)));
+        return;
+    }
+    if (!ReadAmount(ReadControlText(control), value))
+        dx.Fail(nID, u"Please enter a number."_s);
+}
+
+void DDX_CBString(CDataExchange& dx, int nID, CString& value) {
+    auto* pBox = qobject_cast<QComboBox*>(&Control(dx, nID));
+    Q_ASSERT(pBox);
+    if (dx.m_bSaveAndValidate) {
+        value = ReadControlText(*pBox);
+        return;
+    }
+    const QString text = DecodeWindows1252(value);
+    if (text.isEmpty())
+        return;
+    for (int i = 0; i < pBox->count(); ++i) {
+        if (pBox->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            pBox->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void DDX_Radio(CDataExchange& dx, int nID, int& value) {
+    const QList<QAbstractButton*> buttons = RadioGroup(dx, nID);
+    if (dx.m_bSaveAndValidate) {
+        value = -1;
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (buttons[i]->isChecked())
+                value = i;
+        }
+        return;
+    }
+    // An exclusive group would keep its checked button when -1 clears them all.
+    QButtonGroup* pGroup = buttons.constFirst()->group();
+    if (pGroup)
+        pGroup->setExclusive(false);
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setChecked(i == value);
+    if (pGroup)
+        pGroup->setExclusive(true);
+}
+
+void DDX_Check(CDataExchange& dx, int nID, int& value) {
+    auto* pBox = qobject_cast<QAbstractButton*>(&Control(dx, nID));
+    Q_ASSERT(pBox);
+    if (dx.m_bSaveAndValidate)
+        value = pBox->isChecked() ? 1 : 0;
+    else
+        pBox->setChecked(value != 0);
+}

@@ -1,0 +1,220 @@
+#include "platform/ui/Dialog.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/Windows1252.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogLayout.h"
+#include "platform/ui/MultiLineEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+CDialog::ModalDriver& Driver() {
+    static CDialog::ModalDriver driver;
+    return driver;
+}
+
+bool TakesTab(const QWidget* pControl) {
+    return pControl->isEnabled() && (pControl->focusPolicy() & Qt::TabFocus);
+}
+
+// Losing the focus to another window (our own message box among them) or to a list's popup
+// is not leaving the field.
+bool LeavesField(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+CDialog::CDialog(const DialogTemplate& tmpl, QWidget* pParent)
+    : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      m_tmpl(tmpl) {}
+
+CDialog::~CDialog() = default;
+
+CDialog::ModalDriver CDialog::SetModalDriver(ModalDriver driver) {
+    return std::exchange(Driver(), std::move(driver));
+}
+
+int CDialog::DoModal() {
+    CreateControls();
+    m_bEnding = false;
+    setResult(0);
+    if (OnInitDialog()) {
+        for (const ControlTemplate& ctl : m_tmpl.controls) {
+            QWidget* pControl = GetDlgItem(ctl.nID);
+            if (pControl && TakesTab(pControl)) {
+                GotoDlgCtrl(pControl);
+                break;
+            }
+        }
+    }
+    if (Driver())
+        return Driver()(*this);
+    return exec();
+}
+
+void CDialog::CreateControls() {
+    // Every showing starts from the template, as a fresh window would.
+    const auto old = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* pChild : old)
+        delete pChild;
+
+    LayOutDialog(*this, m_tmpl);
+    setFixedSize(size());
+    QPoint origin;
+    const QRect place = MapDialogRect(MeasureDialogBaseUnits(font()), m_tmpl.x, m_tmpl.y, 0, 0);
+    if (parentWidget())
+        origin = parentWidget()->mapToGlobal(QPoint(0, 0));
+    else if (screen())
+        origin = screen()->availableGeometry().topLeft();
+    move(origin + place.topLeft());
+
+    for (const ControlTemplate& ctl : m_tmpl.controls) {
+        QWidget* pControl = GetDlgItem(ctl.nID);
+        if (!pControl || ctl.nID < 0)
+            continue;
+        pControl->installEventFilter(this);
+        if (auto* pButton = qobject_cast<QPushButton*>(pControl)) {
+            const int nID = ctl.nID;
+            connect(pButton, &QPushButton::clicked, this, [this, nID] { OnButton(nID); });
+        }
+    }
+}
+
+QWidget* CDialog::GetDlgItem(int nID) const { return FindDlgItem(*this, nID); }
+
+void CDialog::SetDlgItemText(int nID, const CString& text) {
+    QWidget* pControl = GetDlgItem(nID);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        pEdit->setText(DecodeWindows1252(text));
+    else if (auto* pEdit = qobject_cast<CMultiLineEdit*>(pControl))
+        pEdit->setPlainText(DecodeWindows1252(text));
+}
+
+void CDialog::OnKillFocus(int nID, std::function<void()> check) {
+    m_killFocus[nID] = std::move(check);
+}
+
+void CDialog::OnCommand(int nID, std::function<void()> handler) {
+    m_commands[nID] = std::move(handler);
+}
+
+bool CDialog::UpdateData(bool bSaveAndValidate) {
+    CDataExchange dx(*this, bSaveAndValidate);
+    try {
+        DoDataExchange(dx);
+    } catch (const CUserException&) {
+        return false;
+    }
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange&) {}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int nResult) {
+    m_bEnding = true;
+    done(nResult);
+}
+
+void CDialog::GotoDlgCtrl(QWidget* pControl) {
+    if (!pControl)
+        return;
+    pControl->setFocus(Qt::OtherFocusReason);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        pEdit->selectAll();
+    else if (auto* pEdit = qobject_cast<CMultiLineEdit*>(pControl))
+        pEdit->selectAll();
+}
+
+void CDialog::NextDlgCtrl() {
+    focusNextPrevChild(true);
+    // The dialog manager selects a field's text when it moves there.
+    if (auto* pEdit = qobject_cast<QLineEdit*>(focusWidget()))
+        pEdit->selectAll();
+}
+
+void CDialog::OnButton(int nID) {
+    QWidget* pButton = GetDlgItem(nID);
+    // A field's check that took the focus back on the way to the button cancels the press.
+    if (m_bEnding || (pButton && pButton->focusPolicy() != Qt::NoFocus && focusWidget() != pButton))
+        return;
+    if (const auto handler = m_commands.find(nID); handler != m_commands.end())
+        handler->second();
+    else if (nID == IDOK)
+        OnOK();
+    else if (nID == IDCANCEL)
+        OnCancel();
+}
+
+void CDialog::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QDialog::keyPressEvent(pEvent);
+        return;
+    }
+    switch (pEvent->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        pEvent->accept();
+        if (auto* pButton = qobject_cast<QPushButton*>(focusWidget())) {
+            pButton->click();
+            return;
+        }
+        const auto buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+        for (QPushButton* pButton : buttons) {
+            if (pButton->isDefault() && pButton->isEnabled()) {
+                pButton->setFocus(Qt::OtherFocusReason);
+                pButton->click();
+                return;
+            }
+        }
+        OnOK();
+        return;
+    }
+    case Qt::Key_Escape:
+        pEvent->accept();
+        reject();
+        return;
+    default:
+        QDialog::keyPressEvent(pEvent);
+    }
+}
+
+void CDialog::reject() {
+    if (!m_bEnding)
+        OnCancel();
+}
+
+bool CDialog::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::FocusOut) {
+        const int nID = GetDlgCtrlID(qobject_cast<QWidget*>(pWatched));
+        const auto check = m_killFocus.find(nID);
+        if (check != m_killFocus.end() && !m_bInCheck && !m_bEnding && isVisible() &&
+            LeavesField(*static_cast<QFocusEvent*>(pEvent))) {
+            m_bInCheck = true;
+            check->second();
+            m_bInCheck = false;
+        }
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}

@@ -1,0 +1,159 @@
+#include "platform/ui/DialogLayout.h"
+
+#include "platform/core/Windows1252.h"
+#include "platform/ui/MultiLineEdit.h"
+#include "platform/ui/Windows1252Validator.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const idProperty = "dlgCtrlID";
+
+QString ResourceText(const char* text) { return DecodeWindows1252(CString(text)); }
+
+Qt::Alignment TextAlignment(unsigned style) {
+    if (style & CS_RIGHT)
+        return Qt::AlignRight | Qt::AlignTop;
+    if (style & CS_CENTER)
+        return Qt::AlignHCenter | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QPushButton* MakeButton(QWidget& host, const ControlTemplate& ctl, bool bDefault) {
+    auto* pButton = new QPushButton(ResourceText(ctl.text), &host);
+    // Enter moves on in these dialogs; only the template's default button takes it.
+    pButton->setAutoDefault(false);
+    pButton->setDefault(bDefault);
+    return pButton;
+}
+
+QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& pGroup) {
+    if (ctl.kind != ControlKind::radioButton)
+        pGroup = nullptr;
+    switch (ctl.kind) {
+    case ControlKind::label: {
+        auto* pLabel = new QLabel(ResourceText(ctl.text), &host);
+        pLabel->setTextFormat(Qt::PlainText);
+        pLabel->setWordWrap(true);
+        pLabel->setAlignment(TextAlignment(ctl.style));
+        return pLabel;
+    }
+    case ControlKind::edit: {
+        auto* pEdit = new QLineEdit(ResourceText(ctl.text), &host);
+        pEdit->setValidator(new CWindows1252Validator(pEdit));
+        pEdit->setFrame(!(ctl.style & CS_NOBORDER));
+        pEdit->setReadOnly(ctl.style & CS_READONLY);
+        pEdit->setAlignment(TextAlignment(ctl.style) & Qt::AlignHorizontal_Mask);
+        return pEdit;
+    }
+    case ControlKind::multiLineEdit: {
+        auto* pEdit = new CMultiLineEdit(&host);
+        pEdit->setPlainText(ResourceText(ctl.text));
+        pEdit->setReadOnly(ctl.style & CS_READONLY);
+        return pEdit;
+    }
+    case ControlKind::pushButton:
+        return MakeButton(host, ctl, false);
+    case ControlKind::defPushButton:
+        return MakeButton(host, ctl, true);
+    case ControlKind::dropDownList: {
+        auto* pBox = new QComboBox(&host);
+        pBox->setEditable(false);
+        pBox->setProperty("sorted", bool(ctl.style & CS_SORT));
+        return pBox;
+    }
+    case ControlKind::radioButton: {
+        auto* pRadio = new QRadioButton(ResourceText(ctl.text), &host);
+        if (!pGroup || (ctl.style & CS_GROUP)) {
+            pGroup = new QButtonGroup(&host);
+            pGroup->setExclusive(true);
+        }
+        pGroup->addButton(pRadio);
+        return pRadio;
+    }
+    case ControlKind::checkBox:
+        return new QCheckBox(ResourceText(ctl.text), &host);
+    case ControlKind::groupBox:
+        return new QGroupBox(ResourceText(ctl.text), &host);
+    case ControlKind::icon:
+        return new QLabel(&host);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QFont DialogFont(const DialogTemplate& tmpl) {
+    const QString face = QString::fromLatin1(tmpl.fontName);
+    QFont font;
+    if (QFontDatabase::hasFamily(face))
+        font.setFamily(face);
+    else
+        font.setFamilies({u"DejaVu Sans"_s, u"Sans Serif"_s});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(tmpl.pointSize);
+    return font;
+}
+
+DialogBaseUnits MeasureDialogBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width =
+        metrics.horizontalAdvance(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s);
+    return {(width / 26 + 1) / 2, metrics.height()};
+}
+
+QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
+    const auto mapX = [&](int v) { return v * units.cxChar / 4; };
+    const auto mapY = [&](int v) { return v * units.cyChar / 8; };
+    return {mapX(x), mapY(y), mapX(cx), mapY(cy)};
+}
+
+void LayOutDialog(QWidget& host, const DialogTemplate& tmpl) {
+    const QFont font = DialogFont(tmpl);
+    host.setFont(font);
+    const DialogBaseUnits units = MeasureDialogBaseUnits(font);
+    host.resize(MapDialogRect(units, 0, 0, tmpl.cx, tmpl.cy).size());
+    if (tmpl.style & DS_MODALFRAME)
+        host.setWindowTitle(ResourceText(tmpl.caption));
+
+    QButtonGroup* pGroup = nullptr;
+    for (const ControlTemplate& ctl : tmpl.controls) {
+        QWidget* pControl = MakeControl(host, ctl, pGroup);
+        pControl->setFont(font);
+        pControl->setProperty(idProperty, ctl.nID);
+        pControl->setEnabled(!(ctl.style & CS_DISABLED));
+        QRect place = MapDialogRect(units, ctl.x, ctl.y, ctl.cx, ctl.cy);
+        // A drop-down list's height is that of its dropped list; closed it is one line high.
+        if (ctl.kind == ControlKind::dropDownList)
+            place.setHeight(pControl->sizeHint().height());
+        pControl->setGeometry(place);
+        pControl->show();
+    }
+}
+
+QWidget* FindDlgItem(const QWidget& host, int nID) {
+    const auto children = host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* pChild : children) {
+        const QVariant id = pChild->property(idProperty);
+        if (id.isValid() && id.toInt() == nID)
+            return pChild;
+    }
+    return nullptr;
+}
+
+int GetDlgCtrlID(const QWidget* pControl) {
+    const QVariant id = pControl ? pControl->property(idProperty) : QVariant();
+    return id.isValid() ? id.toInt() : -1;
+}

@@ -1,0 +1,186 @@
+#include "platform/ui/DocTemplate.h"
+
+#include "platform/core/Document.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/WaitCursor.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString failedToCreate = u"Failed to create empty document."_s;
+
+QString CanonicalPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QMdiArea* MdiArea() {
+    CWinApp* pApp = AfxGetApp();
+    return pApp && pApp->GetMainWnd() ? pApp->GetMainWnd()->MDIClient() : nullptr;
+}
+
+void DestroyFrame(CMDIChildWnd* pFrame) {
+    pFrame->SetClosingByDocument();
+    if (CView* pView = pFrame->GetActiveView())
+        pView->SetDocument(nullptr);
+    delete pFrame;
+}
+
+} // namespace
+
+CDocTemplate::CDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass,
+                           ViewFactory viewFactory, QString docString, QIcon icon)
+    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_viewFactory(std::move(viewFactory)),
+      m_strDocString(std::move(docString)), m_icon(std::move(icon)) {}
+
+CDocTemplate::~CDocTemplate() { CloseAllDocuments(); }
+
+QString CDocTemplate::GetDocString(DocStringIndex index) const {
+    const QStringList fields = m_strDocString.split(u'\n');
+    return index < fields.size() ? fields[index] : QString();
+}
+
+CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible) {
+    std::unique_ptr<CDocument> pOwned(m_pDocClass
+                                          ? dynamic_cast<CDocument*>(m_pDocClass->CreateObject())
+                                          : nullptr);
+    if (!pOwned) {
+        AfxMessageBox(failedToCreate);
+        return nullptr;
+    }
+    CDocument* pDoc = pOwned.get();
+    m_docList.push_back(std::move(pOwned));
+    const auto forget = [&] {
+        std::erase_if(m_docList, [&](const auto& p) { return p.get() == pDoc; });
+    };
+
+    CMDIChildWnd* pFrame = CreateNewFrame(pDoc, nullptr);
+    if (!pFrame) {
+        AfxMessageBox(failedToCreate);
+        forget();
+        return nullptr;
+    }
+
+    if (path.isEmpty()) {
+        pDoc->SetTitle(GetDocString(docName) + QString::number(m_nUntitledCount + 1));
+        if (!pDoc->OnNewDocument()) {
+            DestroyFrame(pFrame);
+            forget();
+            return nullptr;
+        }
+        ++m_nUntitledCount;
+    } else {
+        bool bOpened = false;
+        {
+            CWaitCursor wait;
+            bOpened = pDoc->OnOpenDocument(path);
+        }
+        if (!bOpened) {
+            DestroyFrame(pFrame);
+            forget();
+            return nullptr;
+        }
+        pDoc->SetPathName(path);
+    }
+    InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
+    return pDoc;
+}
+
+CMDIChildWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CMDIChildWnd* pOther) {
+    QMdiArea* pArea = MdiArea();
+    if (!pArea || !m_viewFactory)
+        return nullptr;
+    CView* pView = m_viewFactory();
+    if (!pView)
+        return nullptr;
+    CDocTemplate* pOwner = pOther ? pOther->GetDocumentOwner() : this;
+    auto* pFrame = new CMDIChildWnd(pOwner, pView);
+    pFrame->setWindowIcon(m_icon);
+    pView->SetDocument(pDoc);
+    if (!pView->OnCreate()) {
+        DestroyFrame(pFrame);
+        return nullptr;
+    }
+    pArea->addSubWindow(pFrame);
+    pFrame->hide();
+    return pFrame;
+}
+
+void CDocTemplate::InitialUpdateFrame(CMDIChildWnd* pFrame, CDocument* pDoc, bool bMakeVisible) {
+    if (CView* pView = pFrame->GetActiveView(); pView && pView->GetDocument() == pDoc)
+        pView->OnInitialUpdate();
+    if (bMakeVisible) {
+        pFrame->show();
+        pFrame->mdiArea()->setActiveSubWindow(pFrame);
+        if (CView* pView = pFrame->GetActiveView())
+            pView->setFocus();
+    }
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetMainWnd())
+        pApp->GetMainWnd()->UpdateFrame();
+}
+
+CDocument* CDocTemplate::FindDocument(const QString& path) const {
+    const QString wanted = CanonicalPath(path);
+    for (const auto& pDoc : m_docList) {
+        if (!pDoc->GetPathName().isEmpty() && CanonicalPath(pDoc->GetPathName()) == wanted)
+            return pDoc.get();
+    }
+    return nullptr;
+}
+
+std::vector<CMDIChildWnd*> CDocTemplate::GetFrames(const CDocument* pDoc) {
+    std::vector<CMDIChildWnd*> frames;
+    QMdiArea* pArea = MdiArea();
+    if (!pArea || !pDoc)
+        return frames;
+    for (QMdiSubWindow* pWindow : pArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* pFrame = qobject_cast<CMDIChildWnd*>(pWindow);
+        if (pFrame && pFrame->GetActiveDocument() == pDoc)
+            frames.push_back(pFrame);
+    }
+    return frames;
+}
+
+bool CDocTemplate::SaveAllModified() {
+    for (const auto& pDoc : m_docList) {
+        if (!pDoc->SaveModified())
+            return false;
+    }
+    return true;
+}
+
+void CDocTemplate::CloseDocument(CDocument* pDoc) {
+    const auto it = std::find_if(m_docList.begin(), m_docList.end(),
+                                 [&](const auto& p) { return p.get() == pDoc; });
+    if (it == m_docList.end())
+        return;
+    // The windows go first, so that no view outlives its document.
+    for (CMDIChildWnd* pFrame : GetFrames(pDoc)) {
+        pFrame->SetClosingByDocument();
+        if (CView* pView = pFrame->GetActiveView())
+            pView->SetDocument(nullptr);
+        pFrame->close();
+        pFrame->deleteLater();
+    }
+    std::unique_ptr<CDocument> pOwned = std::move(*it);
+    m_docList.erase(it);
+    pOwned->DeleteContents();
+    pOwned.reset();
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetMainWnd())
+        pApp->GetMainWnd()->UpdateFrame();
+}
+
+void CDocTemplate::CloseAllDocuments() {
+    while (!m_docList.empty())
+        CloseDocument(m_docList.back().get());
+}

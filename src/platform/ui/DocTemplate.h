@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CDocument;
+class CMDIChildWnd;
+class CView;
+struct CRuntimeClass;
+
+// Makes documents of one class and log windows of one kind for them. A registered template
+// creates and opens documents and owns them; the others only attach further windows to a
+// document that is open.
+class CDocTemplate {
+public:
+    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId,
+                          regFileTypeName };
+    using ViewFactory = std::function<CView*()>;
+
+    // `docString`: the template's seven line-feed separated document fields.
+    CDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass, ViewFactory viewFactory,
+                 QString docString, QIcon icon);
+    ~CDocTemplate();
+    CDocTemplate(const CDocTemplate&) = delete;
+    CDocTemplate& operator=(const CDocTemplate&) = delete;
+
+    unsigned GetResourceID() const { return m_nIDResource; }
+    QString GetDocString(DocStringIndex index) const;
+
+    // Opens `path` as a new document, or starts a new one when `path` is empty, and shows it in
+    // a new window. Null when it failed; the reason has been shown.
+    CDocument* OpenDocumentFile(const QString& path, bool bMakeVisible = true);
+    // A new window of this template's kind for `pDoc`, not yet shown; null when it cannot be
+    // made. `pOther` is the window it is made from, if any.
+    CMDIChildWnd* CreateNewFrame(CDocument* pDoc, CMDIChildWnd* pOther);
+    // The new window's first update from its document, then showing and activating it.
+    void InitialUpdateFrame(CMDIChildWnd* pFrame, CDocument* pDoc, bool bMakeVisible = true);
+
+    // The open document whose file is `path`, or null.
+    CDocument* FindDocument(const QString& path) const;
+    const std::vector<std::unique_ptr<CDocument>>& GetDocuments() const { return m_docList; }
+    // The windows of `pDoc` in the order they were made, hidden ones included.
+    static std::vector<CMDIChildWnd*> GetFrames(const CDocument* pDoc);
+
+    // Asks to save each modified document in turn; false when the user cancelled.
+    bool SaveAllModified();
+    // Destroys the document's windows, empties and destroys it.
+    void CloseDocument(CDocument* pDoc);
+    void CloseAllDocuments();
+
+private:
+    unsigned m_nIDResource;
+    const CRuntimeClass* m_pDocClass;
+    ViewFactory m_viewFactory;
+    QString m_strDocString;
+    QIcon m_icon;
+    int m_nUntitledCount = 0; // new documents made in this run
+    std::vector<std::unique_ptr<CDocument>> m_docList;
+};

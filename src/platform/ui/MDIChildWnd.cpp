@@ -1,0 +1,78 @@
+#include "platform/ui/MDIChildWnd.h"
+
+#include "platform/core/Document.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/StandardIds.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+
+
+
+void SavedAs(const CDocument* pDoc) {
+    if (CWinApp* pApp = AfxGetApp()) {
+        pApp->AddToRecentFileList(pDoc->GetPathName());
+        if (pApp->GetMainWnd())
+            pApp->GetMainWnd()->UpdateFrame();
+    }
+}
+
+} // namespace
+
+CMDIChildWnd::CMDIChildWnd(CDocTemplate* pOwner, CView* pView) : m_pOwner(pOwner), m_pView(pView) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(pView);
+    AddCommand(ID_FILE_CLOSE, [this] { OnFileClose(); });
+    AddCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
+    AddCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+}
+
+CDocument* CMDIChildWnd::GetActiveDocument() const {
+    return m_pView ? m_pView->GetDocument() : nullptr;
+}
+
+void CMDIChildWnd::closeEvent(QCloseEvent* pEvent) {
+    CDocument* pDoc = GetActiveDocument();
+    if (m_bClosingByDocument || !pDoc || !m_pOwner) {
+        QMdiSubWindow::closeEvent(pEvent);
+        return;
+    }
+    if (CDocTemplate::GetFrames(pDoc).size() > 1) {
+        // Another window, hidden or not, keeps the log open.
+        QMdiSubWindow::closeEvent(pEvent);
+        if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetMainWnd())
+            pApp->GetMainWnd()->UpdateFrame();
+        return;
+    }
+    if (!pDoc->SaveModified()) {
+        pEvent->ignore();
+        return;
+    }
+    SavedAs(pDoc);
+    m_bClosingByDocument = true;
+    m_pOwner->CloseDocument(pDoc);
+    QMdiSubWindow::closeEvent(pEvent);
+}
+
+void CMDIChildWnd::OnFileClose() {
+    CDocument* pDoc = GetActiveDocument();
+    if (!pDoc || !pDoc->SaveModified())
+        return;
+    SavedAs(pDoc);
+    m_pOwner->CloseDocument(pDoc);
+}
+
+void CMDIChildWnd::OnFileSave() {
+    if (CDocument* pDoc = GetActiveDocument(); pDoc && pDoc->DoFileSave())
+        SavedAs(pDoc);
+}
+
+void CMDIChildWnd::OnFileSaveAs() {
+    if (CDocument* pDoc = GetActiveDocument(); pDoc && pDoc->DoSave(QString()))
+        SavedAs(pDoc);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/CmdTarget.h"
+
+#include <QMdiSubWindow>
+
+class CDocTemplate;
+class CDocument;
+class CView;
+
+// A log window inside the main window: one view of one document. Closing the last window of a
+// document (hidden ones count) closes the document, after asking to save it.
+class CMDIChildWnd : public QMdiSubWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    // `pOwner` is the template that owns the document: it closes it with its last window.
+    CMDIChildWnd(CDocTemplate* pOwner, CView* pView);
+
+    CView* GetActiveView() const { return m_pView; }
+    CDocument* GetActiveDocument() const;
+    CDocTemplate* GetDocumentOwner() const { return m_pOwner; }
+    // Set by the document's closing so that it does not ask again.
+    void SetClosingByDocument() { m_bClosingByDocument = true; }
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+
+private:
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+
+    CDocTemplate* m_pOwner;
+    CView* m_pView;
+    bool m_bClosingByDocument = false;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/MenuItem.h"
+
+#include <QIcon>
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CMDIChildWnd;
+class CStatusBar;
+class CToolBar;
+class QMdiArea;
+class QMenu;
+
+// The main window: the area of log windows, the menus (one while no log window is active,
+// another while one is), the accelerators, and the routing of every command through the active
+// window's chain: its view, its frame, the main window, the application.
+class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    // What the resources give the main window.
+    struct Resources {
+        QString caption;
+        QIcon icon;
+        std::vector<MenuItem> frameMenu; // no log window active
+        std::vector<MenuItem> childMenu; // a log window active
+        std::vector<Accelerator> accelerators;
+        std::function<QString(unsigned)> prompt; // status bar text of a command
+        QString idleMessage;
+    };
+
+    CMDIFrameWnd();
+    ~CMDIFrameWnd() override;
+
+    // Creates the window from its resources and runs OnCreate; false when that failed.
+    bool LoadFrame(const Resources& resources);
+
+    QMdiArea* MDIClient() const { return m_pMdiArea; }
+    // The log window that commands go to, or null.
+    CMDIChildWnd* MDIGetActive() const;
+    void MDIActivate(CMDIChildWnd* pFrame);
+
+    // Whether a command is taken by the active window's chain; runs it too when bRun.
+    bool RouteCommand(unsigned nID, bool bRun);
+    // Runs a command as its menu item, button or key does: only when something takes it.
+    bool SendCommand(unsigned nID);
+    // The one action of a command, shared by its menu items, buttons and keys.
+    QAction* CommandAction(unsigned nID);
+    QMenu* GetMenu(bool bChildMenu, const QString& popupText) const;
+
+    // Greys what nothing takes, picks the menu, rebuilds the captions.
+    void UpdateFrame();
+    // The text the caption starts with; a log window's title may follow it.
+    void SetBaseCaption(const QString& text);
+    QString GetBaseCaption() const { return m_strBaseCaption; }
+
+    CToolBar* GetToolBar() const { return m_pToolBar; }
+    CStatusBar* GetStatusBar() const { return m_pStatusBar; }
+
+protected:
+    // Makes the toolbar and the status bar; false fails the window's creation.
+    virtual bool OnCreate() = 0;
+    // The frame's parts for OnCreate.
+    bool CreateToolBar(const QPixmap& bitmap, int cx, int cy, const std::vector<unsigned>& buttons);
+    bool CreateStatusBar(const std::vector<QString>& indicators);
+
+    bool event(QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    void BuildMenu(QMenu* pMenu, const std::vector<MenuItem>& items);
+    void ShowMenu(bool bChildMenu);
+    void UpdateRecentFiles(QMenu* pMenu);
+    void UpdateWindowList(QMenu* pMenu);
+    void UpdateFrameTitles();
+    void OnToggleToolBar();
+    void OnToggleStatusBar();
+
+    QMdiArea* m_pMdiArea;
+    CToolBar* m_pToolBar = nullptr;
+    CStatusBar* m_pStatusBar = nullptr;
+    Resources m_resources;
+    QString m_strBaseCaption;
+    std::map<unsigned, QAction*> m_actions;
+    std::vector<QMenu*> m_frameMenus;
+    std::vector<QMenu*> m_childMenus;
+    std::map<QMenu*, QAction*> m_recentPlaceholders; // the greyed "Recent File" of a File popup
+    std::map<QMenu*, std::vector<QAction*>> m_windowEntries; // the log windows in a Window popup
+    int m_nShownMenu = -1;
+};

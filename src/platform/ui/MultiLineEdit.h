@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A several-line field: Enter makes a new line, Tab moves on, and a character that a log file
+// cannot hold is neither typed nor pasted.
+class CMultiLineEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit CMultiLineEdit(QWidget* pParent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void inputMethodEvent(QInputMethodEvent* pEvent) override;
+    bool canInsertFromMimeData(const QMimeData* pSource) const override;
+    void insertFromMimeData(const QMimeData* pSource) override;
+};

@@ -1,0 +1,91 @@
+#include "platform/ui/Profile.h"
+
+#include <QIODevice>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Keys in the map are "Section/Entry". Lines are kept as written: no escaping, no quoting, so
+// a path with blanks or a section with blanks reads back as it stands.
+bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
+    QString section;
+    const QStringList lines = QString::fromUtf8(device.readAll()).split(u'\n');
+    for (QString line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u';'))
+            continue;
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            section = trimmed.mid(1, trimmed.size() - 2);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || section.isEmpty())
+            continue;
+        map.insert(section + u'/' + line.left(equals).trimmed(), line.mid(equals + 1));
+    }
+    return true;
+}
+
+bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
+    QString text;
+    QString section;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const qsizetype slash = it.key().indexOf(u'/');
+        const QString keySection = slash < 0 ? u"General"_s : it.key().left(slash);
+        if (keySection != section) {
+            if (!section.isEmpty())
+                text += u'\n';
+            section = keySection;
+            text += u'[' + section + u"]\n"_s;
+        }
+        QString value = it.value().toString();
+        value.replace(u'\n', u' ');
+        text += it.key().mid(slash + 1) + u'=' + value + u'\n';
+    }
+    return device.write(text.toUtf8()) >= 0;
+}
+
+QSettings::Format ProfileFormat() {
+    static const QSettings::Format format =
+        QSettings::registerFormat(u"ini"_s, ReadIni, WriteIni, Qt::CaseSensitive);
+    return format;
+}
+
+QString Key(const QString& section, const QString& entry) { return section + u'/' + entry; }
+
+} // namespace
+
+CProfile::CProfile(const QString& path) : m_settings(path, ProfileFormat()) {}
+
+QString CProfile::GetProfileString(const QString& section, const QString& entry,
+                                   const QString& defaultValue) const {
+    return m_settings.value(Key(section, entry), defaultValue).toString();
+}
+
+int CProfile::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const {
+    bool ok = false;
+    const int value = m_settings.value(Key(section, entry)).toString().trimmed().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+void CProfile::WriteProfileString(const QString& section, const QString& entry,
+                                  const QString& value) {
+    m_settings.setValue(Key(section, entry), value);
+}
+
+void CProfile::WriteProfileInt(const QString& section, const QString& entry, int value) {
+    m_settings.setValue(Key(section, entry), QString::number(value));
+}
+
+void CProfile::RemoveProfileEntry(const QString& section, const QString& entry) {
+    m_settings.remove(Key(section, entry));
+}
+
+bool CProfile::Flush() {
+    m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
+}

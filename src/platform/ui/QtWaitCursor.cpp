@@ -1,0 +1,15 @@
+#include "platform/ui/QtWaitCursor.h"
+
+#include "platform/core/WaitCursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+void InstallWaitCursor() {
+    CWaitCursor::SetHook([](bool bBegin) {
+        if (bBegin)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
+}

@@ -1,0 +1,283 @@
+#include "platform/ui/WinApp.h"
+
+#include "platform/core/Document.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/Profile.h"
+#include "platform/ui/RecentFileList.h"
+#include "platform/ui/ShellOpenServer.h"
+#include "platform/ui/StandardIds.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPalette>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+const QString recentFileSection = u"Recent File List"_s;
+const QString settingsSection = u"Settings"_s;
+const QString previewPagesEntry = u"PreviewPages"_s;
+const QString allFilesFilter = u"All Files (*.*)"_s;
+const QString failedToLaunchHelp = u"Failed to launch help."_s;
+
+QString UserName() {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(getuid());
+}
+
+QStringList FileFilters(const CDocTemplate* pTemplate) {
+    QStringList filters;
+    if (pTemplate && !pTemplate->GetDocString(CDocTemplate::filterName).isEmpty())
+        filters.append(pTemplate->GetDocString(CDocTemplate::filterName));
+    filters.append(allFilesFilter);
+    return filters;
+}
+
+QString DefaultExtension(const CDocTemplate* pTemplate) {
+    QString ext = pTemplate ? pTemplate->GetDocString(CDocTemplate::filterExt) : QString();
+    return ext.startsWith(u'.') ? ext.mid(1) : ext;
+}
+
+} // namespace
+
+CWinApp* AfxGetApp() { return g_pApp; }
+
+CWinApp::CommandLine CWinApp::ParseCommandLine(const QString& cmdLine) {
+    CommandLine result;
+    if (cmdLine.isEmpty())
+        return result;
+    if (cmdLine.size() >= 2 && (cmdLine[0] == u'-' || cmdLine[0] == u'/') &&
+        (cmdLine[1] == u'e' || cmdLine[1] == u'E')) {
+        result.kind = CommandLine::shellOpen;
+        result.path = cmdLine.mid(2).trimmed();
+        return result;
+    }
+    result.kind = CommandLine::fileOpen;
+    result.path = cmdLine;
+    return result;
+}
+
+CWinApp::CWinApp(QString appName) : m_strAppName(std::move(appName)) {
+    g_pApp = this;
+    m_strCmdLine = QCoreApplication::arguments().mid(1).join(u' ');
+    AddCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    AddCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    AddCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    AddCommand(ID_APP_EXIT, [this] { OnAppExit(); });
+    AddCommand(ID_HELP_INDEX, [this] { OnHelpIndex(); });
+    AddCommand(ID_DEFAULT_HELP, [this] { OnHelpIndex(); });
+    AddCommand(ID_HELP_USING, [this] { OnHelpUsing(); });
+    for (unsigned nID = ID_FILE_MRU_FILE1; nID <= ID_FILE_MRU_FILE4; ++nID) {
+        const int nIndex = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+        AddCommand(nID, [this, nIndex] { OnOpenRecentFile(nIndex); });
+    }
+}
+
+CWinApp::~CWinApp() {
+    CDocument::SetSaveAsPrompt(nullptr);
+    CloseAllDocuments();
+    m_pMainWnd.reset();
+    m_templateList.clear();
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+bool CWinApp::OnCmdMsg(unsigned nID, bool bRun) {
+    if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE4) {
+        const int nIndex = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+        if (!m_pRecentFileList || nIndex >= m_pRecentFileList->GetCount())
+            return false;
+    }
+    return CCmdTarget::OnCmdMsg(nID, bRun);
+}
+
+int CWinApp::ExitInstance() {
+    if (m_pRecentFileList)
+        SaveStdProfileSettings();
+    return 0;
+}
+
+int CWinApp::Run() {
+    if (!InitInstance())
+        return ExitInstance();
+    QApplication::exec();
+    return ExitInstance();
+}
+
+QString CWinApp::GetProfilePath() const {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           m_strAppName + u".ini"_s;
+}
+
+QString CWinApp::GetHelpFilePath() const {
+    return QCoreApplication::applicationDirPath() + u'/' + m_strAppName + u".hlp"_s;
+}
+
+QString CWinApp::GetShellServerName() const { return m_strAppName + u'-' + UserName(); }
+
+void CWinApp::SetDialogBkColor(QColor background, QColor text) {
+    QPalette palette = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Button, background);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, background);
+    palette.setColor(QPalette::Disabled, QPalette::Button, background);
+    QApplication::setPalette(palette);
+}
+
+void CWinApp::LoadStdProfileSettings(int nMaxMRU) {
+    const CProfile profile(GetProfilePath());
+    m_pRecentFileList = std::make_unique<CRecentFileList>(recentFileSection, nMaxMRU);
+    m_pRecentFileList->ReadList(profile);
+    m_nNumPreviewPages = profile.GetProfileInt(settingsSection, previewPagesEntry, 0);
+}
+
+void CWinApp::SaveStdProfileSettings() {
+    CProfile profile(GetProfilePath());
+    if (m_pRecentFileList)
+        m_pRecentFileList->WriteList(profile);
+    profile.WriteProfileInt(settingsSection, previewPagesEntry, m_nNumPreviewPages);
+    profile.Flush();
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate) {
+    m_templateList.push_back(std::move(pTemplate));
+}
+
+std::vector<CDocTemplate*> CWinApp::GetDocTemplates() const {
+    std::vector<CDocTemplate*> templates;
+    for (const auto& pTemplate : m_templateList)
+        templates.push_back(pTemplate.get());
+    return templates;
+}
+
+void CWinApp::AddToRecentFileList(const QString& path) {
+    if (m_pRecentFileList && !path.isEmpty())
+        m_pRecentFileList->Add(path);
+}
+
+QPrinter& CWinApp::GetPrinter() {
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    return *m_pPrinter;
+}
+
+CDocument* CWinApp::OpenDocumentFile(const QString& path) {
+    if (m_templateList.empty() || path.isEmpty())
+        return nullptr;
+    for (const auto& pTemplate : m_templateList) {
+        if (CDocument* pOpen = pTemplate->FindDocument(path)) {
+            const auto frames = CDocTemplate::GetFrames(pOpen);
+            if (!frames.empty() && m_pMainWnd)
+                m_pMainWnd->MDIActivate(frames.front());
+            return pOpen;
+        }
+    }
+    CDocument* pDoc = m_templateList.front()->OpenDocumentFile(path);
+    if (pDoc)
+        AddToRecentFileList(pDoc->GetPathName());
+    return pDoc;
+}
+
+bool CWinApp::EnableShellOpen() {
+    if (!m_pShellServer) {
+        m_pShellServer = std::make_unique<CShellOpenServer>(GetShellServerName(), getuid());
+        connect(m_pShellServer.get(), &CShellOpenServer::openRequested, this,
+                &CWinApp::OnShellOpenRequest);
+    }
+    return m_pShellServer->Listen();
+}
+
+void CWinApp::InstallSaveAsPrompt() {
+    CDocument::SetSaveAsPrompt([this](CDocument& doc) {
+        const CDocTemplate* pTemplate = m_templateList.empty() ? nullptr : m_templateList.front().get();
+        const QString name = doc.GetPathName().isEmpty() ? doc.GetTitle() : doc.GetPathName();
+        CFileDialog dlg(false, DefaultExtension(pTemplate), name, FileFilters(pTemplate),
+                        m_pMainWnd.get());
+        return dlg.DoModal() == IDOK ? dlg.GetPathName() : QString();
+    });
+}
+
+void CWinApp::OnFileNew() {
+    if (!m_templateList.empty())
+        m_templateList.front()->OpenDocumentFile(QString());
+}
+
+void CWinApp::OnFileOpen() {
+    const CDocTemplate* pTemplate = m_templateList.empty() ? nullptr : m_templateList.front().get();
+    CFileDialog dlg(true, DefaultExtension(pTemplate), QString(), FileFilters(pTemplate),
+                    m_pMainWnd.get());
+    if (dlg.DoModal() == IDOK)
+        OpenDocumentFile(dlg.GetPathName());
+}
+
+void CWinApp::OnFilePrintSetup() {
+    QPageSetupDialog dlg(&GetPrinter(), m_pMainWnd.get());
+    dlg.exec();
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd)
+        m_pMainWnd->close();
+}
+
+void CWinApp::OnHelpIndex() {
+    const QString path = GetHelpFilePath();
+    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        AfxMessageBox(failedToLaunchHelp);
+}
+
+void CWinApp::OnHelpUsing() {
+    // Help on using help is the desktop's own help browser, where it has one.
+    if (QStandardPaths::findExecutable(u"yelp"_s).isEmpty() ||
+        !QDesktopServices::openUrl(QUrl(u"help:yelp"_s)))
+        AfxMessageBox(failedToLaunchHelp);
+}
+
+bool CWinApp::SaveAllModified() {
+    for (const auto& pTemplate : m_templateList) {
+        if (!pTemplate->SaveAllModified())
+            return false;
+    }
+    return true;
+}
+
+void CWinApp::CloseAllDocuments() {
+    for (const auto& pTemplate : m_templateList)
+        pTemplate->CloseAllDocuments();
+}
+
+void CWinApp::OnOpenRecentFile(int nIndex) {
+    if (!m_pRecentFileList || nIndex >= m_pRecentFileList->GetCount())
+        return;
+    const QString path = (*m_pRecentFileList)[nIndex];
+    if (!OpenDocumentFile(path))
+        m_pRecentFileList->Remove(nIndex);
+}
+
+void CWinApp::OnShellOpenRequest(const QString& path) {
+    if (m_pMainWnd) {
+        m_pMainWnd->raise();
+        m_pMainWnd->activateWindow();
+    }
+    OpenDocumentFile(path);
+}

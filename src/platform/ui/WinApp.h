@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/ui/CmdTarget.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+class CMDIFrameWnd;
+class CRecentFileList;
+class CShellOpenServer;
+class QPrinter;
+
+// The one application object: start-up, the document templates, the recent-file list and the
+// settings file, the commands that need no log window, and the shell's open requests.
+class CWinApp : public QObject, public CCmdTarget {
+    Q_OBJECT
+public:
+    // What a command line asks for.
+    struct CommandLine {
+        enum Kind { nothing, shellOpen, fileOpen };
+        Kind kind = nothing;
+        QString path; // fileOpen: the whole line; shellOpen: what follows the switch, if anything
+    };
+    static CommandLine ParseCommandLine(const QString& cmdLine);
+
+    // `appName`: the executable's name, which names the settings file, the help file and the
+    // shell's open service.
+    explicit CWinApp(QString appName);
+    ~CWinApp() override;
+
+    // Start-up; false ends the program (with ExitInstance's code).
+    virtual bool InitInstance() = 0;
+    // At the end: writes the settings back. Returns the exit code.
+    virtual int ExitInstance();
+    // InitInstance, the event loop, ExitInstance.
+    int Run();
+
+    const QString& GetAppName() const { return m_strAppName; }
+    CMDIFrameWnd* GetMainWnd() const { return m_pMainWnd.get(); }
+
+    // The command line after the program's name, its arguments joined by blanks.
+    QString m_strCmdLine;
+    Qt::WindowState m_nCmdShow = Qt::WindowNoState;
+
+    // Paths named after the executable.
+    QString GetProfilePath() const;
+    QString GetHelpFilePath() const;
+    QString GetShellServerName() const;
+
+    // Dialogs and form views: this background with this text colour.
+    void SetDialogBkColor(QColor background = QColor(192, 192, 192), QColor text = Qt::black);
+    // Reads the recent-file list (nMaxMRU entries) and the preview page count.
+    void LoadStdProfileSettings(int nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    int m_nNumPreviewPages = 0;
+
+    // Registers a template: New, Open and the shell's requests use the first one registered.
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+    std::vector<CDocTemplate*> GetDocTemplates() const;
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    void AddToRecentFileList(const QString& path);
+    // The printer every printout uses, as Print Setup leaves it.
+    QPrinter& GetPrinter();
+
+    // Opens a log: an open one shows and activates its earliest remaining window instead.
+    CDocument* OpenDocumentFile(const QString& path);
+    // Answers the shell's open requests from now on; false when another instance does.
+    bool EnableShellOpen();
+    CShellOpenServer* GetShellOpenServer() const { return m_pShellServer.get(); }
+
+    // Installs the file dialog as the prompt for a name to save under.
+    void InstallSaveAsPrompt();
+
+    // The standard commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    void OnHelpIndex();
+    void OnHelpUsing();
+    // Asks to save every modified log; false when the user cancelled.
+    bool SaveAllModified();
+    void CloseAllDocuments();
+
+    bool OnCmdMsg(unsigned nID, bool bRun) override;
+
+protected:
+    std::unique_ptr<CMDIFrameWnd> m_pMainWnd;
+
+private:
+    void OnOpenRecentFile(int nIndex);
+    void OnShellOpenRequest(const QString& path);
+
+    QString m_strAppName;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templateList; // registered
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    std::unique_ptr<CShellOpenServer> m_pShellServer;
+};
+
+// The application object, once it exists.
+CWinApp* AfxGetApp();

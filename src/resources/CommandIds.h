@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/StandardIds.h"
+
+// Numbers of the program's own resources and commands, which the menus, the accelerators, the
+// toolbar and the string table share.
+enum : unsigned {
+    IDR_MAINFRAME = 2,
+    IDR_LOGTYPE = 3,
+
+    ID_EXPENSE_ENTRY = 6,
+    ID_MAINTENANCE_ENTRY = 8,
+    ID_LOG_ENTRY = 102,
+
+    ID_TRIP_LOG = 32768,
+    ID_LOG_SHEET = 32770,
+    ID_MAINTENANCE_LOG = 32776,
+    ID_EXPENSE_LOG = 32777,
+    ID_SEARCH_TRIPS = 32781,
+    ID_SEARCH_EXPENSES = 32782,
+    ID_SEARCH_MAINTENANCE = 32783,
+};

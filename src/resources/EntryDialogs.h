@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/DialogTemplate.h"
+
+// The dialogs that start a log and enter its trips, expenses and maintenance entries.
+enum : int {
+    IDD_NEWVEHICLE = 101,
+    IDD_LOGENTRY = 102,
+    IDD_EXPENSES = 6,
+    IDD_MAINTENANCE = 8,
+};
+
+// Control numbers.
+enum : int {
+    // New Vehicle Information
+    IDC_YEAR = 127,
+    IDC_MAKE = 128,
+    IDC_MODEL = 129,
+    IDC_BEGINMILEAGE = 130,
+    IDC_NEWVEHICLE_OK = 132,
+    // Log Entry
+    IDC_DATE = 105,
+    IDC_STARTING = 106,
+    IDC_ENDING = 107,
+    IDC_TOTAL = 108,
+    IDC_MEMO = 109,
+    IDC_ENTRY_OK = 131,
+    // Expenses
+    IDC_CATEGORY = 133,
+    IDC_EXPDATE = 134,
+    IDC_AMOUNT = 135,
+    IDC_NOTES = 136,
+    IDC_ADD = 137,
+    IDC_DONE = 138,
+    // Maintenance
+    IDC_MAINTDATE = 139,
+    IDC_MILEAGE = 140,
+    IDC_DESCRIPTION = 141,
+};
+
+const DialogTemplate& NewVehicleTemplate();
+const DialogTemplate& LogEntryTemplate();
+const DialogTemplate& ExpensesTemplate();
+const DialogTemplate& MaintenanceTemplate();

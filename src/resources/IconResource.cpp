@@ -1,0 +1,68 @@
+#include "resources/IconResource.h"
+
+#include "resources/CommandIds.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+void Car(QPainter& p, int x, int y) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(192, 0, 0));
+    p.drawPolygon(QPolygon{{x, y + 8},
+                           {x + 5, y + 8},
+                           {x + 9, y + 2},
+                           {x + 19, y + 2},
+                           {x + 23, y + 8},
+                           {x + 27, y + 8},
+                           {x + 27, y + 15},
+                           {x, y + 15}});
+    p.setBrush(QColor(192, 255, 255));
+    p.drawRect(x + 10, y + 4, 8, 4);
+    p.setBrush(Qt::black);
+    p.drawEllipse(x + 3, y + 13, 6, 6);
+    p.drawEllipse(x + 18, y + 13, 6, 6);
+}
+
+QPixmap AppIcon() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 128));
+    p.drawRoundedRect(0, 0, 32, 32, 4, 4);
+    p.setBrush(QColor(128, 128, 128));
+    p.drawRect(0, 24, 32, 5);
+    p.setPen(QPen(Qt::yellow, 1, Qt::DashLine));
+    p.drawLine(0, 26, 32, 26);
+    Car(p, 2, 6);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+QPixmap LogIcon() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon{{4, 0}, {22, 0}, {28, 6}, {28, 31}, {4, 31}});
+    p.setPen(QColor(0, 0, 128));
+    for (int y = 5; y <= 13; y += 4)
+        p.drawLine(8, y, 20, y);
+    Car(p, 2, 14);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+QIcon IconResource(unsigned nID) {
+    if (nID == IDR_MAINFRAME)
+        return QIcon(AppIcon());
+    if (nID == IDR_LOGTYPE)
+        return QIcon(LogIcon());
+    return {};
+}

@@ -1,0 +1,105 @@
+#include "resources/StringTable.h"
+
+#include <QStringList>
+
+#include <unordered_map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const std::unordered_map<unsigned, QString>& Table() {
+    static const std::unordered_map<unsigned, QString> table{
+        {2, u"TRESSLIN Windows Application"_s},
+        {3, u"\nLOG\nLOG Document\nLOG Files (*.log)\n.log\nLOGFileType\nLOG File Type"_s},
+        {6, u"Enter information in the Expense Log"_s},
+        {8, u"Enter information in the Maintenance log"_s},
+        {102, u"Enter Trip Information"_s},
+        {32768, u"Show the current log as a list"_s},
+        {32770, u"Show the log command area"_s},
+        {32776, u"Show The Maintenance Log"_s},
+        {32777, u"Enter Expenses"_s},
+        {32781, u"Edit Trip Entries"_s},
+        {32782, u"Edit Expense Entries"_s},
+        {32783, u"Edit Maintenance Entries"_s},
+        {57344, u"TRESSLIN Windows Application"_s},
+        {57345, u"Ready"_s},
+        {57600, u"Create a new document"_s},
+        {57601, u"Open an existing document"_s},
+        {57602, u"Close the active document"_s},
+        {57603, u"Save the active document"_s},
+        {57604, u"Save the active document with a new name"_s},
+        {57606, u"Change the printer and printing options"_s},
+        {57607, u"Print the active document"_s},
+        {57616, u"Open this document"_s},
+        {57617, u"Open this document"_s},
+        {57618, u"Open this document"_s},
+        {57619, u"Open this document"_s},
+        {57649, u"Arrange icons at the bottom of the window"_s},
+        {57650, u"Arrange windows so they overlap"_s},
+        {57651, u"Arrange windows as non-overlapping tiles"_s},
+        {57664, u"Display program information, version number and copyright"_s},
+        {57665, u"Quit the application; prompts to save documents"_s},
+        {59137, u"CAP"_s},
+        {59138, u"NUM"_s},
+        {59139, u"SCRL"_s},
+        {59392, u"Show or hide the toolbar"_s},
+        {59393, u"Show or hide the status bar"_s},
+        {61184, u"Change the window size"_s},
+        {61185, u"Change the window position"_s},
+        {61186, u"Reduce the window to an icon"_s},
+        {61187, u"Enlarge the window to full size"_s},
+        {61188, u"Switch to the next document window"_s},
+        {61189, u"Switch to the previous document window"_s},
+        {61190, u"Close the active window and prompts to save the documents"_s},
+        {61202, u"Restore the window to normal size"_s},
+        {61203, u"Activate Task List"_s},
+        {61215, u"Activate this window"_s},
+        {61440, u"File Open"_s},
+        {61441, u"File Save As"_s},
+        {61442, u"All Files (*.*)"_s},
+        {61443, u"Untitled"_s},
+        {61504, u"on %1"_s},
+        {61505, u"&One Page"_s},
+        {61506, u"&Two Page"_s},
+        {61507, u"Page %u"_s},
+        {61508, u"Page %u\nPages %u-%u\n"_s},
+        {61696, u"Invalid filename."_s},
+        {61697, u"Failed to open document."_s},
+        {61698, u"Failed to save document."_s},
+        {61699, u"Save Changes to %1?"_s},
+        {61700, u"Failed to create empty document."_s},
+        {61701, u"The file is too large to open."_s},
+        {61702, u"Could not start print job."_s},
+        {61703, u"Failed to launch help."_s},
+        {61704, u"Internal application error."_s},
+        {61705, u"Command failed."_s},
+        {61712, u"Please enter an integer."_s},
+        {61713, u"Please enter a number."_s},
+        {61714, u"Please enter an integer between %1 and %2."_s},
+        {61715, u"Please enter a number between %1 and %2."_s},
+        {61716, u"Please enter no more than %1 characters."_s},
+        {61728, u"Unexpected file format."_s},
+        {61729,
+         u"%1\nCannot find this file.\nPlease verify that the correct path and file name are given."_s},
+        {61730, u"Destination disk drive is full."_s},
+        {61731, u"Unable to read from %1, it is opened by someone else."_s},
+        {61732, u"Unable to write to %1, it is read-only or opened by someone else."_s},
+        {61733, u"An unexpected error occured while reading %1."_s},
+        {61734, u"An unexpected error occured while writing %1."_s},
+    };
+    return table;
+}
+
+} // namespace
+
+QString LoadResourceString(unsigned nID) {
+    const auto& table = Table();
+    const auto it = table.find(nID);
+    return it == table.end() ? QString() : it->second;
+}
+
+QString DocumentStringField(unsigned nID, int index) {
+    const QStringList fields = LoadResourceString(nID).split(u'\n');
+    return index >= 0 && index < fields.size() ? fields[index] : QString();
+}

@@ -1,0 +1,41 @@
+#!/bin/sh
+# Runs the real tresslin-cli: build a log from JSON as json prints it, print it back, compare.
+set -eu
+cli=$1
+dir=$2
+rm -rf "$dir"
+mkdir -p "$dir"
+cat > "$dir/in.json" <<'JSON'
+{
+  "layout": "current",
+  "damaged": null,
+  "year": "2001",
+  "make": "Lumo",
+  "model": "Caf\u00e9 \u20ac",
+  "beginMileage": 12000,
+  "lastMileage": 12045,
+  "businessMileage": 45,
+  "milesToDate": 45,
+  "businessPct": "100.00",
+  "expenseTotalText": "$     12.34",
+  "expenseTotal": 12.34,
+  "lastTrip": {"complete": 0, "date": "03/02/01", "memo": "", "start": 12045, "end": 0, "total": 0},
+  "trips": [
+    {"complete": 1, "date": "03/01/01", "memo": "Depot", "start": 12000, "end": 12045, "total": 45}
+  ],
+  "maintenance": [],
+  "expenses": [
+    {"category": "Tolls", "date": "03/01/01", "notes": "Bridge", "amount": 12.34}
+  ]
+}
+JSON
+"$cli" build "$dir/in.json" "$dir/out.log"
+"$cli" json "$dir/out.log" > "$dir/out.json"
+# json prints non-ASCII as UTF-8, so compare against the escapes decoded.
+printf '%s\n' "$(sed -e 's/\\u00e9/\xc3\xa9/' -e 's/\\u20ac/\xe2\x82\xac/' "$dir/in.json")" > "$dir/expected.json"
+cmp "$dir/expected.json" "$dir/out.json"
+status=0
+"$cli" json 2> "$dir/usage.txt" || status=$?
+[ "$status" -eq 2 ]
+grep -q '^usage: tresslin-cli' "$dir/usage.txt"
+echo "tresslin-cli: build, json and usage behave"

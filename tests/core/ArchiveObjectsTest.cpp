@@ -1,0 +1,251 @@
+#include "Bytes.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MemFile.h"
+#include "platform/core/ObList.h"
+#include "platform/core/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+class CRecA : public CObject {
+    DECLARE_SERIAL(CRecA)
+public:
+    explicit CRecA(std::int32_t l = 0) : m_l(l) {}
+    void Serialize(CArchive& ar) override {
+        if (ar.IsStoring())
+            ar << m_l;
+        else
+            ar >> m_l;
+    }
+    std::int32_t m_l;
+};
+IMPLEMENT_SERIAL(CRecA, 3)
+
+class CRecB : public CObject {
+    DECLARE_SERIAL(CRecB)
+public:
+    void Serialize(CArchive& ar) override {
+        if (ar.IsStoring())
+            ar << m_w;
+        else
+            ar >> m_w;
+    }
+    std::uint16_t m_w = 0;
+};
+IMPLEMENT_SERIAL(CRecB, 0)
+
+// Not serializable: a file may never create one.
+class CHidden : public CObject {
+    DECLARE_DYNCREATE(CHidden)
+};
+IMPLEMENT_DYNCREATE(CHidden)
+
+Bytes ClassA() {
+    return Bytes{0xFF, 0xFF}.Word(3).Word(5).Text("CRecA");
+}
+Bytes ClassB() {
+    return Bytes{0xFF, 0xFF}.Word(0).Word(5).Text("CRecB");
+}
+
+// Destroys what a reading created, each record once however often it was returned.
+struct Owned {
+    std::set<std::unique_ptr<CObject>> records;
+    std::set<CObject*> seen;
+    void Take(CObject* p) {
+        if (p && seen.insert(p).second)
+            records.emplace(p);
+    }
+};
+
+void DestroyAll(CObList& list, Owned& owned) {
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        owned.Take(list.GetNext(pos));
+    list.RemoveAll();
+}
+
+TEST(ArchiveObjects, TagsAndIndexesFollowTheOrderOfAppearance) {
+    CRecA a1(10), a2(20);
+    CRecB b1;
+    b1.m_w = 7;
+    CObList list;
+    for (CObject* p : {static_cast<CObject*>(&a1), static_cast<CObject*>(&a2),
+                       static_cast<CObject*>(&b1), static_cast<CObject*>(&a1)})
+        list.AddTail(p);
+
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.WriteList(list);
+    ar.WriteObject(nullptr);
+    ar.ResetObjectTable(); // a new pass gives out indexes afresh
+    ar.WriteObject(&a2);
+    ar.Close();
+
+    const Bytes expected = Bytes()
+                               .Word(4)
+                               .Raw(ClassA())
+                               .Long(10) // class 1, a1 2
+                               .Word(0x8001)
+                               .Long(20) // a2 3
+                               .Raw(ClassB())
+                               .Word(7)      // class 4, b1 5
+                               .Word(0x0002) // a1 again
+                               .Word(0x0000) // null
+                               .Raw(ClassA())
+                               .Long(20);
+    EXPECT_EQ(file.GetData(), expected.data());
+
+    CMemFile in(file.GetData());
+    CArchive back(&in, CArchive::load);
+    Owned owned;
+    std::uint16_t count = 0;
+    back >> count;
+    ASSERT_EQ(count, 4);
+    CObject* read[4];
+    for (auto& p : read)
+        owned.Take(p = back.ReadObject());
+    EXPECT_EQ(read[0], read[3]);
+    ASSERT_TRUE(read[2]->IsKindOf(RUNTIME_CLASS(CRecB)));
+    EXPECT_EQ(static_cast<CRecB*>(read[2])->m_w, 7);
+    EXPECT_EQ(static_cast<CRecA*>(read[1])->m_l, 20);
+    EXPECT_EQ(back.ReadObject(), nullptr);
+    back.ResetObjectTable();
+    CObject* again = back.ReadObject();
+    owned.Take(again);
+    EXPECT_EQ(static_cast<CRecA*>(again)->m_l, 20);
+}
+
+struct ErrorCase {
+    const char* name;
+    QByteArray bytes;
+    bool asListOfA; // else read as objects one after another
+    CArchiveException::Cause cause;
+    long long offset;
+};
+
+TEST(ArchiveObjects, EachDamageRaisesItsErrorAtTheEntry) {
+    using E = CArchiveException;
+    const QByteArray a = ClassA().Long(1);               // class 1, record 2; 11 + 4 bytes
+    const QByteArray list2 = Bytes().Word(2).data() + a; // second entry at 17
+    const ErrorCase cases[] = {
+        {"reference never given", Bytes{0x01, 0x00}, false, E::badIndex, 0},
+        {"tag 0x8000", Bytes{0x00, 0x80}, false, E::badIndex, 0},
+        {"class tag never given", Bytes{0x01, 0x80}, false, E::badIndex, 0},
+        {"reference to a class record", a + Bytes{0x01, 0x00}.data(), false, E::badIndex, 15},
+        {"class tag naming a record", a + Bytes{0x02, 0x80}.data(), false, E::badIndex, 15},
+        {"unknown class", Bytes{0xFF, 0xFF}.Word(3).Word(5).Text("CRecZ").Long(1), false,
+         E::badClass, 0},
+        {"class name in another case", Bytes{0xFF, 0xFF}.Word(3).Word(5).Text("crecA").Long(1),
+         false, E::badClass, 0},
+        {"class known but not serializable", Bytes{0xFF, 0xFF}.Word(0xFFFF).Word(7).Text("CHidden"),
+         false, E::badClass, 0},
+        {"class name of 64 bytes", Bytes{0xFF, 0xFF}.Word(3).Word(64).data() + QByteArray(64, 'A'),
+         false, E::badClass, 0},
+        {"class name cut short", Bytes{0xFF, 0xFF}.Word(3).Word(5).Text("CRe"), false, E::badClass,
+         0},
+        {"wrong schema", Bytes{0xFF, 0xFF}.Word(0).Word(5).Text("CRecA").Long(1), false,
+         E::badSchema, 0},
+        {"class record cut in its schema", Bytes{0xFF, 0xFF, 0x03}, false, E::endOfFile, 2},
+        {"record cut short", ClassA().Add({1, 2}), false, E::endOfFile, 11},
+        {"null in a list", Bytes().Word(1).Word(0), true, E::badClass, 2},
+        {"earlier record in a list", list2 + Bytes().Word(2).data(), true, E::badClass, 17},
+        {"other kind in a list", Bytes().Word(1).data() + ClassB().Word(1).data(), true,
+         E::badClass, 2},
+        {"count beyond the entries", Bytes().Word(0xFFFF).data() + a, true, E::endOfFile, 17},
+    };
+    for (const auto& c : cases) {
+        CMemFile file(c.bytes);
+        CArchive ar(&file, CArchive::load);
+        Owned owned;
+        CObList list;
+        try {
+            if (c.asListOfA) {
+                ar.ReadList(list, *RUNTIME_CLASS(CRecA));
+            } else {
+                for (int i = 0; i < 10; ++i)
+                    owned.Take(ar.ReadObject());
+            }
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, c.cause) << c.name;
+            EXPECT_EQ(e.m_offset, c.offset) << c.name;
+        }
+        DestroyAll(list, owned);
+    }
+}
+
+TEST(ArchiveObjects, AListKeepsTheRecordsReadBeforeTheDamageButNotTheBrokenOne) {
+    const QByteArray bytes =
+        Bytes().Word(3).data() + ClassA().Long(5).data() + Bytes().Word(0x8001).Add({1, 2}).data();
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    CObList list;
+    EXPECT_THROW(ar.ReadList(list, *RUNTIME_CLASS(CRecA)), CArchiveException);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(static_cast<CRecA*>(list.GetHead())->m_l, 5);
+    Owned owned;
+    DestroyAll(list, owned);
+}
+
+// n records of CRecB after its class record: indexes 1 to n + 1 are given out.
+QByteArray ManyB(int n) {
+    Bytes bytes = Bytes().Word(n);
+    bytes.Add({0xFF, 0xFF}).Word(0).Word(5).Text("CRecB").Word(0);
+    for (int i = 1; i < n; ++i)
+        bytes.Word(0x8001).Word(i);
+    return bytes;
+}
+
+TEST(ArchiveObjects, ReaderRefusesANewClassRecordOnlyPastTheIndexLimit) {
+    for (const int n : {32764, 32765}) {
+        CMemFile file(ManyB(n) + ClassA().Long(9).data());
+        CArchive ar(&file, CArchive::load);
+        CObList list;
+        Owned owned;
+        ar.ReadList(list, *RUNTIME_CLASS(CRecB));
+        EXPECT_EQ(list.GetCount(), n);
+        if (n == 32764) {
+            owned.Take(ar.ReadObject());
+            EXPECT_EQ(owned.records.size(), 1u);
+        } else {
+            try {
+                ar.ReadObject();
+                ADD_FAILURE() << "class record past the limit was read";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+            }
+        }
+        DestroyAll(list, owned);
+    }
+}
+
+TEST(ArchiveObjects, WriterGivesOutIndexesUpTo32765) {
+    for (const int n : {32764, 32765}) {
+        std::vector<CRecB> records(static_cast<std::size_t>(n));
+        CObList list;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            records[i].m_w = static_cast<std::uint16_t>(i);
+            list.AddTail(&records[i]);
+        }
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        if (n == 32764) {
+            ar.WriteList(list);
+            ar.Close();
+            EXPECT_EQ(file.GetData(), ManyB(n));
+        } else {
+            try {
+                ar.WriteList(list);
+                ADD_FAILURE() << "written past the limit";
+            } catch (const CArchiveException& e) {
+                EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Bytes.h"
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/TresslinDoc.h"
+#include "data/Trip.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
+
+#include <QStringList>
+
+#include <ostream>
+
+// Readable failure output for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << '{';
+    for (const QString& text : texts)
+        PrintTo(text, os), *os << ' ';
+    *os << '}';
+}
+
+// The 1994 Lumo Vester log: two trips, one maintenance entry, one expense.
+inline void FillExample(CTresslinDoc& doc) {
+    doc.m_strYear = "1994";
+    doc.m_strMake = "Lumo";
+    doc.m_strModel = "Vester";
+    doc.m_lBeginMileage = 500;
+    doc.m_lLastMileage = 730;
+    doc.m_lBusinessMileage = 230;
+    doc.m_lMilesToDate = 230;
+    doc.m_strBusinessPct = "100.00";
+    doc.m_strExpenseTotal.Format("$%10.2f", 25.0);
+    doc.m_fExpenseTotal = 25.0f;
+    doc.m_lastTrip.Set("04/19/94", 650, 730, 80, "Supplier");
+    doc.m_tripList.AddTail(new CTrip("04/18/94", 500, 650, 150, "Client visit"));
+    doc.m_tripList.AddTail(new CTrip("04/19/94", 650, 730, 80, "Supplier"));
+    doc.m_maintList.AddTail(new CMaintenance("04/20/94", "Oil change", 730));
+    doc.m_expenseList.AddTail(new CExpense("Gas & Oil", "04/18/94", "Fill-up", 25.0f));
+}
+
+inline Bytes TripBytes(const char* date, const char* memo, int start, int end, int total) {
+    return Bytes().Word(1).Str(date).Str(memo).Long(start).Long(end).Long(total);
+}
+
+// The same log as the file the format gives for it, 262 bytes.
+inline QByteArray ExampleBytes() {
+    return Bytes()
+        .Str("1994")
+        .Str("Lumo")
+        .Str("Vester")
+        .Long(500)
+        .Long(730)
+        .Long(230)
+        .Long(230)
+        .Str("100.00")
+        .Str("$     25.00")
+        .Add({0x00, 0x00, 0xC8, 0x41})
+        .Raw(TripBytes("04/19/94", "Supplier", 650, 730, 80))
+        .Word(2)
+        .Add({0xFF, 0xFF})
+        .Word(1)
+        .Word(5)
+        .Text("CTrip")
+        .Raw(TripBytes("04/18/94", "Client visit", 500, 650, 150))
+        .Word(0x8001)
+        .Raw(TripBytes("04/19/94", "Supplier", 650, 730, 80))
+        .Word(1)
+        .Add({0xFF, 0xFF})
+        .Word(0)
+        .Word(12)
+        .Text("CMaintenance")
+        .Str("04/20/94")
+        .Str("Oil change")
+        .Long(730)
+        .Word(1)
+        .Add({0xFF, 0xFF})
+        .Word(0)
+        .Word(8)
+        .Text("CExpense")
+        .Str("Gas & Oil")
+        .Str("04/18/94")
+        .Str("Fill-up")
+        .Add({0x00, 0x00, 0xC8, 0x41});
+}
+
+inline QByteArray Save(CTresslinDoc& doc) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+    return file.GetData();
+}
+
+// Reads `bytes` as a log; archive errors that reach the caller propagate.
+inline void Load(CTresslinDoc& doc, const QByteArray& bytes) {
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    doc.Serialize(ar);
+    ar.Close();
+}
+
+template <class T> const T& At(const CObList& list, int index) {
+    POSITION pos = list.GetHeadPosition();
+    for (int i = 0; i < index; ++i)
+        list.GetNext(pos);
+    return *static_cast<const T*>(list.GetAt(pos));
+}

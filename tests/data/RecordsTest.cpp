@@ -1,0 +1,82 @@
+#include "LogFixtures.h"
+#include "platform/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Trip, OnlyAnEndingMileageOfZeroLeavesATripOpen) {
+    struct Case {
+        std::int32_t end, total;
+        std::uint16_t completeCtor, completeSet;
+        std::int32_t totalCtor, totalSet;
+    };
+    const Case cases[] = {
+        {0, 150, 0, 0, 150, 0},
+        {650, 150, 1, 1, 150, 150},
+        {-5, 7, 1, 1, 7, 7},
+    };
+    for (const auto& c : cases) {
+        const CTrip made("04/18/94", 500, c.end, c.total, "memo");
+        EXPECT_EQ(made.m_bComplete, c.completeCtor) << c.end;
+        EXPECT_EQ(made.m_lTotalMileage, c.totalCtor) << c.end;
+        CTrip set("x", 1, 2, 3, "y");
+        set.Set("04/18/94", 500, c.end, c.total, "memo");
+        EXPECT_EQ(set.m_bComplete, c.completeSet) << c.end;
+        EXPECT_EQ(set.m_lTotalMileage, c.totalSet) << c.end;
+        EXPECT_EQ(set.m_lStartMileage, 500);
+        EXPECT_EQ(set.m_lEndMileage, c.end);
+        EXPECT_EQ(set.m_strDate, "04/18/94");
+        EXPECT_EQ(set.m_strMemo, "memo");
+    }
+}
+
+TEST(Trip, WritesSixFieldsStartBeforeEndAndKeepsAStoredFlag) {
+    CTrip trip("04/18/94", 500, 650, 150, "Client visit");
+    trip.m_bComplete = 0; // disagrees with the ending mileage; the file keeps it anyway
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    trip.Serialize(ar);
+    ar.Close();
+    EXPECT_EQ(file.GetData().size(), 36);
+    EXPECT_EQ(
+        file.GetData(),
+        Bytes().Word(0).Str("04/18/94").Str("Client visit").Long(500).Long(650).Long(150).data());
+
+    CMemFile in(file.GetData());
+    CArchive back(&in, CArchive::load);
+    CTrip read;
+    read.Serialize(back);
+    EXPECT_EQ(read.m_bComplete, 0);
+    EXPECT_EQ(read.m_strDate, "04/18/94");
+    EXPECT_EQ(read.m_strMemo, "Client visit");
+    EXPECT_EQ(read.m_lStartMileage, 500);
+    EXPECT_EQ(read.m_lEndMileage, 650);
+    EXPECT_EQ(read.m_lTotalMileage, 150);
+}
+
+TEST(Trip, ACutReadTakesTheFlagButNoneOfTheRest) {
+    CMemFile in(Bytes().Word(1).Str("04/18/94").Str("memo").Long(5));
+    CArchive back(&in, CArchive::load);
+    CTrip read("old", 1, 2, 3, "kept");
+    read.m_bComplete = 0;
+    EXPECT_THROW(read.Serialize(back), CArchiveException);
+    EXPECT_EQ(read.m_bComplete, 1);
+    EXPECT_EQ(read.m_strDate, "old");
+    EXPECT_EQ(read.m_strMemo, "kept");
+    EXPECT_EQ(read.m_lStartMileage, 1);
+}
+
+TEST(Records, ClassRecordsAreTheFileNamesAndSchemas) {
+    EXPECT_STREQ(RUNTIME_CLASS(CTrip)->m_lpszClassName, "CTrip");
+    EXPECT_EQ(RUNTIME_CLASS(CTrip)->m_wSchema, 1);
+    EXPECT_STREQ(RUNTIME_CLASS(CExpense)->m_lpszClassName, "CExpense");
+    EXPECT_EQ(RUNTIME_CLASS(CExpense)->m_wSchema, 0);
+    EXPECT_STREQ(RUNTIME_CLASS(CMaintenance)->m_lpszClassName, "CMaintenance");
+    EXPECT_EQ(RUNTIME_CLASS(CMaintenance)->m_wSchema, 0);
+    EXPECT_EQ(CRuntimeClass::FromName("CTrip"), RUNTIME_CLASS(CTrip));
+    // The document is created by name for the desktop but never from a file.
+    EXPECT_EQ(CRuntimeClass::FromName("CTresslinDoc"), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "LogFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(Totals, ExpenseTextDiffersBetweenAddingAndRecalculating) {
+    CTresslinDoc doc;
+    for (const float amount : {10.10f, 15.15f}) {
+        doc.m_expenseList.AddTail(new CExpense("Tolls", "01/01/95", "", amount));
+        doc.AddExpenseAmount(amount);
+    }
+    EXPECT_EQ(doc.m_strExpenseTotal, "$     25.25");
+    EXPECT_EQ(doc.m_fExpenseTotal, 10.10f + 15.15f);
+    doc.RecalcTotals();
+    EXPECT_EQ(doc.m_strExpenseTotal, "25.25");
+}
+
+TEST(Totals, ExpenseSumsAreRoundedToFloatAtEveryStep) {
+    // 2^24 + 1 is no float: each addition of 1 to 2^24 rounds back down.
+    CTresslinDoc doc;
+    doc.AddExpenseAmount(16777216.0f);
+    doc.AddExpenseAmount(1.0f);
+    doc.AddExpenseAmount(1.0f);
+    EXPECT_EQ(doc.m_fExpenseTotal, 16777216.0f);
+    for (const float amount : {16777216.0f, 1.0f, 1.0f})
+        doc.m_expenseList.AddTail(new CExpense("Other", "", "", amount));
+    doc.RecalcTotals();
+    EXPECT_EQ(doc.m_fExpenseTotal, 16777216.0f);
+    EXPECT_EQ(doc.m_strExpenseTotal, "16777216.00");
+}
+
+TEST(Totals, RecalculationTakesEverythingFromTheTrips) {
+    CTresslinDoc doc;
+    doc.m_lBeginMileage = 1; // typed for the vehicle; the first trip wins
+    doc.m_tripList.AddTail(new CTrip("04/18/94", 500, 650, 150, ""));
+    doc.m_tripList.AddTail(new CTrip("04/19/94", 650, 730, 80, ""));
+    doc.RecalcTotals();
+    EXPECT_EQ(doc.m_lBusinessMileage, 230);
+    EXPECT_EQ(doc.m_lBeginMileage, 500);
+    EXPECT_EQ(doc.m_lLastMileage, 730);
+    EXPECT_EQ(doc.m_lMilesToDate, 230);
+    EXPECT_EQ(doc.m_strBusinessPct, "100.00");
+}
+
+TEST(Totals, RecalculationWithEmptyListsChangesOnlyTheBusinessMileage) {
+    CTresslinDoc doc;
+    FillExample(doc);
+    doc.DeleteContents();
+    doc.RecalcTotals();
+    EXPECT_EQ(doc.m_lBusinessMileage, 0);
+    EXPECT_EQ(doc.m_lBeginMileage, 500);
+    EXPECT_EQ(doc.m_lLastMileage, 730);
+    EXPECT_EQ(doc.m_lMilesToDate, 230);
+    EXPECT_EQ(doc.m_strBusinessPct, "100.00");
+    EXPECT_EQ(doc.m_strExpenseTotal, "$     25.00");
+    EXPECT_EQ(doc.m_fExpenseTotal, 25.0f);
+}
+
+TEST(Totals, PercentageText) {
+    struct Case {
+        std::int32_t business, last, begin;
+        const char* text;
+    };
+    const Case cases[] = {
+        {91, 200, 0, "45.50"},
+        {1, 3, 0, "33.33"},
+        {0, 10, 0, " 0.00"},
+        {0, 0, 0, " 0.00"},      // no miles yet: never inf or nan
+        {50, 100, 100, " 0.00"}, // last mileage equal to the beginning
+        {5, 0, 10, "-50.00"},
+        {2, 1, 0, "200.00"},
+        {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 0,
+         "100.00"},
+    };
+    for (const auto& c : cases) {
+        CTresslinDoc doc;
+        doc.m_lBusinessMileage = c.business;
+        doc.m_lBeginMileage = c.begin;
+        doc.RemoveTripTotals(nullptr, c.last);
+        EXPECT_EQ(doc.m_strBusinessPct, c.text) << c.business << "/" << c.last - c.begin;
+    }
+}
+
+TEST(Totals, AddAndRemoveTripTotals) {
+    CTresslinDoc doc;
+    doc.m_lBeginMileage = 500;
+    doc.m_lBusinessMileage = 10;
+    const CTrip open("04/18/94", 500, 0, 0, "");
+    doc.AddTripTotals(open); // no ending mileage: the last mileage stays, the list is empty
+    EXPECT_EQ(doc.m_lLastMileage, 0);
+    EXPECT_EQ(doc.m_lBusinessMileage, 0); // the recalculation starts again from the list
+
+    auto* trip = new CTrip("04/18/94", 500, 650, 150, "");
+    doc.m_tripList.AddTail(trip);
+    doc.AddTripTotals(*trip);
+    EXPECT_EQ(doc.m_lBusinessMileage, 150);
+    EXPECT_EQ(doc.m_lLastMileage, 650);
+    EXPECT_EQ(doc.m_lMilesToDate, 150);
+    EXPECT_EQ(doc.m_strBusinessPct, "100.00");
+
+    doc.m_tripList.RemoveTail();
+    doc.RemoveTripTotals(trip, 500);
+    delete trip;
+    EXPECT_EQ(doc.m_lBusinessMileage, 0);
+    EXPECT_EQ(doc.m_lLastMileage, 500);
+    EXPECT_EQ(doc.m_lMilesToDate, 0);
+    EXPECT_EQ(doc.m_strBusinessPct, " 0.00");
+    EXPECT_EQ(doc.m_lBeginMileage, 500);
+}
+
+TEST(Totals, MileagesWrapAt32Bits) {
+    CTresslinDoc doc;
+    doc.m_lBeginMileage = std::numeric_limits<std::int32_t>::min();
+    doc.RemoveTripTotals(nullptr, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(doc.m_lMilesToDate, -1);
+    doc.m_tripList.AddTail(new CTrip("", 0, 1, std::numeric_limits<std::int32_t>::max(), ""));
+    doc.m_tripList.AddTail(new CTrip("", 1, 2, 2, ""));
+    doc.RecalcTotals();
+    EXPECT_EQ(doc.m_lBusinessMileage, std::numeric_limits<std::int32_t>::min() + 1);
+}
+
+TEST(NewLog, InitialValuesOfAFreshDocument) {
+    CTresslinDoc doc;
+    EXPECT_EQ(doc.m_strBusinessPct, "00.00");
+    EXPECT_EQ(doc.m_strExpenseTotal, "");
+    EXPECT_EQ(doc.m_fExpenseTotal, 0.0f);
+    EXPECT_EQ(doc.m_lBeginMileage, 0);
+    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 0);
+    EXPECT_TRUE(doc.m_tripList.IsEmpty());
+}
+
+class NewLogTest : public ::testing::Test {
+protected:
+    void TearDown() override { CTresslinDoc::SetVehiclePrompt(nullptr); }
+};
+
+TEST_F(NewLogTest, TakesTheVehicleAndStartsModified) {
+    CTresslinDoc::SetVehiclePrompt([](CNewVehicleInfo& info) {
+        info.m_strYear = "1994";
+        info.m_strMake = "Lumo";
+        info.m_strModel = "Vester";
+        info.m_lBeginMileage = 500;
+        return true;
+    });
+    CTresslinDoc doc;
+    FillExample(doc); // whatever it held goes
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().isEmpty());
+    EXPECT_EQ(doc.m_strYear, "1994");
+    EXPECT_EQ(doc.m_strModel, "Vester");
+    EXPECT_EQ(doc.m_lBeginMileage, 500);
+    EXPECT_EQ(doc.m_lLastMileage, 0);
+    EXPECT_EQ(doc.m_lBusinessMileage, 0);
+    EXPECT_EQ(doc.m_lMilesToDate, 0);
+    EXPECT_EQ(doc.m_strBusinessPct, "");
+    EXPECT_EQ(doc.m_strExpenseTotal, "$  0.00");
+    EXPECT_EQ(doc.m_fExpenseTotal, 0.0f);
+    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 0);
+    EXPECT_EQ(doc.m_lastTrip.m_strDate, "");
+    EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 0);
+    EXPECT_TRUE(doc.m_tripList.IsEmpty());
+    EXPECT_TRUE(doc.m_expenseList.IsEmpty());
+}
+
+TEST_F(NewLogTest, CancelledOrWithoutADialogNoLogIsMade) {
+    CTresslinDoc withoutDialog;
+    EXPECT_FALSE(withoutDialog.OnNewDocument());
+    CTresslinDoc::SetVehiclePrompt([](CNewVehicleInfo&) { return false; });
+    CTresslinDoc cancelled;
+    EXPECT_FALSE(cancelled.OnNewDocument());
+    EXPECT_FALSE(cancelled.IsModified());
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class CDialog;
+class QWidget;
+
+// Plays the user of one shown dialog: the steps a person takes with keyboard and mouse.
+class DialogUser {
+public:
+    explicit DialogUser(CDialog& dlg) : m_dlg(dlg) {}
+
+    CDialog& Dialog() const { return m_dlg; }
+    QWidget* Item(int nID) const;
+
+    // A mouse click on a control: it takes the focus (the field left runs its check), and a
+    // button is pressed.
+    void Click(int nID);
+    // Keys typed into the control that has the focus.
+    void Type(const QString& text);
+    // Clicks into a field, selects all of its text and types over it.
+    void Fill(int nID, const QString& text);
+    // Puts the mouse on a drop-down list and picks the item of that text.
+    void Choose(int nID, const QString& item);
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Tab() { Key(Qt::Key_Tab); }
+    void Enter() { Key(Qt::Key_Return); }
+    void Esc() { Key(Qt::Key_Escape); }
+    void CloseBox();
+
+    // What the screen shows.
+    QString Text(int nID) const;
+    int FocusID() const;
+    bool AllSelected(int nID) const;
+    bool Ended() const;
+
+private:
+    bool Open() const;
+
+    CDialog& m_dlg;
+};

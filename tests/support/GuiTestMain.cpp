@@ -1,0 +1,33 @@
+#include "platform/core/MessageBox.h"
+#include "platform/ui/Dialog.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gmock/gmock.h>
+
+#include <clocale>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    // Qt takes the desktop's locale; the C runtime's number formats must not follow it.
+    std::setlocale(LC_NUMERIC, "C");
+    ::testing::InitGoogleMock(&argc, argv);
+
+    // Nothing may wait for a user who is not there: an unplanned message or dialog fails the
+    // test and answers as if cancelled.
+    SetMessageBoxSink([](const QString& text, unsigned) {
+        ADD_FAILURE() << "unexpected message: " << text.toStdString();
+        return IDCANCEL;
+    });
+    CDialog::SetModalDriver([](CDialog& dlg) {
+        ADD_FAILURE() << "unexpected dialog: " << dlg.windowTitle().toStdString();
+        return IDCANCEL;
+    });
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/MessageBox.h"
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Records every message instead of showing it, for its lifetime. Messages are answered from a
+// queue of answers, then with IDOK.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    void Answer(int nAnswer) { m_answers.push_back(nAnswer); }
+    // Runs while each message is "up", as the user would see the screen then.
+    void WhileShown(std::function<void(const QString& text)> hook) { m_whileShown = std::move(hook); }
+    // Makes each message take the focus into a window of its own, as a real message box does.
+    void TakeFocus(bool bTake) { m_bTakeFocus = bTake; }
+
+    const std::vector<QString>& Texts() const { return m_texts; }
+    const std::vector<unsigned>& Types() const { return m_types; }
+    void Clear();
+
+private:
+    int Record(const QString& text, unsigned type);
+
+    MessageBoxSink m_previous;
+    std::vector<QString> m_texts;
+    std::vector<unsigned> m_types;
+    std::deque<int> m_answers;
+    std::function<void(const QString&)> m_whileShown;
+    bool m_bTakeFocus = false;
+};

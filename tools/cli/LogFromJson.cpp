@@ -1,0 +1,202 @@
+#include "LogFromJson.h"
+
+#include "FloatJson.h"
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/TresslinDoc.h"
+#include "data/Trip.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Windows1252.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// Thrown with the message for the first field that does not fit.
+struct FieldError {
+    QString message;
+};
+
+[[noreturn]] void Refuse(const QString& path, const QString& why) {
+    throw FieldError{path + QStringLiteral(": ") + why};
+}
+
+QString Member(const QString& path, const QString& key) {
+    return path.isEmpty() ? key : path + u'.' + key;
+}
+
+// One JSON object whose members are taken by name; what it holds besides them is refused.
+class ObjectReader {
+public:
+    ObjectReader(const QJsonValue& value, QString path, QStringList ignored = {})
+        : m_path(std::move(path)) {
+        if (!value.isObject())
+            Refuse(m_path.isEmpty() ? QStringLiteral("(top level)") : m_path,
+                   QStringLiteral("expected an object"));
+        m_object = value.toObject();
+        for (const QString& key : m_object.keys()) {
+            if (!ignored.contains(key))
+                m_unread.append(key);
+        }
+    }
+
+    QString PathOf(const QString& key) const { return Member(m_path, key); }
+
+    QJsonValue Take(const QString& key) {
+        if (!m_object.contains(key))
+            Refuse(PathOf(key), QStringLiteral("missing"));
+        m_unread.removeOne(key);
+        return m_object.value(key);
+    }
+
+    CString Text(const QString& key) {
+        const QJsonValue value = Take(key);
+        if (!value.isString())
+            Refuse(PathOf(key), QStringLiteral("expected a string"));
+        CString text;
+        if (!EncodeWindows1252(value.toString(), text))
+            Refuse(PathOf(key), QStringLiteral("a character has no Windows-1252 byte"));
+        if (static_cast<std::size_t>(text.GetLength()) > CArchive::maxStringLength)
+            Refuse(PathOf(key),
+                   QStringLiteral("longer than %1 bytes").arg(CArchive::maxStringLength));
+        return text;
+    }
+
+    std::int64_t Whole(const QString& key, std::int64_t low, std::int64_t high) {
+        const QJsonValue value = Take(key);
+        if (!value.isDouble())
+            Refuse(PathOf(key), QStringLiteral("expected a whole number"));
+        const double d = value.toDouble();
+        if (std::trunc(d) != d)
+            Refuse(PathOf(key), QStringLiteral("expected a whole number"));
+        if (d < static_cast<double>(low) || d > static_cast<double>(high))
+            Refuse(PathOf(key), QStringLiteral("out of range %1..%2").arg(low).arg(high));
+        return static_cast<std::int64_t>(d);
+    }
+
+    std::int32_t Mileage(const QString& key) {
+        return static_cast<std::int32_t>(Whole(key, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max()));
+    }
+
+    float Amount(const QString& key) {
+        float f = 0.0f;
+        QString why;
+        if (!FloatFromJson(Take(key), f, why))
+            Refuse(PathOf(key), why);
+        return f;
+    }
+
+    QJsonArray Array(const QString& key) {
+        const QJsonValue value = Take(key);
+        if (!value.isArray())
+            Refuse(PathOf(key), QStringLiteral("expected an array"));
+        return value.toArray();
+    }
+
+    // Every member must have been taken.
+    void Finish() const {
+        if (!m_unread.isEmpty())
+            Refuse(PathOf(m_unread.first()), QStringLiteral("unknown field"));
+    }
+
+private:
+    QString m_path;
+    QJsonObject m_object;
+    QStringList m_unread;
+};
+
+void ReadTrip(const QJsonValue& value, const QString& path, CTrip& trip) {
+    ObjectReader in(value, path);
+    trip.m_bComplete = static_cast<std::uint16_t>(in.Whole(QStringLiteral("complete"), 0, 65535));
+    trip.m_strDate = in.Text(QStringLiteral("date"));
+    trip.m_strMemo = in.Text(QStringLiteral("memo"));
+    trip.m_lStartMileage = in.Mileage(QStringLiteral("start"));
+    trip.m_lEndMileage = in.Mileage(QStringLiteral("end"));
+    trip.m_lTotalMileage = in.Mileage(QStringLiteral("total"));
+    in.Finish();
+}
+
+std::unique_ptr<CObject> ReadMaintenance(const QJsonValue& value, const QString& path) {
+    ObjectReader in(value, path);
+    auto entry = std::make_unique<CMaintenance>();
+    entry->m_strDate = in.Text(QStringLiteral("date"));
+    entry->m_strDescription = in.Text(QStringLiteral("description"));
+    entry->m_lMileage = in.Mileage(QStringLiteral("mileage"));
+    in.Finish();
+    return entry;
+}
+
+std::unique_ptr<CObject> ReadExpense(const QJsonValue& value, const QString& path) {
+    ObjectReader in(value, path);
+    auto entry = std::make_unique<CExpense>();
+    entry->m_strCategory = in.Text(QStringLiteral("category"));
+    entry->m_strDate = in.Text(QStringLiteral("date"));
+    entry->m_strNotes = in.Text(QStringLiteral("notes"));
+    entry->m_fAmount = in.Amount(QStringLiteral("amount"));
+    in.Finish();
+    return entry;
+}
+
+std::unique_ptr<CObject> ReadListedTrip(const QJsonValue& value, const QString& path) {
+    auto trip = std::make_unique<CTrip>();
+    ReadTrip(value, path, *trip);
+    return trip;
+}
+
+template <class Read>
+void ReadList(ObjectReader& in, const QString& key, CObList& list, Read read) {
+    const QJsonArray array = in.Array(key);
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        std::unique_ptr<CObject> record =
+            read(array.at(i), QStringLiteral("%1[%2]").arg(in.PathOf(key)).arg(i));
+        list.AddTail(record.get());
+        record.release();
+    }
+}
+
+} // namespace
+
+bool LogFromJson(const QByteArray& json, CTresslinDoc& doc, QString& error) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = QStringLiteral("not JSON: %1 at byte %2")
+                    .arg(parseError.errorString())
+                    .arg(parseError.offset);
+        return false;
+    }
+    try {
+        ObjectReader in(document.isObject() ? QJsonValue(document.object()) : QJsonValue(),
+                        QString(), {QStringLiteral("layout"), QStringLiteral("damaged")});
+        doc.m_strYear = in.Text(QStringLiteral("year"));
+        doc.m_strMake = in.Text(QStringLiteral("make"));
+        doc.m_strModel = in.Text(QStringLiteral("model"));
+        doc.m_lBeginMileage = in.Mileage(QStringLiteral("beginMileage"));
+        doc.m_lLastMileage = in.Mileage(QStringLiteral("lastMileage"));
+        doc.m_lBusinessMileage = in.Mileage(QStringLiteral("businessMileage"));
+        doc.m_lMilesToDate = in.Mileage(QStringLiteral("milesToDate"));
+        doc.m_strBusinessPct = in.Text(QStringLiteral("businessPct"));
+        doc.m_strExpenseTotal = in.Text(QStringLiteral("expenseTotalText"));
+        doc.m_fExpenseTotal = in.Amount(QStringLiteral("expenseTotal"));
+        ReadTrip(in.Take(QStringLiteral("lastTrip")), in.PathOf(QStringLiteral("lastTrip")),
+                 doc.m_lastTrip);
+        ReadList(in, QStringLiteral("trips"), doc.m_tripList, ReadListedTrip);
+        ReadList(in, QStringLiteral("maintenance"), doc.m_maintList, ReadMaintenance);
+        ReadList(in, QStringLiteral("expenses"), doc.m_expenseList, ReadExpense);
+        in.Finish();
+    } catch (const FieldError& refused) {
+        error = refused.message;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,147 @@
+#include "LogToJson.h"
+
+#include "FloatJson.h"
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/TresslinDoc.h"
+#include "data/Trip.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Windows1252.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Quote(const CString& text) {
+    const QByteArray utf8 = DecodeWindows1252(text).toUtf8();
+    std::string out = "\"";
+    for (const char c : utf8) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+                out += buf;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+std::string Int(std::int64_t value) {
+    return std::to_string(value);
+}
+
+std::string Field(const char* key, const std::string& value) {
+    return std::string("\"") + key + "\": " + value;
+}
+
+std::string TripJson(const CTrip& trip) {
+    return "{" + Field("complete", Int(trip.m_bComplete)) + ", " +
+           Field("date", Quote(trip.m_strDate)) + ", " + Field("memo", Quote(trip.m_strMemo)) +
+           ", " + Field("start", Int(trip.m_lStartMileage)) + ", " +
+           Field("end", Int(trip.m_lEndMileage)) + ", " +
+           Field("total", Int(trip.m_lTotalMileage)) + "}";
+}
+
+std::string MaintenanceJson(const CMaintenance& entry) {
+    return "{" + Field("date", Quote(entry.m_strDate)) + ", " +
+           Field("description", Quote(entry.m_strDescription)) + ", " +
+           Field("mileage", Int(entry.m_lMileage)) + "}";
+}
+
+std::string ExpenseJson(const CExpense& entry) {
+    return "{" + Field("category", Quote(entry.m_strCategory)) + ", " +
+           Field("date", Quote(entry.m_strDate)) + ", " + Field("notes", Quote(entry.m_strNotes)) +
+           ", " + Field("amount", FloatToJson(entry.m_fAmount)) + "}";
+}
+
+template <class Record, class Print> std::string List(const CObList& list, Print print) {
+    if (list.IsEmpty())
+        return "[]";
+    std::string out = "[";
+    const char* separator = "\n    ";
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+        out += separator;
+        out += print(*static_cast<const Record*>(list.GetNext(pos)));
+        separator = ",\n    ";
+    }
+    return out + "\n  ]";
+}
+
+const char* DamageName(int cause) {
+    switch (cause) {
+    case CArchiveException::endOfFile:
+        return "end of data";
+    case CArchiveException::badIndex:
+        return "bad index";
+    case CArchiveException::badClass:
+        return "bad class";
+    default:
+        return "bad schema";
+    }
+}
+
+std::string Damage(const CTresslinDoc& doc) {
+    if (!doc.m_bDamaged)
+        return "null";
+    return "{" + Field("error", std::string("\"") + DamageName(doc.m_nDamageCause) + "\"") + ", " +
+           Field("offset", Int(doc.m_lDamageOffset)) + "}";
+}
+
+} // namespace
+
+QByteArray LogToJson(const CTresslinDoc& doc) {
+    const std::string fields[] = {
+        Field("layout", doc.m_layout == CTresslinDoc::Layout::older ? "\"older\"" : "\"current\""),
+        Field("damaged", Damage(doc)),
+        Field("year", Quote(doc.m_strYear)),
+        Field("make", Quote(doc.m_strMake)),
+        Field("model", Quote(doc.m_strModel)),
+        Field("beginMileage", Int(doc.m_lBeginMileage)),
+        Field("lastMileage", Int(doc.m_lLastMileage)),
+        Field("businessMileage", Int(doc.m_lBusinessMileage)),
+        Field("milesToDate", Int(doc.m_lMilesToDate)),
+        Field("businessPct", Quote(doc.m_strBusinessPct)),
+        Field("expenseTotalText", Quote(doc.m_strExpenseTotal)),
+        Field("expenseTotal", FloatToJson(doc.m_fExpenseTotal)),
+        Field("lastTrip", TripJson(doc.m_lastTrip)),
+        Field("trips", List<CTrip>(doc.m_tripList, TripJson)),
+        Field("maintenance", List<CMaintenance>(doc.m_maintList, MaintenanceJson)),
+        Field("expenses", List<CExpense>(doc.m_expenseList, ExpenseJson)),
+    };
+    std::string out = "{";
+    const char* separator = "\n  ";
+    for (const std::string& field : fields) {
+        out += separator;
+        out += field;
+        separator = ",\n  ";
+    }
+    out += "\n}\n";
+    return QByteArray::fromStdString(out);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+
+class CTresslinDoc;
+
+// The log as one JSON object, keys in the fixed order that `build` takes back: layout, damage,
+// vehicle, totals, the most recent trip, then the three lists.
+QByteArray LogToJson(const CTresslinDoc& doc);
