@@ -2,6 +2,8 @@
 
 #include "platform/core/Archive.h"
 
+#include <utility>
+
 IMPLEMENT_SERIAL(CTrip, 1)
 
 CTrip::CTrip(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
@@ -30,8 +32,8 @@ void CTrip::Serialize(CArchive& ar) {
     CTrip read;
     ar >> read.m_strDate >> read.m_strMemo >> read.m_lStartMileage >> read.m_lEndMileage >>
         read.m_lTotalMileage;
-    m_strDate = read.m_strDate;
-    m_strMemo = read.m_strMemo;
+    m_strDate = std::move(read.m_strDate);
+    m_strMemo = std::move(read.m_strMemo);
     m_lStartMileage = read.m_lStartMileage;
     m_lEndMileage = read.m_lEndMileage;
     m_lTotalMileage = read.m_lTotalMileage;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/ui/Dialog.h"
+
 #include <QString>
 #include <Qt>
 
-class CDialog;
 class QWidget;
 
 // Plays the user of one shown dialog: the steps a person takes with keyboard and mouse.

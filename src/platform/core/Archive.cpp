@@ -20,7 +20,8 @@ constexpr unsigned char kLongStringMark = 0xFF;
 } // namespace
 
 CArchive::CArchive(CFile* pFile, Mode mode)
-    : m_pFile(pFile), m_mode(mode), m_lBufferFilePos(pFile->GetPosition()) {}
+    : m_pFile(pFile), m_mode(mode), m_buffer(mode == store ? bufferSize : loadBufferSize),
+      m_lBufferFilePos(pFile->GetPosition()) {}
 
 CArchive::~CArchive() = default;
 
@@ -34,12 +35,12 @@ void CArchive::ReadBytes(void* p, std::size_t n, std::int64_t valueStart) {
         if (m_nBufferStart == m_nBufferEnd) {
             m_lBufferFilePos += static_cast<std::int64_t>(m_nBufferEnd);
             m_nBufferStart = m_nBufferEnd = 0;
-            m_nBufferEnd = m_pFile->Read(m_buffer, bufferSize);
+            m_nBufferEnd = m_pFile->Read(m_buffer.data(), m_buffer.size());
             if (m_nBufferEnd == 0)
                 Fail(CArchiveException::endOfFile, valueStart);
         }
         const std::size_t k = std::min(n, m_nBufferEnd - m_nBufferStart);
-        std::memcpy(out, m_buffer + m_nBufferStart, k);
+        std::memcpy(out, m_buffer.data() + m_nBufferStart, k);
         m_nBufferStart += k;
         out += k;
         n -= k;
@@ -50,12 +51,12 @@ void CArchive::WriteBytes(const void* p, std::size_t n) {
     const auto* in = static_cast<const unsigned char*>(p);
     while (n > 0) {
         if (m_nBufferEnd == bufferSize) {
-            m_pFile->Write(m_buffer, m_nBufferEnd);
+            m_pFile->Write(m_buffer.data(), m_nBufferEnd);
             m_lBufferFilePos += static_cast<std::int64_t>(m_nBufferEnd);
             m_nBufferEnd = 0;
         }
         const std::size_t k = std::min(n, bufferSize - m_nBufferEnd);
-        std::memcpy(m_buffer + m_nBufferEnd, in, k);
+        std::memcpy(m_buffer.data() + m_nBufferEnd, in, k);
         m_nBufferEnd += k;
         in += k;
         n -= k;
@@ -97,15 +98,23 @@ CArchive& CArchive::operator<<(const CString& s) {
 }
 
 CArchive& CArchive::operator>>(std::uint16_t& w) {
-    unsigned char b[2];
-    ReadBytes(b, sizeof b, GetPosition());
+    unsigned char buffered[2];
+    const unsigned char* b = TakeBuffered(2);
+    if (!b) {
+        ReadBytes(buffered, 2, GetPosition());
+        b = buffered;
+    }
     w = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
     return *this;
 }
 
 CArchive& CArchive::operator>>(std::int32_t& l) {
-    unsigned char b[4];
-    ReadBytes(b, sizeof b, GetPosition());
+    unsigned char buffered[4];
+    const unsigned char* b = TakeBuffered(4);
+    if (!b) {
+        ReadBytes(buffered, 4, GetPosition());
+        b = buffered;
+    }
     const std::uint32_t u = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t{b[3]} << 24);
     l = static_cast<std::int32_t>(u);
     return *this;
@@ -130,9 +139,12 @@ CArchive& CArchive::operator>>(CString& s) {
     }
     if (n > maxStringLength)
         Fail(CArchiveException::badClass, start);
+    if (const unsigned char* p = TakeBuffered(n)) {
+        s = CString(reinterpret_cast<const char*>(p), n);
+        return *this;
+    }
     // Never allocate for bytes the file does not hold.
-    const std::size_t buffered = m_nBufferEnd - m_nBufferStart;
-    if (n > buffered && m_pFile->GetLength() - GetPosition() < static_cast<std::int64_t>(n))
+    if (m_pFile->GetLength() - GetPosition() < static_cast<std::int64_t>(n))
         Fail(CArchiveException::endOfFile, start);
     std::string bytes(n, '\0');
     ReadBytes(bytes.data(), n, start);
@@ -256,7 +268,7 @@ void CArchive::ReadList(CObList& list, const CRuntimeClass& kind) {
 void CArchive::Flush() {
     if (IsStoring()) {
         if (m_nBufferEnd > 0) {
-            m_pFile->Write(m_buffer, m_nBufferEnd);
+            m_pFile->Write(m_buffer.data(), m_nBufferEnd);
             m_lBufferFilePos += static_cast<std::int64_t>(m_nBufferEnd);
             m_nBufferEnd = 0;
         }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -14,12 +15,17 @@ struct CRuntimeClass;
 
 // The sequential little-endian writer and reader of a log file: 16-bit values, 32-bit
 // integers, floats, counted strings and object lists with object tags and class records.
-// Archive errors throw CArchiveException; file errors pass through as CFileException.
+// Archive errors throw CArchiveException with the offset at which the bad value begins (for an
+// object entry, its tag); file errors pass through as CFileException. Reading never allocates
+// for more bytes than the file still holds.
 class CArchive {
 public:
     enum Mode { store, load };
 
+    // Values are written through a buffer of this size; reading may take bigger bites, which
+    // shows nowhere but in the number of calls to the file.
     static constexpr std::size_t bufferSize = 512;
+    static constexpr std::size_t loadBufferSize = 64 * 1024;
     // The next free index of the object table may not pass this.
     static constexpr std::uint32_t maxNextIndex = 32766;
     // The longest string a document can hold. A longer one is refused with the bad-class error,
@@ -51,8 +57,9 @@ public:
     CObject* ReadObject();
 
     void WriteList(const CObList& list);
-    // Appends `count` records of exactly `kind` at the list's tail; a null element, a reference
-    // to an earlier record, or a record of another kind is refused with the bad-class error.
+    // Reads the count, then appends that many new records of exactly `kind` at the list's tail;
+    // a null element, a reference to an earlier record, or a record of another kind is refused
+    // with the bad-class error, so that no record has two owners.
     void ReadList(CObList& list, const CRuntimeClass& kind);
 
     // Writes out (storing) or gives back (loading) what is buffered.
@@ -72,6 +79,14 @@ public:
 private:
     // Reads n bytes of the value that begins at `valueStart`, or raises end of data there.
     void ReadBytes(void* p, std::size_t n, std::int64_t valueStart);
+    // The next n bytes when the buffer holds them all, else null; they count as read.
+    const unsigned char* TakeBuffered(std::size_t n) {
+        if (m_nBufferEnd - m_nBufferStart < n)
+            return nullptr;
+        const unsigned char* p = m_buffer.data() + m_nBufferStart;
+        m_nBufferStart += n;
+        return p;
+    }
     void WriteBytes(const void* p, std::size_t n);
     [[noreturn]] static void Fail(int cause, std::int64_t offset);
     // Reads one object entry; with `pListKind`, only a new record of that kind is accepted.
@@ -81,7 +96,7 @@ private:
     CFile* m_pFile;
     Mode m_mode;
     bool m_bDone = false;
-    unsigned char m_buffer[bufferSize];
+    std::vector<unsigned char> m_buffer;
     std::size_t m_nBufferStart = 0;    // next byte to read
     std::size_t m_nBufferEnd = 0;      // bytes held (loading) or written into the buffer (storing)
     std::int64_t m_lBufferFilePos = 0; // file position of m_buffer[0]
@@ -95,5 +110,6 @@ private:
         const CRuntimeClass* pClass; // set for a class record
         CObject* pObject;            // set for a record
     };
-    std::vector<LoadEntry> m_loadTable{LoadEntry{nullptr, nullptr}};
+    // A deque grows without moving what it holds: no big copies while a long list is read.
+    std::deque<LoadEntry> m_loadTable{LoadEntry{nullptr, nullptr}};
 };

@@ -27,7 +27,7 @@ public:
     // Reads the file through Serialize; reports any failure and returns false.
     virtual bool OnOpenDocument(const QString& path);
     // Writes the file through Serialize, atomically; reports any failure and returns false,
-    // leaving the old file whole and the document modified.
+    // leaving the old file whole and the modified flag as it was.
     virtual bool OnSaveDocument(const QString& path);
     virtual void DeleteContents() {}
 

@@ -2,50 +2,12 @@
 
 #include <utility>
 
-struct CObListNode {
-    CObListNode* pNext;
-    CObListNode* pPrev;
-    CObject* data;
-};
-
 CObject* CObList::GetHead() const {
     return m_pHead ? m_pHead->data : nullptr;
 }
 
 CObject* CObList::GetTail() const {
     return m_pTail ? m_pTail->data : nullptr;
-}
-
-CObject*& CObList::GetNext(POSITION& pos) {
-    CObListNode* node = pos;
-    pos = node->pNext;
-    return node->data;
-}
-
-CObject* CObList::GetNext(POSITION& pos) const {
-    CObListNode* node = pos;
-    pos = node->pNext;
-    return node->data;
-}
-
-CObject*& CObList::GetPrev(POSITION& pos) {
-    CObListNode* node = pos;
-    pos = node->pPrev;
-    return node->data;
-}
-
-CObject* CObList::GetPrev(POSITION& pos) const {
-    CObListNode* node = pos;
-    pos = node->pPrev;
-    return node->data;
-}
-
-CObject*& CObList::GetAt(POSITION pos) {
-    return pos->data;
-}
-
-CObject* CObList::GetAt(POSITION pos) const {
-    return pos->data;
 }
 
 POSITION CObList::AddTail(CObject* pObject) {

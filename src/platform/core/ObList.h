@@ -1,7 +1,12 @@
 #pragma once
 
 class CObject;
-struct CObListNode;
+
+struct CObListNode {
+    CObListNode* pNext;
+    CObListNode* pPrev;
+    CObject* data;
+};
 using POSITION = CObListNode*;
 
 // A doubly linked list of object pointers with positions. It does not own what it points to:
@@ -22,12 +27,28 @@ public:
     CObject* GetTail() const;
 
     // Return the record at pos and move pos to the next (previous) position, or null at the end.
-    CObject*& GetNext(POSITION& pos);
-    CObject* GetNext(POSITION& pos) const;
-    CObject*& GetPrev(POSITION& pos);
-    CObject* GetPrev(POSITION& pos) const;
-    CObject*& GetAt(POSITION pos);
-    CObject* GetAt(POSITION pos) const;
+    CObject*& GetNext(POSITION& pos) {
+        CObListNode* node = pos;
+        pos = node->pNext;
+        return node->data;
+    }
+    CObject* GetNext(POSITION& pos) const {
+        CObListNode* node = pos;
+        pos = node->pNext;
+        return node->data;
+    }
+    CObject*& GetPrev(POSITION& pos) {
+        CObListNode* node = pos;
+        pos = node->pPrev;
+        return node->data;
+    }
+    CObject* GetPrev(POSITION& pos) const {
+        CObListNode* node = pos;
+        pos = node->pPrev;
+        return node->data;
+    }
+    CObject*& GetAt(POSITION pos) { return pos->data; }
+    CObject* GetAt(POSITION pos) const { return pos->data; }
 
     // Allocating operations throw std::bad_alloc and leave the list as it was.
     POSITION AddTail(CObject* pObject);

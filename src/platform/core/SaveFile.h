@@ -28,6 +28,8 @@ public:
     void Flush() override;
     QString GetFilePath() const override { return m_strPath; }
 
+    // Throws CFileException. Up to the rename the target is untouched; a failure to sync the
+    // folder after it is still reported, since the new file might not outlive a crash.
     void Commit();
 
 private:

@@ -12,5 +12,6 @@ QString DecodeWindows1252(const CString& text);
 bool EncodeWindows1252(const QString& text, CString& out);
 
 // Whether a character can be stored in a log file as typed (a letter of the code page, or a
-// tab or line break); the undefined positions above are not typeable.
+// tab or line break); the undefined positions above, DEL and the other control characters are
+// not typeable.
 bool IsTypeableWindows1252(char32_t ch);

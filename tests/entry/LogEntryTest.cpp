@@ -1,0 +1,275 @@
+#include "entry/EntryCommands.h"
+#include "EntryFixture.h"
+#include "resources/EntryDialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+
+namespace {
+
+const QString dateMessage = u"Date format must be mm/dd/yy\nExample : 04/18/94"_s;
+const QString mileageMessage = u"Ending Mileage must be greater than Starting Mileage"_s;
+
+class LogEntry : public EntryTest {
+protected:
+    void OpenTrip(std::int32_t lStart, const char* memo) {
+        doc.m_lastTrip.Set("01/01/94", lStart, 0, 0, memo);
+    }
+};
+
+TEST_F(LogEntry, OpensWithTodayAndZerosFocusedOnTheStartingMileage) {
+    script.Then([](DialogUser& user) {
+        EXPECT_EQ(user.Dialog().windowTitle(), u"Log Entry"_s);
+        EXPECT_EQ(user.Text(IDC_DATE), u"04/18/94"_s);
+        EXPECT_EQ(user.Text(IDC_STARTING), u"0"_s);
+        EXPECT_EQ(user.Text(IDC_ENDING), u"0"_s);
+        EXPECT_EQ(user.Text(IDC_TOTAL), u"0"_s);
+        EXPECT_EQ(user.Text(IDC_MEMO), u""_s);
+        EXPECT_FALSE(user.Item(IDC_TOTAL)->isEnabled());
+        EXPECT_EQ(user.FocusID(), IDC_STARTING);
+        EXPECT_TRUE(user.AllSelected(IDC_STARTING));
+        for (int nID : {int(IDC_ENTRY_OK), int(IDCANCEL)})
+            EXPECT_FALSE(qobject_cast<QPushButton*>(user.Item(nID))->isDefault());
+
+        std::vector<int> order;
+        for (int i = 0; i < 6; ++i) {
+            user.Tab();
+            order.push_back(user.FocusID());
+        }
+        EXPECT_THAT(order, ElementsAre(IDC_ENDING, IDC_MEMO, IDC_ENTRY_OK, IDCANCEL, IDC_DATE,
+                                       IDC_STARTING));
+        user.Esc();
+    });
+    EXPECT_FALSE(EnterTrip(doc));
+}
+
+TEST_F(LogEntry, OpenTripThenCompleteIt) {
+    OpenTrip(0, "");
+    doc.m_lBeginMileage = 1000;
+    script.Then([](DialogUser& user) {
+        user.Fill(IDC_STARTING, u"1000"_s);
+        user.Fill(IDC_MEMO, u"to the depot"_s);
+        user.Click(IDC_ENTRY_OK);
+    });
+    ASSERT_TRUE(EnterTrip(doc));
+    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 0);
+    EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 1000);
+    EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 0);
+    EXPECT_EQ(doc.m_lastTrip.m_strDate, "04/18/94");
+    EXPECT_TRUE(doc.m_tripList.IsEmpty());
+    EXPECT_EQ(doc.m_lBusinessMileage, 0);
+
+    today.Set(QDate(1994, 4, 19));
+    script.Then([](DialogUser& user) {
+        // The open trip is offered with today's date, not its own.
+        EXPECT_EQ(user.Text(IDC_DATE), u"04/19/94"_s);
+        EXPECT_EQ(user.Text(IDC_STARTING), u"1000"_s);
+        EXPECT_EQ(user.Text(IDC_ENDING), u"0"_s);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"to the depot"_s);
+        user.Fill(IDC_ENDING, u"1100"_s);
+        user.Tab();
+        EXPECT_EQ(user.Text(IDC_TOTAL), u"100"_s);
+        user.Click(IDC_ENTRY_OK);
+    });
+    ASSERT_TRUE(EnterTrip(doc));
+    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 1);
+    ASSERT_EQ(doc.m_tripList.GetCount(), 1);
+    const CTrip& listed = Tail<CTrip>(doc.m_tripList);
+    EXPECT_NE(&listed, &doc.m_lastTrip);
+    EXPECT_EQ(listed.m_strDate, "04/19/94");
+    EXPECT_EQ(listed.m_lStartMileage, 1000);
+    EXPECT_EQ(listed.m_lEndMileage, 1100);
+    EXPECT_EQ(listed.m_lTotalMileage, 100);
+    EXPECT_EQ(listed.m_strMemo, "to the depot");
+    EXPECT_EQ(doc.m_lBusinessMileage, 100);
+    EXPECT_EQ(doc.m_lLastMileage, 1100);
+    EXPECT_EQ(doc.m_lMilesToDate, 100);
+    EXPECT_TRUE(messages.Texts().empty());
+
+    // After a complete trip nothing is carried over.
+    script.Then([](DialogUser& user) {
+        for (int nID : {IDC_STARTING, IDC_ENDING, IDC_TOTAL})
+            EXPECT_EQ(user.Text(nID), u"0"_s);
+        EXPECT_EQ(user.Text(IDC_MEMO), u""_s);
+        user.Esc();
+    });
+    EXPECT_FALSE(EnterTrip(doc));
+}
+
+TEST_F(LogEntry, CancelEscAndCloseBoxChangeNothing) {
+    const std::function<void(DialogUser&)> ways[] = {
+        [](DialogUser& user) { user.Click(IDCANCEL); },
+        [](DialogUser& user) { user.Esc(); },
+        [](DialogUser& user) { user.CloseBox(); },
+    };
+    OpenTrip(500, "open");
+    AddTrip("01/01/94", 100, 500);
+    for (const auto& way : ways) {
+        script.Then([&](DialogUser& user) {
+            user.Fill(IDC_STARTING, u"600"_s);
+            user.Fill(IDC_ENDING, u"700"_s);
+            user.Tab();
+            way(user);
+        });
+        EXPECT_FALSE(EnterTrip(doc));
+        EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 500);
+        EXPECT_EQ(doc.m_lastTrip.m_bComplete, 0);
+        EXPECT_EQ(doc.m_tripList.GetCount(), 1);
+    }
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(LogEntry, DateCheckEmptiesAndHoldsTheField) {
+    script.Then([&](DialogUser& user) {
+        user.Fill(IDC_DATE, u"4/18/94"_s);
+        user.Tab();
+        EXPECT_THAT(messages.Texts(), ElementsAre(dateMessage));
+        EXPECT_EQ(user.FocusID(), IDC_DATE);
+        EXPECT_EQ(user.Text(IDC_DATE), u""_s);
+
+        user.Tab(); // empty fails again
+        EXPECT_EQ(messages.Texts().size(), 2u);
+        EXPECT_EQ(user.FocusID(), IDC_DATE);
+
+        user.Click(IDCANCEL); // leaving by Cancel runs the check; the click does nothing
+        EXPECT_EQ(messages.Texts().size(), 3u);
+        EXPECT_FALSE(user.Ended());
+
+        user.Type(u"ab/cd/ef"_s);
+        user.Click(IDC_ENTRY_OK);
+    });
+    ASSERT_TRUE(EnterTrip(doc));
+    EXPECT_EQ(doc.m_lastTrip.m_strDate, "ab/cd/ef");
+}
+
+TEST_F(LogEntry, MileageCheckOnLeavingTheEndingField) {
+    const struct {
+        const char* ending;
+        bool refused;
+        const char* endingAfter;
+        const char* totalAfter;
+    } cases[] = {
+        {"0", false, "0", "0"},
+        {"100", false, "100", "0"},
+        {"250", false, "250", "150"},
+        {"99", true, "0", "150"}, // the total keeps what it showed
+    };
+    script.Then([&](DialogUser& user) {
+        user.Fill(IDC_STARTING, u"100"_s);
+        for (const auto& c : cases) {
+            messages.Clear();
+            user.Fill(IDC_ENDING, QString::fromLatin1(c.ending));
+            user.Tab();
+            EXPECT_EQ(messages.Texts().size(), c.refused ? 1u : 0u) << c.ending;
+            if (c.refused) {
+                EXPECT_EQ(messages.Texts().front(), mileageMessage);
+                EXPECT_EQ(user.FocusID(), IDC_ENDING);
+            }
+            EXPECT_EQ(user.Text(IDC_ENDING).toStdString(), c.endingAfter) << c.ending;
+            EXPECT_EQ(user.Text(IDC_TOTAL).toStdString(), c.totalAfter) << c.ending;
+        }
+        user.Esc();
+    });
+    EnterTrip(doc);
+}
+
+TEST_F(LogEntry, TotalIsOnlyComputedWhenTheEndingFieldIsLeft) {
+    script.Then([](DialogUser& user) {
+        user.Fill(IDC_STARTING, u"100"_s);
+        user.Fill(IDC_ENDING, u"250"_s);
+        user.Tab();
+        user.Fill(IDC_STARTING, u"300"_s);
+        user.Click(IDC_ENTRY_OK);
+    });
+    ASSERT_TRUE(EnterTrip(doc));
+    // Stored as it stood: ending below starting, and the earlier total.
+    EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 300);
+    EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 250);
+    EXPECT_EQ(doc.m_lastTrip.m_lTotalMileage, 150);
+    EXPECT_EQ(doc.m_tripList.GetCount(), 1);
+}
+
+TEST_F(LogEntry, LettersInAMileageKeepTheDialogOpen) {
+    script.Then([&](DialogUser& user) {
+        user.Fill(IDC_STARTING, u"12abc"_s);
+        user.Click(IDC_ENTRY_OK);
+        EXPECT_FALSE(user.Ended());
+        EXPECT_THAT(messages.Texts(), ElementsAre(u"Please enter an integer."_s));
+        EXPECT_EQ(user.FocusID(), IDC_STARTING);
+        EXPECT_TRUE(user.AllSelected(IDC_STARTING));
+
+        // Leaving a bad ending shows only that refusal; the text stays for mending.
+        messages.Clear();
+        user.Type(u"100"_s);
+        user.Fill(IDC_ENDING, u"x"_s);
+        user.Tab();
+        EXPECT_THAT(messages.Texts(), ElementsAre(u"Please enter an integer."_s));
+        EXPECT_EQ(user.FocusID(), IDC_ENDING);
+        EXPECT_EQ(user.Text(IDC_ENDING), u"x"_s);
+        EXPECT_EQ(user.Text(IDC_STARTING), u"100"_s);
+        user.Esc();
+    });
+    EXPECT_FALSE(EnterTrip(doc));
+}
+
+TEST_F(LogEntry, EnterMovesOnAndTheMemoTakesLineBreaks) {
+    script.Then([](DialogUser& user) {
+        user.Type(u"100"_s);
+        user.Enter();
+        EXPECT_EQ(user.FocusID(), IDC_ENDING);
+        EXPECT_TRUE(user.AllSelected(IDC_ENDING));
+        user.Type(u"130"_s);
+        user.Enter(); // runs the mileage check on the way
+        EXPECT_EQ(user.Text(IDC_TOTAL), u"30"_s);
+        EXPECT_EQ(user.FocusID(), IDC_MEMO);
+        user.Type(u"one"_s);
+        user.Enter();
+        user.Type(u"two"_s);
+        user.Tab();
+        EXPECT_EQ(user.FocusID(), IDC_ENTRY_OK);
+        user.Enter();
+    });
+    ASSERT_TRUE(EnterTrip(doc));
+    EXPECT_EQ(doc.m_lastTrip.m_strMemo, "one\r\ntwo");
+    EXPECT_EQ(doc.m_lastTrip.m_lTotalMileage, 30);
+}
+
+TEST_F(LogEntry, ATripDatedTodayGoesToTheEnd) {
+    today.Set(QDate(1995, 1, 2));
+    AddTrip("12/31/94", 100, 200);
+    const auto enter = [&](const QString& date) {
+        script.Then([date](DialogUser& user) {
+            user.Fill(IDC_DATE, date);
+            user.Fill(IDC_STARTING, u"200"_s);
+            user.Fill(IDC_ENDING, u"210"_s);
+            user.Click(IDC_ENTRY_OK);
+        });
+        return EnterTrip(doc);
+    };
+    ASSERT_TRUE(enter(u"01/02/95"_s));
+    ASSERT_TRUE(enter(u"01/01/95"_s));
+    EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("01/01/95", "12/31/94", "01/02/95"));
+}
+
+TEST_F(LogEntry, NoMemoryForTheTripLeavesTheLogAsItWas) {
+    OpenTrip(1000, "open");
+    script.Then([](DialogUser& user) {
+        user.Fill(IDC_ENDING, u"1100"_s);
+        user.Click(IDC_ENTRY_OK);
+    });
+    RecordAllocation::FailAllocation(1);
+    EXPECT_FALSE(EnterTrip(doc));
+    EXPECT_THAT(messages.Texts(), ElementsAre(u"Command failed."_s));
+    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 0);
+    EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 0);
+    EXPECT_EQ(doc.m_lastTrip.m_strMemo, "open");
+    EXPECT_TRUE(doc.m_tripList.IsEmpty());
+    EXPECT_EQ(doc.m_lBusinessMileage, 0);
+}
+
+} // namespace
