@@ -2,6 +2,36 @@
 
 #include <utility>
 
+namespace {
+constexpr int kNodesPerBlock = 64;
+} // namespace
+
+struct CObListBlock {
+    CObListBlock* pNext;
+    CObListNode nodes[kNodesPerBlock];
+};
+
+CObListNode* CObList::NewNode(CObListNode* pNext, CObListNode* pPrev, CObject* pObject) {
+    if (!m_pFreeList) {
+        auto* block = new CObListBlock;
+        block->pNext = m_pBlocks;
+        m_pBlocks = block;
+        for (CObListNode& node : block->nodes) {
+            node.pNext = m_pFreeList;
+            m_pFreeList = &node;
+        }
+    }
+    CObListNode* node = m_pFreeList;
+    m_pFreeList = node->pNext;
+    *node = CObListNode{pNext, pPrev, pObject};
+    return node;
+}
+
+void CObList::FreeNode(CObListNode* node) {
+    node->pNext = m_pFreeList;
+    m_pFreeList = node;
+}
+
 CObject* CObList::GetHead() const {
     return m_pHead ? m_pHead->data : nullptr;
 }
@@ -11,7 +41,7 @@ CObject* CObList::GetTail() const {
 }
 
 POSITION CObList::AddTail(CObject* pObject) {
-    auto* node = new CObListNode{nullptr, m_pTail, pObject};
+    CObListNode* node = NewNode(nullptr, m_pTail, pObject);
     if (m_pTail)
         m_pTail->pNext = node;
     else
@@ -24,7 +54,7 @@ POSITION CObList::AddTail(CObject* pObject) {
 POSITION CObList::InsertBefore(POSITION pos, CObject* pObject) {
     if (!pos)
         return AddTail(pObject);
-    auto* node = new CObListNode{pos, pos->pPrev, pObject};
+    CObListNode* node = NewNode(pos, pos->pPrev, pObject);
     if (pos->pPrev)
         pos->pPrev->pNext = node;
     else
@@ -55,7 +85,7 @@ void CObList::RemoveAt(POSITION pos) {
         pos->pNext->pPrev = pos->pPrev;
     else
         m_pTail = pos->pPrev;
-    delete pos;
+    FreeNode(pos);
     --m_nCount;
 }
 
@@ -68,12 +98,12 @@ CObject* CObList::RemoveTail() {
 }
 
 void CObList::RemoveAll() {
-    for (POSITION pos = m_pHead; pos;) {
-        POSITION next = pos->pNext;
-        delete pos;
-        pos = next;
+    while (m_pBlocks) {
+        CObListBlock* next = m_pBlocks->pNext;
+        delete m_pBlocks;
+        m_pBlocks = next;
     }
-    m_pHead = m_pTail = nullptr;
+    m_pHead = m_pTail = m_pFreeList = nullptr;
     m_nCount = 0;
 }
 
@@ -81,4 +111,6 @@ void CObList::Swap(CObList& other) noexcept {
     std::swap(m_pHead, other.m_pHead);
     std::swap(m_pTail, other.m_pTail);
     std::swap(m_nCount, other.m_nCount);
+    std::swap(m_pFreeList, other.m_pFreeList);
+    std::swap(m_pBlocks, other.m_pBlocks);
 }

@@ -8,9 +8,11 @@ struct CObListNode {
     CObject* data;
 };
 using POSITION = CObListNode*;
+struct CObListBlock;
 
 // A doubly linked list of object pointers with positions. It does not own what it points to:
-// the document destroys its records in DeleteContents.
+// the document destroys its records in DeleteContents. Nodes come from blocks that the list
+// keeps until RemoveAll, so a long list costs a few allocations, not one a record.
 class CObList {
 public:
     CObList() = default;
@@ -62,7 +64,12 @@ public:
     void Swap(CObList& other) noexcept;
 
 private:
+    CObListNode* NewNode(CObListNode* pNext, CObListNode* pPrev, CObject* pObject);
+    void FreeNode(CObListNode* node);
+
     POSITION m_pHead = nullptr;
     POSITION m_pTail = nullptr;
     int m_nCount = 0;
+    CObListNode* m_pFreeList = nullptr;
+    CObListBlock* m_pBlocks = nullptr;
 };
