@@ -2,8 +2,8 @@
 
 #include "data/Expense.h"
 #include "data/Maintenance.h"
-#include "data/Trip.h"
 #include "data/TresslinDoc.h"
+#include "data/Trip.h"
 #include "entry/DateOrder.h"
 #include "entry/ExpenseDlg.h"
 #include "entry/LogEntryDlg.h"
@@ -21,7 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void ReportCommandFailed() { AfxMessageBox(u"Command failed."_s); }
+void ReportCommandFailed() {
+    AfxMessageBox(u"Command failed."_s);
+}
 
 // Builds a record and places it by date; on any failure the list is as it was.
 template <class Record>
@@ -44,8 +46,8 @@ public:
             return false;
         }
         m_stored.reserve(m_stored.size() + 1);
-        auto pExpense = std::unique_ptr<CExpense>(NewRecord<CExpense>(
-            dlg.m_strCategory, dlg.m_strDate, dlg.m_strNotes, dlg.m_fAmount));
+        auto pExpense = std::unique_ptr<CExpense>(
+            NewRecord<CExpense>(dlg.m_strCategory, dlg.m_strDate, dlg.m_strNotes, dlg.m_fAmount));
         CExpense* pStored = pExpense.get();
         InsertNew(kindExpense, m_doc.m_expenseList, dlg.m_strDate, today, std::move(pExpense));
         m_stored.push_back(pStored);

@@ -10,8 +10,8 @@
 #include <QComboBox>
 
 const char* const CExpenseDlg::categories[9] = {
-    "Gas & Oil", "Tires", "Tolls", "License/Registration", "Inspection",
-    "Insurance", "Parts", "Repairs", "Other"};
+    "Gas & Oil", "Tires",   "Tolls", "License/Registration", "Inspection", "Insurance",
+    "Parts",     "Repairs", "Other"};
 
 CExpenseDlg::CExpenseDlg(QWidget* pParent)
     : CDialog(ExpensesTemplate(), pParent), m_strDate(GetTodayDate()) {
@@ -35,7 +35,9 @@ bool CExpenseDlg::OnInitDialog() {
 }
 
 // Enter moves on; only Add, Done and Cancel end the dialog.
-void CExpenseDlg::OnOK() { NextDlgCtrl(); }
+void CExpenseDlg::OnOK() {
+    NextDlgCtrl();
+}
 
 // Closes with the button's own result whether or not the fields could be read; a refused
 // field has shown its message and the members keep what they held.

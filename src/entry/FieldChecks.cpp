@@ -11,6 +11,9 @@ using namespace Qt::StringLiterals;
 
 void CheckDateField(CDialog& dlg, CString& strDate, int nDateID) {
     const bool bRead = dlg.UpdateData(true);
+    // A refused field before the date leaves the date unread: test what its field shows.
+    if (!bRead)
+        strDate = dlg.GetDlgItemText(nDateID);
     if (IsValidDateText(strDate))
         return;
     AfxMessageBox(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s);

@@ -8,8 +8,9 @@
 CLogEntryDlg::CLogEntryDlg(QWidget* pParent)
     : CDialog(LogEntryTemplate(), pParent), m_strDate(GetTodayDate()) {
     OnKillFocus(IDC_DATE, [this] { CheckDateField(*this, m_strDate, IDC_DATE); });
-    OnKillFocus(IDC_ENDING,
-                [this] { CheckMileageFields(*this, m_lStarting, m_lEnding, m_lTotal, IDC_ENDING); });
+    OnKillFocus(IDC_ENDING, [this] {
+        CheckMileageFields(*this, m_lStarting, m_lEnding, m_lTotal, IDC_ENDING);
+    });
     OnCommand(IDC_ENTRY_OK, [this] { CDialog::OnOK(); });
 }
 
@@ -22,7 +23,9 @@ void CLogEntryDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 // Enter moves on; only the OK button ends the dialog.
-void CLogEntryDlg::OnOK() { NextDlgCtrl(); }
+void CLogEntryDlg::OnOK() {
+    NextDlgCtrl();
+}
 
 void CLogEntryDlg::OnCancel() {
     m_bAccepted = false;

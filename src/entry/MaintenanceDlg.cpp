@@ -18,4 +18,6 @@ void CMaintenanceDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 // Enter moves on; only OK and Cancel end the dialog.
-void CMaintenanceDlg::OnOK() { NextDlgCtrl(); }
+void CMaintenanceDlg::OnOK() {
+    NextDlgCtrl();
+}

@@ -20,7 +20,9 @@ void CNewVehicleDlg::OnClickedOK() {
 }
 
 // Enter moves on; only the OK button ends the dialog.
-void CNewVehicleDlg::OnOK() { NextDlgCtrl(); }
+void CNewVehicleDlg::OnOK() {
+    NextDlgCtrl();
+}
 
 void CNewVehicleDlg::OnCancel() {
     m_bCanceled = 1;

@@ -6,7 +6,9 @@ int g_nFailIn = 0;
 
 } // namespace
 
-void RecordAllocation::FailAllocation(int n) { g_nFailIn = n; }
+void RecordAllocation::FailAllocation(int n) {
+    g_nFailIn = n;
+}
 
 void RecordAllocation::Check() {
     if (g_nFailIn > 0 && --g_nFailIn == 0)

@@ -19,4 +19,6 @@ CString GetTodayDate() {
     return CString(buffer);
 }
 
-DateClock SetDateClock(DateClock clock) { return std::exchange(Clock(), std::move(clock)); }
+DateClock SetDateClock(DateClock clock) {
+    return std::exchange(Clock(), std::move(clock));
+}

@@ -1,6 +1,6 @@
+#include "EntryFixture.h"
 #include "entry/DateOrder.h"
 #include "entry/DateText.h"
-#include "EntryFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,9 +14,9 @@ TEST(DateText, OnlyLengthAndSlashesCount) {
     const struct {
         const char* text;
         bool valid;
-    } cases[] = {{"04/18/94", true},  {"ab/cd/ef", true},   {"13/45/xy", true},
-                 {"4/18/94", false},  {"04-18-94", false},  {"04/18/1994", false},
-                 {"", false},         {"04/18/94 ", false}, {"0418/94/", false}};
+    } cases[] = {{"04/18/94", true}, {"ab/cd/ef", true},   {"13/45/xy", true},
+                 {"4/18/94", false}, {"04-18-94", false},  {"04/18/1994", false},
+                 {"", false},        {"04/18/94 ", false}, {"0418/94/", false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsValidDateText(c.text), c.valid) << '"' << c.text << '"';
 }
@@ -90,8 +90,7 @@ TEST(InsertByDate, PlacesBeforeTheFirstLaterDateOrAtTheEndWhenDatedToday) {
     for (const InsertCase& c : cases) {
         EXPECT_THAT(Insert<CTrip>(kindTrip, c), ElementsAreArray(c.after)) << c.date;
         EXPECT_THAT(Insert<CExpense>(kindExpense, c), ElementsAreArray(c.after)) << c.date;
-        EXPECT_THAT(Insert<CMaintenance>(kindMaintenance, c), ElementsAreArray(c.after))
-            << c.date;
+        EXPECT_THAT(Insert<CMaintenance>(kindMaintenance, c), ElementsAreArray(c.after)) << c.date;
     }
 }
 

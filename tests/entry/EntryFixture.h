@@ -2,8 +2,8 @@
 
 #include "data/Expense.h"
 #include "data/Maintenance.h"
-#include "data/Trip.h"
 #include "data/TresslinDoc.h"
+#include "data/Trip.h"
 #include "entry/RecordAllocation.h"
 #include "entry/Today.h"
 #include "support/MessageRecorder.h"

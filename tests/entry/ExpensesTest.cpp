@@ -1,5 +1,5 @@
-#include "entry/EntryCommands.h"
 #include "EntryFixture.h"
+#include "entry/EntryCommands.h"
 #include "resources/EntryDialogs.h"
 
 #include <QComboBox>
@@ -138,6 +138,24 @@ TEST_F(Expenses, DateCheckOnLeavingTheDateField) {
                 ElementsAre(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s));
 }
 
+TEST_F(Expenses, ARefusedAmountDoesNotLetABadDateThrough) {
+    script.Then([&](DialogUser& user) {
+        user.Fill(IDC_AMOUNT, u"abc"_s);
+        user.Fill(IDC_EXPDATE, u"4/1/94"_s);
+        user.Fill(IDC_NOTES, u"kept"_s);
+        // The amount is read before the date; the date is still tested as it stands.
+        EXPECT_THAT(messages.Texts(),
+                    ElementsAre(u"Please enter a number."_s,
+                                u"Date format must be mm/dd/yy\nExample : 04/18/94"_s));
+        EXPECT_EQ(user.FocusID(), IDC_EXPDATE);
+        EXPECT_EQ(user.Text(IDC_EXPDATE), u""_s);
+        EXPECT_EQ(user.Text(IDC_AMOUNT), u"abc"_s) << "the other fields stay as typed";
+        EXPECT_EQ(user.Text(IDC_NOTES), u""_s) << "the click into the notes did not happen";
+        user.Esc();
+    });
+    EXPECT_FALSE(EnterExpenses(doc));
+}
+
 TEST_F(Expenses, PlacedByDateUnlessDatedToday) {
     doc.m_expenseList.AddTail(new CExpense("Tolls", "01/15/94", "", 1.0f));
     doc.m_expenseList.AddTail(new CExpense("Tolls", "02/01/94", "", 1.0f));
@@ -154,8 +172,7 @@ TEST_F(Expenses, PlacedByDateUnlessDatedToday) {
     enter();
     std::vector<std::string> notes;
     for (POSITION pos = doc.m_expenseList.GetHeadPosition(); pos;)
-        notes.push_back(
-            static_cast<CExpense*>(doc.m_expenseList.GetNext(pos))->m_strNotes.str());
+        notes.push_back(static_cast<CExpense*>(doc.m_expenseList.GetNext(pos))->m_strNotes.str());
     EXPECT_THAT(Dates<CExpense>(doc.m_expenseList),
                 ElementsAre("01/15/94", "01/15/94", "02/01/94", "01/15/94"));
     EXPECT_THAT(notes, ElementsAre("", "new", "", "new"));

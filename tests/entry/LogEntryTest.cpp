@@ -1,5 +1,5 @@
-#include "entry/EntryCommands.h"
 #include "EntryFixture.h"
+#include "entry/EntryCommands.h"
 #include "resources/EntryDialogs.h"
 
 #include <QLineEdit>

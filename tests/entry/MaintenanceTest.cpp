@@ -1,5 +1,5 @@
-#include "entry/EntryCommands.h"
 #include "EntryFixture.h"
+#include "entry/EntryCommands.h"
 #include "resources/EntryDialogs.h"
 
 #include <gmock/gmock.h>
@@ -55,9 +55,9 @@ TEST_F(Maintenance, TypedEntryGoesBeforeTheFirstLaterDate) {
 }
 
 TEST_F(Maintenance, CancelEscAndCloseBoxStoreNothing) {
-    for (const auto& end : {+[](DialogUser& user) { user.Click(IDCANCEL); },
-                            +[](DialogUser& user) { user.Esc(); },
-                            +[](DialogUser& user) { user.CloseBox(); }}) {
+    for (const auto& end :
+         {+[](DialogUser& user) { user.Click(IDCANCEL); }, +[](DialogUser& user) { user.Esc(); },
+          +[](DialogUser& user) { user.CloseBox(); }}) {
         script.Then([end](DialogUser& user) {
             user.Type(u"100"_s);
             end(user);

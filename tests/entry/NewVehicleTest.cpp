@@ -1,5 +1,5 @@
-#include "entry/VehiclePrompt.h"
 #include "EntryFixture.h"
+#include "entry/VehiclePrompt.h"
 #include "resources/EntryDialogs.h"
 
 #include <QPushButton>
@@ -50,9 +50,9 @@ TEST_F(NewVehicle, TypedValuesReachTheNewLog) {
 }
 
 TEST_F(NewVehicle, CancelStartsNoLog) {
-    for (const auto& end : {+[](DialogUser& user) { user.Click(IDCANCEL); },
-                            +[](DialogUser& user) { user.Esc(); },
-                            +[](DialogUser& user) { user.CloseBox(); }}) {
+    for (const auto& end :
+         {+[](DialogUser& user) { user.Click(IDCANCEL); }, +[](DialogUser& user) { user.Esc(); },
+          +[](DialogUser& user) { user.CloseBox(); }}) {
         script.Then([end](DialogUser& user) {
             user.Type(u"1994"_s);
             end(user);

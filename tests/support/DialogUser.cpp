@@ -1,7 +1,7 @@
 #include "support/DialogUser.h"
 
-#include "platform/ui/DialogLayout.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DialogLayout.h"
 #include "platform/ui/MultiLineEdit.h"
 
 #include <QApplication>
@@ -91,7 +91,9 @@ QString DialogUser::Text(int nID) const {
     return {};
 }
 
-int DialogUser::FocusID() const { return GetDlgCtrlID(QApplication::focusWidget()); }
+int DialogUser::FocusID() const {
+    return GetDlgCtrlID(QApplication::focusWidget());
+}
 
 bool DialogUser::AllSelected(int nID) const {
     QWidget* pItem = Item(nID);
@@ -102,4 +104,6 @@ bool DialogUser::AllSelected(int nID) const {
     return false;
 }
 
-bool DialogUser::Ended() const { return !m_dlg.isVisible(); }
+bool DialogUser::Ended() const {
+    return !m_dlg.isVisible();
+}

@@ -8,7 +8,9 @@ MessageRecorder::MessageRecorder()
     : m_previous(SetMessageBoxSink(
           [this](const QString& text, unsigned type) { return Record(text, type); })) {}
 
-MessageRecorder::~MessageRecorder() { SetMessageBoxSink(std::move(m_previous)); }
+MessageRecorder::~MessageRecorder() {
+    SetMessageBoxSink(std::move(m_previous));
+}
 
 void MessageRecorder::Clear() {
     m_texts.clear();

@@ -19,7 +19,9 @@ public:
 
     void Answer(int nAnswer) { m_answers.push_back(nAnswer); }
     // Runs while each message is "up", as the user would see the screen then.
-    void WhileShown(std::function<void(const QString& text)> hook) { m_whileShown = std::move(hook); }
+    void WhileShown(std::function<void(const QString& text)> hook) {
+        m_whileShown = std::move(hook);
+    }
     // Makes each message take the focus into a window of its own, as a real message box does.
     void TakeFocus(bool bTake) { m_bTakeFocus = bTake; }
 

@@ -1,7 +1,7 @@
+#include "platform/ui/Dialog.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/ComboBoxItems.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/DialogLayout.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
@@ -193,8 +193,8 @@ TEST_F(DialogTest, DropDownListIsSortedWithoutAChoiceAndChoosesByPrefix) {
         const struct {
             const char* written;
             const char* shown;
-        } cases[] = {{"TI", "Tires"}, {"", "Tires"}, {"xyz", "Tires"}, {"t", "Tires"},
-                     {"to", "Tolls"}, {"G", "gas"}};
+        } cases[] = {{"TI", "Tires"}, {"", "Tires"},   {"xyz", "Tires"},
+                     {"t", "Tires"},  {"to", "Tolls"}, {"G", "gas"}};
         for (const auto& c : cases) {
             d.m_strItem = c.written;
             d.UpdateData(false);

@@ -24,20 +24,17 @@ TEST_P(WholeNumberReading, AcceptsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WholeNumberReading,
-    ::testing::Values(WholeCase{"0", true, 0}, WholeCase{"000", true, 0},
-                      WholeCase{"250", true, 250}, WholeCase{"  250  ", true, 250},
-                      WholeCase{"\t-12\t", true, -12}, WholeCase{"+7", true, 7},
-                      WholeCase{"2147483647", true, 2147483647},
-                      WholeCase{"2147483648", true, 2147483647},
-                      WholeCase{"99999999999999999999999", true, 2147483647},
-                      WholeCase{"-2147483648", true, -2147483647 - 1},
-                      WholeCase{"-99999999999", true, -2147483647 - 1},
-                      WholeCase{"", false, 0}, WholeCase{"   ", false, 0},
-                      WholeCase{"-0", false, 0}, WholeCase{"+0", false, 0},
-                      WholeCase{"a", false, 0}, WholeCase{"12abc", false, 0},
-                      WholeCase{"1,000", false, 0}, WholeCase{"0x10", false, 0},
-                      WholeCase{"250 miles", false, 0}, WholeCase{"- 5", false, 0},
-                      WholeCase{"1.5", false, 0}));
+    ::testing::Values(
+        WholeCase{"0", true, 0}, WholeCase{"000", true, 0}, WholeCase{"250", true, 250},
+        WholeCase{"  250  ", true, 250}, WholeCase{"\t-12\t", true, -12}, WholeCase{"+7", true, 7},
+        WholeCase{"2147483647", true, 2147483647}, WholeCase{"2147483648", true, 2147483647},
+        WholeCase{"99999999999999999999999", true, 2147483647},
+        WholeCase{"-2147483648", true, -2147483647 - 1},
+        WholeCase{"-99999999999", true, -2147483647 - 1}, WholeCase{"", false, 0},
+        WholeCase{"   ", false, 0}, WholeCase{"-0", false, 0}, WholeCase{"+0", false, 0},
+        WholeCase{"a", false, 0}, WholeCase{"12abc", false, 0}, WholeCase{"1,000", false, 0},
+        WholeCase{"0x10", false, 0}, WholeCase{"250 miles", false, 0}, WholeCase{"- 5", false, 0},
+        WholeCase{"1.5", false, 0}));
 
 TEST(WholeNumberReading, LooksOnlyAtTheFirst63Characters) {
     std::int32_t value = 0;
@@ -93,12 +90,11 @@ TEST_P(AmountWriting, GeneralNotationWithSixDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, AmountWriting,
-    ::testing::Values(FormatCase{0.0f, "0."}, FormatCase{15.0f, "15."},
-                      FormatCase{12.5f, "12.5"}, FormatCase{1234.567f, "1234.57"},
-                      FormatCase{0.05f, "5.e-002"}, FormatCase{2.5e6f, "2.5e+006"},
-                      FormatCase{0.5f, "0.5"}, FormatCase{10.1f, "10.1"},
-                      FormatCase{-12.5f, "-12.5"}, FormatCase{123456.0f, "123456."},
-                      FormatCase{1234567.0f, "1.23457e+006"},
+    ::testing::Values(FormatCase{0.0f, "0."}, FormatCase{15.0f, "15."}, FormatCase{12.5f, "12.5"},
+                      FormatCase{1234.567f, "1234.57"}, FormatCase{0.05f, "5.e-002"},
+                      FormatCase{2.5e6f, "2.5e+006"}, FormatCase{0.5f, "0.5"},
+                      FormatCase{10.1f, "10.1"}, FormatCase{-12.5f, "-12.5"},
+                      FormatCase{123456.0f, "123456."}, FormatCase{1234567.0f, "1.23457e+006"},
                       FormatCase{999999.5f, "1.e+006"}, FormatCase{0.0001234f, "1.234e-004"},
                       FormatCase{3.4e38f, "3.4e+038"}, FormatCase{25.25f, "25.25"}));
 

@@ -27,8 +27,7 @@ TEST(WarningBox, ShowsTheMessageWithAnExclamationAndOneOK) {
     EXPECT_EQ(pBox->text(), u"Date format must be mm/dd/yy\nExample : 04/18/94"_s);
 
     const auto pAsk = CreateWarningBox(u"Save Changes to Untitled?"_s, MB_YESNOCANCEL, title);
-    EXPECT_EQ(pAsk->standardButtons(),
-              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(pAsk->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(pAsk->escapeButton(), pAsk->button(QMessageBox::Cancel));
 }
 

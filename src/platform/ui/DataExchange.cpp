@@ -127,12 +127,3 @@ void DDX_Radio(CDataExchange& dx, int nID, int& value) {
     if (pGroup)
         pGroup->setExclusive(true);
 }
-
-void DDX_Check(CDataExchange& dx, int nID, int& value) {
-    auto* pBox = qobject_cast<QAbstractButton*>(&Control(dx, nID));
-    Q_ASSERT(pBox);
-    if (dx.m_bSaveAndValidate)
-        value = pBox->isChecked() ? 1 : 0;
-    else
-        pBox->setChecked(value != 0);
-}

@@ -11,7 +11,8 @@ class CDialog;
 // One exchange pass over a dialog's fields, in either direction.
 class CDataExchange {
 public:
-    CDataExchange(CDialog& dlg, bool bSaveAndValidate) : m_dlg(dlg), m_bSaveAndValidate(bSaveAndValidate) {}
+    CDataExchange(CDialog& dlg, bool bSaveAndValidate)
+        : m_dlg(dlg), m_bSaveAndValidate(bSaveAndValidate) {}
 
     // A refused field: shows the message, moves the focus to the field with all its text
     // selected and stops the pass (the member and the later ones keep their values).
@@ -32,5 +33,3 @@ void DDX_Text(CDataExchange& dx, int nID, float& value);
 void DDX_CBString(CDataExchange& dx, int nID, CString& value);
 // A radio group starting at button nID: the index of the checked button, or -1.
 void DDX_Radio(CDataExchange& dx, int nID, int& value);
-// A check box: 0 or 1.
-void DDX_Check(CDataExchange& dx, int nID, int& value);

@@ -7,7 +7,6 @@
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/MultiLineEdit.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,8 +33,8 @@ bool LeavesField(const QFocusEvent& event) {
 } // namespace
 
 CDialog::CDialog(const DialogTemplate& tmpl, QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
+    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_tmpl(tmpl) {}
 
 CDialog::~CDialog() = default;
@@ -90,7 +89,21 @@ void CDialog::CreateControls() {
     }
 }
 
-QWidget* CDialog::GetDlgItem(int nID) const { return FindDlgItem(*this, nID); }
+QWidget* CDialog::GetDlgItem(int nID) const {
+    return FindDlgItem(*this, nID);
+}
+
+CString CDialog::GetDlgItemText(int nID) const {
+    QString text;
+    QWidget* pControl = GetDlgItem(nID);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
+        text = pEdit->text();
+    else if (auto* pEdit = qobject_cast<CMultiLineEdit*>(pControl))
+        text = pEdit->toPlainText();
+    CString result;
+    EncodeWindows1252(text, result);
+    return result;
+}
 
 void CDialog::SetDlgItemText(int nID, const CString& text) {
     QWidget* pControl = GetDlgItem(nID);
@@ -130,7 +143,9 @@ void CDialog::OnOK() {
         EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::EndDialog(int nResult) {
     m_bEnding = true;

@@ -33,7 +33,8 @@ public:
     bool UpdateData(bool bSaveAndValidate = true);
 
     QWidget* GetDlgItem(int nID) const;
-    // Shows a text in one field, leaving the others as they are.
+    // One field's text, and showing a text in one field, leaving the others as they are.
+    CString GetDlgItemText(int nID) const;
     void SetDlgItemText(int nID, const CString& text);
     const DialogTemplate& GetTemplate() const { return m_tmpl; }
     // Moves the focus to a control; an edit shows its text selected, so typing replaces it.
@@ -41,7 +42,6 @@ public:
     // Moves the focus to the next control in tab order, as Tab does.
     void NextDlgCtrl();
     void EndDialog(int nResult);
-    bool IsEnding() const { return m_bEnding; }
 
 protected:
     // Runs `check` when control nID loses the focus to another control of this dialog. Checks

@@ -5,15 +5,15 @@
 #include "platform/ui/Windows1252Validator.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,14 +21,8 @@ namespace {
 
 const char* const idProperty = "dlgCtrlID";
 
-QString ResourceText(const char* text) { return DecodeWindows1252(CString(text)); }
-
-Qt::Alignment TextAlignment(unsigned style) {
-    if (style & CS_RIGHT)
-        return Qt::AlignRight | Qt::AlignTop;
-    if (style & CS_CENTER)
-        return Qt::AlignHCenter | Qt::AlignTop;
-    return Qt::AlignLeft | Qt::AlignTop;
+QString ResourceText(const char* text) {
+    return DecodeWindows1252(CString(text));
 }
 
 QPushButton* MakeButton(QWidget& host, const ControlTemplate& ctl, bool bDefault) {
@@ -47,21 +41,17 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
         auto* pLabel = new QLabel(ResourceText(ctl.text), &host);
         pLabel->setTextFormat(Qt::PlainText);
         pLabel->setWordWrap(true);
-        pLabel->setAlignment(TextAlignment(ctl.style));
+        pLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return pLabel;
     }
     case ControlKind::edit: {
         auto* pEdit = new QLineEdit(ResourceText(ctl.text), &host);
         pEdit->setValidator(new CWindows1252Validator(pEdit));
-        pEdit->setFrame(!(ctl.style & CS_NOBORDER));
-        pEdit->setReadOnly(ctl.style & CS_READONLY);
-        pEdit->setAlignment(TextAlignment(ctl.style) & Qt::AlignHorizontal_Mask);
         return pEdit;
     }
     case ControlKind::multiLineEdit: {
         auto* pEdit = new CMultiLineEdit(&host);
         pEdit->setPlainText(ResourceText(ctl.text));
-        pEdit->setReadOnly(ctl.style & CS_READONLY);
         return pEdit;
     }
     case ControlKind::pushButton:
@@ -83,10 +73,6 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
         pGroup->addButton(pRadio);
         return pRadio;
     }
-    case ControlKind::checkBox:
-        return new QCheckBox(ResourceText(ctl.text), &host);
-    case ControlKind::groupBox:
-        return new QGroupBox(ResourceText(ctl.text), &host);
     case ControlKind::icon:
         return new QLabel(&host);
     }
@@ -134,10 +120,16 @@ void LayOutDialog(QWidget& host, const DialogTemplate& tmpl) {
         pControl->setFont(font);
         pControl->setProperty(idProperty, ctl.nID);
         pControl->setEnabled(!(ctl.style & CS_DISABLED));
+        if (ctl.style & CS_NOTABSTOP)
+            pControl->setFocusPolicy(Qt::ClickFocus);
         QRect place = MapDialogRect(units, ctl.x, ctl.y, ctl.cx, ctl.cy);
         // A drop-down list's height is that of its dropped list; closed it is one line high.
-        if (ctl.kind == ControlKind::dropDownList)
-            place.setHeight(pControl->sizeHint().height());
+        if (auto* pBox = qobject_cast<QComboBox*>(pControl)) {
+            const int closed = pBox->sizeHint().height();
+            const int itemHeight = QFontMetrics(font).height() + 2;
+            pBox->setMaxVisibleItems(std::max(1, (place.height() - closed) / itemHeight));
+            place.setHeight(closed);
+        }
         pControl->setGeometry(place);
         pControl->show();
     }

@@ -13,8 +13,6 @@ enum class ControlKind {
     defPushButton, // the default button: Enter presses it
     dropDownList,  // a list that allows no typing; its height is that of the dropped list
     radioButton,
-    checkBox,
-    groupBox,
     icon,
 };
 
@@ -25,10 +23,7 @@ enum ControlStyle : unsigned {
     CS_GROUP = 0x2,      // starts a group (radio buttons)
     CS_SORT = 0x4,       // a list that keeps its items sorted
     CS_VSCROLL = 0x8,    // a list with a vertical scroll bar
-    CS_RIGHT = 0x10,     // right-aligned text
-    CS_CENTER = 0x20,    // centred text
-    CS_NOBORDER = 0x40,  // an edit without its border
-    CS_READONLY = 0x80,  // an edit that can be read but not typed into
+    CS_NOTABSTOP = 0x10, // reached by the mouse, not by Tab
 };
 
 struct ControlTemplate {

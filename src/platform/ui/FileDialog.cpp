@@ -53,6 +53,10 @@ void CFileDialog::SetNextAnswer(std::optional<QString> answer) {
     Answers().push_back(std::move(answer));
 }
 
-void CFileDialog::ClearAnswers() { Answers().clear(); }
+void CFileDialog::ClearAnswers() {
+    Answers().clear();
+}
 
-CFileDialog::Request CFileDialog::LastRequest() { return Last(); }
+CFileDialog::Request CFileDialog::LastRequest() {
+    return Last();
+}

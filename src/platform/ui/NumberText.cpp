@@ -1,7 +1,7 @@
 #include "platform/ui/NumberText.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -14,8 +14,12 @@ namespace {
 // Only the first 63 characters of a field are read.
 constexpr std::size_t readLength = 63;
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsBlank(char ch) {
+    return ch == ' ' || ch == '\t';
+}
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 std::size_t SkipBlanks(std::string_view s, std::size_t i) {
     while (i < s.size() && IsBlank(s[i]))
@@ -63,7 +67,9 @@ double ParseDecimal(const std::string& text) {
 }
 
 // The parts of a text after the number: nothing but blanks and tabs may follow it.
-bool OnlyBlanksFrom(std::string_view s, std::size_t i) { return SkipBlanks(s, i) == s.size(); }
+bool OnlyBlanksFrom(std::string_view s, std::size_t i) {
+    return SkipBlanks(s, i) == s.size();
+}
 
 void StripTrailingZeros(std::string& digits) {
     const std::size_t point = digits.find('.');
@@ -120,7 +126,9 @@ bool ReadAmount(const CString& text, float& value) {
     return true;
 }
 
-CString FormatWholeNumber(std::int32_t value) { return CString(std::to_string(value)); }
+CString FormatWholeNumber(std::int32_t value) {
+    return CString(std::to_string(value));
+}
 
 CString FormatAmount(float value) {
     const double v = value;
@@ -130,8 +138,8 @@ CString FormatAmount(float value) {
         return CString(buffer, static_cast<std::size_t>(result.ptr - buffer));
     }
     // Six significant digits decide the exponent, after rounding.
-    const auto sci = std::to_chars(buffer, buffer + sizeof buffer, v,
-                                   std::chars_format::scientific, 5);
+    const auto sci =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 5);
     const std::string scientific(buffer, sci.ptr);
     const std::size_t e = scientific.find('e');
     const int exponent = std::stoi(scientific.substr(e + 1));

@@ -51,6 +51,21 @@ QStringList Entries(const QStringList& lines, const QString& section, const QStr
     return {};
 }
 
+// The data folders the desktop itself searches, by the XDG rules.
+QStringList DesktopDataDirs() {
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (home.isEmpty())
+        home = QDir::homePath() + u"/.local/share"_s;
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = u"/usr/local/share:/usr/share"_s;
+    QStringList all{home};
+    all.append(dirs.split(u':', Qt::SkipEmptyParts));
+    for (QString& dir : all)
+        dir = QDir::cleanPath(dir);
+    return all;
+}
+
 void RunIfPresent(const QString& tool, const QStringList& arguments) {
     if (!QStandardPaths::findExecutable(tool).isEmpty())
         QProcess::startDetached(tool, arguments);
@@ -99,8 +114,11 @@ bool CShellRegistration::Register(const QString& programPath, const QStringList&
     const bool bEntry = WriteIfChanged(DesktopFilePath(), entry.toUtf8());
     const bool bMime = WriteIfChanged(MimeFilePath(), m_strMimeInfo.toUtf8());
     const bool bDefault = SetDefault(mimeTypes);
-    RunIfPresent(u"update-mime-database"_s, {m_paths.dataHome + u"/mime"_s});
-    RunIfPresent(u"update-desktop-database"_s, {m_paths.dataHome + u"/applications"_s});
+    // The caches are worth refreshing only where the desktop looks.
+    if (DesktopDataDirs().contains(QDir::cleanPath(m_paths.dataHome))) {
+        RunIfPresent(u"update-mime-database"_s, {m_paths.dataHome + u"/mime"_s});
+        RunIfPresent(u"update-desktop-database"_s, {m_paths.dataHome + u"/applications"_s});
+    }
     return bEntry && bMime && bDefault;
 }
 

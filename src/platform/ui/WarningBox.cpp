@@ -3,7 +3,15 @@
 #include "platform/core/MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+
+namespace {
+
+// Room the window frame takes beside the caption text: its icon and close box.
+constexpr int captionButtonsWidth = 120;
+
+} // namespace
 
 std::unique_ptr<QMessageBox> CreateWarningBox(const QString& text, unsigned type,
                                               const QString& title, QWidget* pParent) {
@@ -17,6 +25,12 @@ std::unique_ptr<QMessageBox> CreateWarningBox(const QString& text, unsigned type
     } else {
         pBox->setStandardButtons(QMessageBox::Ok);
         pBox->setDefaultButton(QMessageBox::Ok);
+    }
+    // As wide as its caption, so the application title is never cut short.
+    if (auto* pGrid = qobject_cast<QGridLayout*>(pBox->layout())) {
+        const int width = pBox->fontMetrics().horizontalAdvance(title) + captionButtonsWidth;
+        pGrid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                       pGrid->rowCount(), 0, 1, pGrid->columnCount());
     }
     return pBox;
 }

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/TresslinApp.h"
+#include "data/TresslinDoc.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "resources/EntryDialogs.h"
+#include "support/MessageRecorder.h"
+#include "support/ModalScript.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A home of its own for each test: the settings file and the desktop's registry land there.
+class ThrowawayHome {
+public:
+    ThrowawayHome() : m_previous(qgetenv("HOME")) { qputenv("HOME", m_dir.path().toLocal8Bit()); }
+    ~ThrowawayHome() { qputenv("HOME", m_previous); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+// The program as a user starts it, with its messages and dialogs played by the test.
+class AppTest : public ::testing::Test {
+protected:
+    ~AppTest() override {
+        app.reset();
+        CFileDialog::ClearAnswers();
+    }
+
+    // Starts the program with a command line.
+    void Start(const QString& cmdLine = {}) {
+        app = std::make_unique<CTresslinApp>();
+        app->m_strCmdLine = cmdLine;
+        ASSERT_TRUE(app->InitInstance());
+    }
+    // Ends it as Exit does once the logs are closed, writing the settings back.
+    void Stop() {
+        app->CloseAllDocuments();
+        app->ExitInstance();
+        app.reset();
+    }
+
+    CMDIFrameWnd& Frame() const { return *app->GetMainWnd(); }
+    CMDIChildWnd* Active() const { return Frame().MDIGetActive(); }
+    CTresslinDoc* ActiveDoc() const {
+        return Active() ? dynamic_cast<CTresslinDoc*>(Active()->GetActiveDocument()) : nullptr;
+    }
+    std::size_t OpenLogs() const { return app->m_pLogSheetTemplate->GetDocuments().size(); }
+    bool Enabled(unsigned nID) const { return Frame().RouteCommand(nID, false); }
+
+    // The user answers the New Vehicle Information dialog.
+    static ModalScript::Script Vehicle(const QString& make) {
+        return [make](DialogUser& user) {
+            Activate(user);
+            user.Fill(IDC_YEAR, QStringLiteral("1992"));
+            user.Fill(IDC_MAKE, make);
+            user.Fill(IDC_BEGINMILEAGE, QStringLiteral("1000"));
+            user.Click(IDC_NEWVEHICLE_OK);
+        };
+    }
+    static ModalScript::Script Cancel() {
+        return [](DialogUser& user) {
+            Activate(user);
+            user.Esc();
+        };
+    }
+    // The offscreen desktop moves the activation neither to a new dialog nor back to the main
+    // window when the dialog closes; a real desktop does both.
+    static void Activate(DialogUser& user) {
+        QApplication::setActiveWindow(&user.Dialog());
+        user.Dialog().setFocus();
+    }
+    void ActivateFrame() const {
+        QApplication::setActiveWindow(&Frame());
+        ASSERT_EQ(QApplication::activeWindow(), &Frame());
+    }
+
+    // File New as the menu gives it.
+    CTresslinDoc* NewLog(const QString& make = QStringLiteral("Ford")) {
+        script.Then(Vehicle(make));
+        Frame().SendCommand(57600);
+        return ActiveDoc();
+    }
+    // A log saved under `name` in the home folder, closed again.
+    QString SavedLog(const QString& name) {
+        const QString path = home.Path(name);
+        CTresslinDoc* pDoc = NewLog();
+        EXPECT_NE(pDoc, nullptr);
+        CFileDialog::SetNextAnswer(path);
+        Frame().SendCommand(57604);
+        Frame().SendCommand(57602);
+        EXPECT_TRUE(QFileInfo::exists(path));
+        return path;
+    }
+
+    ThrowawayHome home;
+    MessageRecorder messages;
+    ModalScript script;
+    std::unique_ptr<CTresslinApp> app;
+};

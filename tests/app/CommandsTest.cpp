@@ -1,0 +1,200 @@
+#include "AppFixture.h"
+
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/View.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+
+namespace {
+
+QStringList MenuTitles(const CMDIFrameWnd& frame) {
+    QStringList titles;
+    for (QAction* pAction : frame.menuBar()->actions())
+        titles << pAction->text();
+    return titles;
+}
+
+using Commands = AppTest;
+
+TEST_F(Commands, StartsEmptyAndMaximisedWithTheMainMenu) {
+    Start();
+    EXPECT_TRUE(Frame().windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(Frame().windowTitle(), u"TRESSLIN Windows Application"_s);
+    EXPECT_EQ(OpenLogs(), 0u);
+    EXPECT_EQ(script.Shown(), 0);
+    EXPECT_EQ(MenuTitles(Frame()), QStringList({u"&File"_s, u"&View"_s, u"&Help"_s}));
+    EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(), u"Ready"_s);
+}
+
+// Which commands something takes, with no log window and in a "Log Sheet" window.
+TEST_F(Commands, CommandsNothingTakesAreGreyed) {
+    struct Case {
+        unsigned nID;
+        bool bEmpty;
+        bool bLogSheet;
+    };
+    const Case cases[] = {
+        {57600, true, true},   // New
+        {57601, true, true},   // Open
+        {57606, true, true},   // Print Setup
+        {57665, true, true},   // Exit
+        {57664, true, true},   // About
+        {57602, false, true},  // Close
+        {57603, false, true},  // Save
+        {57604, false, true},  // Save As
+        {102, false, true},    // Log Entry
+        {8, false, true},      // Maintenance Entry
+        {6, false, true},      // Expense Entry
+        {32781, false, false}, // Search Trips: only a trip log takes it
+        {32782, false, false},
+        {32783, false, false},
+        {57634, false, false}, // Copy: nothing takes it
+        {57637, false, false}, // Paste
+        {57616, false, false}, // a recent file that is not there
+        {57650, true, true},   // Cascade
+        {59392, true, true},   // Toolbar
+    };
+    Start();
+    for (const Case& c : cases)
+        EXPECT_EQ(Enabled(c.nID), c.bEmpty) << c.nID << " with no log window";
+    ASSERT_NE(NewLog(), nullptr);
+    for (const Case& c : cases)
+        EXPECT_EQ(Enabled(c.nID), c.bLogSheet) << c.nID << " in a log sheet";
+    // The menu items share the state.
+    Frame().UpdateFrame();
+    EXPECT_FALSE(Frame().CommandAction(32781)->isEnabled());
+    EXPECT_TRUE(Frame().CommandAction(102)->isEnabled());
+    EXPECT_EQ(MenuTitles(Frame()),
+              QStringList({u"&File"_s, u"&Edit"_s, u"&View"_s, u"&Window"_s, u"&Help"_s}));
+}
+
+TEST_F(Commands, CtrlNDoesNothingWhileFileNewNumbersTheLogs) {
+    Start();
+    ActivateFrame();
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(script.Shown(), 0);
+    EXPECT_EQ(OpenLogs(), 0u);
+
+    // A cancelled new log takes no number.
+    script.Then(Cancel());
+    Frame().SendCommand(57600);
+    EXPECT_EQ(OpenLogs(), 0u);
+    EXPECT_TRUE(messages.Texts().empty());
+
+    CTresslinDoc* pFirst = NewLog();
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pFirst->GetTitle(), u"LOG1"_s);
+    EXPECT_TRUE(pFirst->IsModified());
+    EXPECT_EQ(Active()->windowTitle(), u"LOG1"_s);
+    CTresslinDoc* pSecond = NewLog(u"Saab"_s);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(pSecond->GetTitle(), u"LOG2"_s);
+    EXPECT_EQ(pSecond->m_strMake, "Saab");
+    EXPECT_EQ(Frame().windowTitle(), u"TRESSLIN Windows Application - LOG2"_s);
+}
+
+TEST_F(Commands, FunctionKeysRunTheEntryCommandsOfTheActiveSheet) {
+    Start();
+    ASSERT_NE(NewLog(), nullptr);
+    for (const auto& [key, title] : {std::pair{Qt::Key_F2, u"Log Entry"_s},
+                                     std::pair{Qt::Key_F3, u"Maintenace"_s},
+                                     std::pair{Qt::Key_F4, u"Expenses"_s}}) {
+        script.Then([title = title](DialogUser& user) {
+            EXPECT_EQ(user.Dialog().windowTitle(), title);
+            Activate(user);
+            user.Esc();
+        });
+        ActivateFrame();
+        QTest::keyClick(Active()->GetActiveView(), key);
+    }
+    EXPECT_EQ(script.Shown(), 4); // the New Vehicle dialog and the three
+}
+
+TEST_F(Commands, SeveralVisibleWindowsOfALogAreNumbered) {
+    Start();
+    CTresslinDoc* pDoc = NewLog();
+    ASSERT_NE(pDoc, nullptr);
+    CMDIChildWnd* pFirst = Active();
+    CDocTemplate* pTemplate = app->m_pLogSheetTemplate;
+    CMDIChildWnd* pSecond = pTemplate->CreateNewFrame(pDoc, pFirst);
+    ASSERT_NE(pSecond, nullptr);
+    pTemplate->InitialUpdateFrame(pSecond, pDoc);
+    EXPECT_EQ(pFirst->windowTitle(), u"LOG1:1"_s);
+    EXPECT_EQ(pSecond->windowTitle(), u"LOG1:2"_s);
+
+    // A hidden window does not count; closing a visible one while another remains asks nothing.
+    pFirst->hide();
+    Frame().UpdateFrame();
+    EXPECT_EQ(pSecond->windowTitle(), u"LOG1"_s);
+    pSecond->close();
+    EXPECT_EQ(OpenLogs(), 1u);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(Commands, StatusBarShowsThePromptOfTheCommandUnderThePointer) {
+    Start();
+    Frame().CommandAction(57601)->showStatusText(&Frame());
+    EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(), u"Open an existing document"_s);
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&Frame(), &none);
+    EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(), u"Ready"_s);
+}
+
+TEST_F(Commands, IndicatorsFollowTheKeyStatesTheDesktopTells) {
+    int state = -1;
+    CStatusBar::SetKeyStateSource([&] { return state; });
+    Start();
+    CStatusBar* pBar = Frame().GetStatusBar();
+    const auto lit = [&] {
+        std::vector<bool> shown;
+        for (int i = 0; i < 3; ++i)
+            shown.push_back(pBar->IsIndicatorLit(i));
+        return shown;
+    };
+    pBar->UpdateIndicators();
+    EXPECT_THAT(lit(), ElementsAre(false, false, false));
+    state = 1 | 4;
+    pBar->UpdateIndicators();
+    EXPECT_THAT(lit(), ElementsAre(true, false, true));
+    EXPECT_EQ(pBar->GetIndicatorText(2), u"SCRL"_s);
+    CStatusBar::SetKeyStateSource([] { return -1; });
+}
+
+TEST_F(Commands, ViewTogglesHideAndShowTheBars) {
+    Start();
+    Frame().SendCommand(59392);
+    Frame().SendCommand(59393);
+    EXPECT_TRUE(Frame().GetToolBar()->isHidden());
+    EXPECT_TRUE(Frame().GetStatusBar()->isHidden());
+    EXPECT_FALSE(Frame().CommandAction(59392)->isChecked());
+    Frame().SendCommand(59392);
+    EXPECT_FALSE(Frame().GetToolBar()->isHidden());
+    EXPECT_TRUE(Frame().CommandAction(59392)->isChecked());
+}
+
+TEST_F(Commands, AboutBoxClosesWithEnter) {
+    Start();
+    script.Then([](DialogUser& user) {
+        EXPECT_EQ(user.Dialog().windowTitle(), u"About TRESSLIN"_s);
+        Activate(user);
+        user.Enter();
+        EXPECT_TRUE(user.Ended());
+    });
+    Frame().SendCommand(57664);
+    EXPECT_EQ(script.Shown(), 1);
+}
+
+TEST_F(Commands, HelpWithoutItsFileFailsToLaunch) {
+    Start();
+    Frame().SendCommand(57666);
+    EXPECT_THAT(messages.Texts(), ElementsAre(u"Failed to launch help."_s));
+}
+
+} // namespace

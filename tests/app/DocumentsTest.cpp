@@ -1,0 +1,165 @@
+#include "AppFixture.h"
+
+#include "platform/ui/RecentFileList.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+
+namespace {
+
+using Documents = AppTest;
+
+TEST_F(Documents, OpenOffersLogFilesAndOpensTheChosenOne) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    CFileDialog::SetNextAnswer(path);
+    ActivateFrame();
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(CFileDialog::LastRequest().bOpen);
+    EXPECT_EQ(CFileDialog::LastRequest().filters,
+              QStringList({u"LOG Files (*.log)"_s, u"All Files (*.*)"_s}));
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->GetTitle(), u"car.log"_s);
+    EXPECT_EQ(ActiveDoc()->m_strMake, "Ford");
+    EXPECT_FALSE(ActiveDoc()->IsModified());
+}
+
+TEST_F(Documents, SaveAsAddsTheExtensionToANameTypedWithout) {
+    Start();
+    ASSERT_NE(NewLog(), nullptr);
+    CFileDialog::SetNextAnswer(home.Path(u"truck"_s));
+    Frame().SendCommand(57603); // a log never saved asks for a name
+    EXPECT_FALSE(CFileDialog::LastRequest().bOpen);
+    EXPECT_EQ(CFileDialog::LastRequest().fileName, u"LOG1"_s);
+    EXPECT_TRUE(QFileInfo::exists(home.Path(u"truck.log"_s)));
+    EXPECT_FALSE(ActiveDoc()->IsModified());
+    EXPECT_EQ(Active()->windowTitle(), u"truck.log"_s);
+}
+
+TEST_F(Documents, RecentFilesSurviveARestart) {
+    Start();
+    const QString first = SavedLog(u"first.log"_s);
+    const QString second = SavedLog(u"second.log"_s);
+    Stop();
+
+    QFile settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                   u"/tests_app.ini"_s);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(settings.readAll());
+    EXPECT_TRUE(text.contains(u"[Recent File List]\nFile1="_s + second + u"\nFile2="_s + first))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"[Settings]\nPreviewPages=0"_s)) << text.toStdString();
+
+    Start();
+    const CRecentFileList& list = *app->GetRecentFileList();
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list[0], second);
+    EXPECT_TRUE(Enabled(57617));
+    EXPECT_FALSE(Enabled(57618));
+    Frame().SendCommand(57617);
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->GetPathName(), first);
+    EXPECT_EQ((*app->GetRecentFileList())[0], first);
+}
+
+TEST_F(Documents, ARecentFileThatIsGoneLeavesTheList) {
+    Start();
+    const QString path = SavedLog(u"gone.log"_s);
+    QFile::remove(path);
+    Frame().SendCommand(57616);
+    EXPECT_EQ(OpenLogs(), 0u);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_TRUE(messages.Texts()[0].contains(u"Cannot find this file."_s));
+    EXPECT_EQ(app->GetRecentFileList()->GetCount(), 0);
+}
+
+TEST_F(Documents, OpeningAnOpenLogShowsItsEarliestWindowEvenHidden) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    CDocument* pDoc = app->OpenDocumentFile(path);
+    ASSERT_NE(pDoc, nullptr);
+    CMDIChildWnd* pFirst = Active();
+    CDocTemplate* pTemplate = app->m_pLogSheetTemplate;
+    CMDIChildWnd* pSecond = pTemplate->CreateNewFrame(pDoc, pFirst);
+    ASSERT_NE(pSecond, nullptr);
+    pTemplate->InitialUpdateFrame(pSecond, pDoc);
+    pFirst->hide();
+    Frame().UpdateFrame();
+    EXPECT_EQ(Active(), pSecond);
+
+    EXPECT_EQ(app->OpenDocumentFile(QDir(home.Path(u"."_s)).filePath(u"car.log"_s)), pDoc);
+    EXPECT_EQ(OpenLogs(), 1u);
+    EXPECT_FALSE(pFirst->isHidden());
+    EXPECT_EQ(Active(), pFirst);
+}
+
+TEST_F(Documents, ADroppedFileOpensAsALog) {
+    Start();
+    const QString path = SavedLog(u"dropped.log"_s);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->GetPathName(), path);
+}
+
+TEST_F(Documents, CloseAsksToSaveAModifiedLog) {
+    Start();
+    ASSERT_NE(NewLog(), nullptr);
+    messages.Answer(IDCANCEL);
+    Frame().SendCommand(57602);
+    EXPECT_EQ(OpenLogs(), 1u);
+    messages.Answer(IDNO);
+    Frame().SendCommand(57602);
+    EXPECT_EQ(OpenLogs(), 0u);
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(u"Save Changes to Untitled?"_s, u"Save Changes to Untitled?"_s));
+
+    // Yes saves first; the close box of the log window asks the same.
+    ASSERT_NE(NewLog(), nullptr);
+    messages.Clear();
+    messages.Answer(IDYES);
+    CFileDialog::SetNextAnswer(home.Path(u"kept.log"_s));
+    Active()->close();
+    EXPECT_EQ(OpenLogs(), 0u);
+    EXPECT_THAT(messages.Texts(), ElementsAre(u"Save Changes to Untitled?"_s));
+    EXPECT_TRUE(QFileInfo::exists(home.Path(u"kept.log"_s)));
+}
+
+TEST_F(Documents, ExitAsksForEachModifiedLogAndCancelKeepsAll) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+    ActiveDoc()->SetModifiedFlag();
+    ASSERT_NE(NewLog(), nullptr);
+
+    messages.Answer(IDNO);
+    messages.Answer(IDCANCEL);
+    Frame().SendCommand(57665);
+    EXPECT_THAT(messages.Texts(),
+                ElementsAre(u"Save Changes to "_s + path + u'?', u"Save Changes to Untitled?"_s));
+    EXPECT_EQ(OpenLogs(), 2u);
+    EXPECT_TRUE(Frame().isVisible());
+
+    messages.Clear();
+    messages.Answer(IDNO);
+    messages.Answer(IDNO);
+    Frame().SendCommand(57665);
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(OpenLogs(), 0u);
+    EXPECT_FALSE(Frame().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "AppFixture.h"
+
+#include "platform/ui/ShellOpenServer.h"
+#include "platform/ui/ShellRegistration.h"
+#include "platform/ui/WinApp.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(CommandLine, DashOrSlashEOpensNothingAndAnythingElseIsOnePath) {
+    using K = CWinApp::CommandLine;
+    const struct {
+        QString line;
+        K::Kind kind;
+        QString path;
+    } cases[] = {
+        {u""_s, K::nothing, u""_s},
+        {u"-e"_s, K::shellOpen, u""_s},
+        {u"/e"_s, K::shellOpen, u""_s},
+        {u"-E"_s, K::shellOpen, u""_s},
+        {u"/E"_s, K::shellOpen, u""_s},
+        {u"-e /home/me/car.log"_s, K::shellOpen, u"/home/me/car.log"_s},
+        {u"-embed"_s, K::shellOpen, u"mbed"_s},
+        {u"-x"_s, K::fileOpen, u"-x"_s},
+        {u"e"_s, K::fileOpen, u"e"_s},
+        {u"my car.log"_s, K::fileOpen, u"my car.log"_s},
+        {u"/home/me/car.log"_s, K::fileOpen, u"/home/me/car.log"_s},
+    };
+    for (const auto& c : cases) {
+        const K parsed = CWinApp::ParseCommandLine(c.line);
+        EXPECT_EQ(parsed.kind, c.kind) << c.line.toStdString();
+        EXPECT_EQ(parsed.path, c.path) << c.line.toStdString();
+    }
+}
+
+TEST(ShellRequest, TextRoundTripsAndOddTextIsRefused) {
+    const QString path = u"/tmp/a \"b\" ü.log"_s;
+    EXPECT_EQ(CShellOpenServer::ParseRequest(CShellOpenServer::MakeRequest(path)), path);
+    EXPECT_EQ(CShellOpenServer::MakeRequest(u"/x.log"_s), QByteArray("system\n[open(\"/x.log\")]\n"));
+    for (const QByteArray& bad : {QByteArray("other\n[open(\"/x.log\")]\n"),
+                                 QByteArray("system\n[close(\"/x.log\")]\n"),
+                                 QByteArray("system\n[open(\"/x.log\")\n"), QByteArray("")})
+        EXPECT_TRUE(CShellOpenServer::ParseRequest(bad).isEmpty()) << bad.toStdString();
+}
+
+TEST(ShellRequest, AConnectionFromAnotherUserIsRefusedUnread) {
+    // The server answers only a user who is not us, so our own connection stands for a stranger's.
+    CShellOpenServer server(u"tests_app-stranger-%1"_s.arg(getpid()), getuid() + 1);
+    ASSERT_TRUE(server.Listen());
+    QSignalSpy opened(&server, &CShellOpenServer::openRequested);
+    QSignalSpy refused(&server, &CShellOpenServer::connectionRefused);
+    EXPECT_TRUE(CShellOpenServer::SendOpenRequest(server.GetName(), u"/tmp/x.log"_s));
+    EXPECT_TRUE(refused.wait(2000));
+    EXPECT_EQ(opened.count(), 0);
+}
+
+using Shell = AppTest;
+
+TEST_F(Shell, TheOpenRequestOfASecondStartOpensTheFileHere) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    ASSERT_EQ(OpenLogs(), 0u);
+    ASSERT_TRUE(app->GetShellOpenServer()->IsListening());
+
+    // What `tresslin -e FILE` does when this instance runs.
+    EXPECT_TRUE(CShellOpenServer::SendOpenRequest(app->GetShellServerName(), path));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenLogs() == 1; }, 2000));
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->GetPathName(), path);
+
+    // A second instance started the same way hands the file over and ends.
+    CTresslinApp second;
+    second.m_strCmdLine = u"-e "_s + path;
+    EXPECT_FALSE(second.InitInstance());
+    EXPECT_EQ(second.GetMainWnd(), nullptr);
+}
+
+TEST_F(Shell, WithNoInstanceRunningAShellStartOpensTheFileItself) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    Stop();
+    Start(u"-e "_s + path);
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->GetPathName(), path);
+    Stop();
+    Start(u"-e"_s);
+    EXPECT_EQ(OpenLogs(), 0u);
+}
+
+TEST_F(Shell, ACommandLineIsOpenedWholeAsAPath) {
+    Start();
+    const QString path = SavedLog(u"my car.log"_s);
+    Stop();
+    Start(path);
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->GetTitle(), u"my car.log"_s);
+    Stop();
+    // One that cannot be opened says so; the program runs on empty.
+    Start(home.Path(u"none.log"_s));
+    EXPECT_EQ(OpenLogs(), 0u);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_TRUE(messages.Texts()[0].contains(u"Cannot find this file."_s));
+}
+
+// The desktop's registry in folders of the test's own.
+class Registration : public ::testing::Test {
+protected:
+    CShellRegistration Make() const {
+        CShellRegistration::Paths paths{home.Path(u"data"_s), home.Path(u"config"_s),
+                                        {home.Path(u"config"_s), home.Path(u"etc"_s)},
+                                        {home.Path(u"data"_s), home.Path(u"share"_s)}};
+        return CShellRegistration(u"tresslin"_s, u"Exec=@EXEC@ -e %f\nMimeType=@MIMETYPES@\n"_s,
+                                  u"<mime-info/>"_s, paths);
+    }
+    QString Read(const QString& name) const {
+        QFile file(home.Path(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    void Write(const QString& name, const QByteArray& text) const {
+        QDir().mkpath(QFileInfo(home.Path(name)).absolutePath());
+        QFile file(home.Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    ThrowawayHome home;
+};
+
+TEST_F(Registration, WritesTheEntryAndBecomesTheDefaultOnlyWhereThereIsNone) {
+    Write(u"etc/mimeapps.list"_s, "[Default Applications]\ntext/x-log=editor.desktop;\n");
+    ASSERT_TRUE(Make().Register(u"/opt/my apps/tresslin"_s,
+                                {u"application/x-tresslin-log"_s, u"text/x-log"_s}));
+    EXPECT_EQ(Read(u"data/applications/tresslin.desktop"_s),
+              u"Exec=\"/opt/my apps/tresslin\" -e %f\nMimeType=application/x-tresslin-log;text/x-log;\n"_s);
+    EXPECT_EQ(Read(u"data/mime/packages/tresslin.xml"_s), u"<mime-info/>"_s);
+    EXPECT_EQ(Read(u"config/mimeapps.list"_s),
+              u"[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;\n"_s);
+
+    // Every start registers again, and changes nothing that is already so.
+    ASSERT_TRUE(Make().Register(u"/opt/my apps/tresslin"_s,
+                                {u"application/x-tresslin-log"_s, u"text/x-log"_s}));
+    EXPECT_EQ(Read(u"config/mimeapps.list"_s),
+              u"[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;\n"_s);
+}
+
+TEST_F(Registration, KeepsTheUsersOwnListAndAnAppThatOffersItself) {
+    Write(u"config/mimeapps.list"_s, "[Added Associations]\nimage/png=viewer.desktop;\n");
+    Write(u"share/applications/mimeinfo.cache"_s, "[MIME Cache]\ntext/x-log=pager.desktop;\n");
+    ASSERT_TRUE(Make().Register(u"/usr/bin/tresslin"_s, {u"text/x-log"_s}));
+    EXPECT_EQ(Read(u"config/mimeapps.list"_s),
+              u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
+    EXPECT_TRUE(Make().HasAssociation(u"text/x-log"_s));
+    EXPECT_FALSE(Make().HasAssociation(u"application/x-tresslin-log"_s));
+}
+
+TEST_F(Shell, EveryStartRegistersTheDesktopEntryAndTheLogType) {
+    Start();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QFile entry(data + u"/applications/tests_app.desktop"_s);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    EXPECT_TRUE(text.contains(u"Exec=\""_s + QCoreApplication::applicationFilePath() + u"\" -e %f"_s))
+        << text.toStdString();
+    QFile mime(data + u"/mime/packages/tests_app.xml"_s);
+    ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mime.readAll().contains("<comment>LOG File Type</comment>"));
+}
+
+} // namespace
