@@ -7,7 +7,6 @@
 #include "logsheet/TresslinView.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/QtWaitCursor.h"
-#include "platform/ui/ShellOpenServer.h"
 #include "platform/ui/ShellRegistration.h"
 #include "platform/ui/WarningBox.h"
 #include "resources/CommandIds.h"
@@ -22,18 +21,15 @@
 CTresslinApp::CTresslinApp()
     : CWinApp(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()) {
     AddCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    InstallWarningBox(LoadResourceString(IDS_APP_TITLE));
+    InstallWaitCursor();
+    InstallVehiclePrompt();
 }
 
 bool CTresslinApp::InitInstance() {
     const CommandLine cmdLine = ParseCommandLine(m_strCmdLine);
-    // A start by the shell with a file hands the file to the instance that runs, if one does.
-    if (cmdLine.kind == CommandLine::shellOpen && !cmdLine.path.isEmpty() &&
-        CShellOpenServer::SendOpenRequest(GetShellServerName(), cmdLine.path))
+    if (HandOffShellOpen(cmdLine))
         return false;
-
-    InstallWarningBox(LoadResourceString(IDS_APP_TITLE));
-    InstallWaitCursor();
-    InstallVehiclePrompt();
 
     m_nCmdShow = Qt::WindowMaximized;
     SetDialogBkColor();
@@ -74,11 +70,14 @@ void CTresslinApp::RegisterShellFileTypes() {
     // Offer the program for the type .log files have now as well as for its own.
     QStringList types{LogMimeType()};
     const QString current =
-        QMimeDatabase().mimeTypeForFile(QStringLiteral("any.log"), QMimeDatabase::MatchExtension).name();
+        QMimeDatabase()
+            .mimeTypeForFile(QStringLiteral("any.log"), QMimeDatabase::MatchExtension)
+            .name();
     if (!current.isEmpty() && current != LogMimeType() &&
         current != QStringLiteral("application/octet-stream"))
         types.append(current);
     CShellRegistration registration(GetAppName(), DesktopEntryResource(), MimeInfoResource(),
                                     CShellRegistration::DesktopPaths());
     registration.Register(QCoreApplication::applicationFilePath(), types);
+    registration.InstallIcon(IconResource(IDR_MAINFRAME).pixmap(32, 32).toImage());
 }

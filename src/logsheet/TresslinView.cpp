@@ -1,7 +1,7 @@
 #include "logsheet/TresslinView.h"
 
-#include "data/Trip.h"
 #include "data/TresslinDoc.h"
+#include "data/Trip.h"
 #include "entry/EntryCommands.h"
 #include "resources/CommandIds.h"
 #include "resources/LogSheetTemplate.h"
@@ -12,11 +12,13 @@
 
 namespace {
 
-CTrip* TailTrip(const CObList& list) { return static_cast<CTrip*>(list.GetTail()); }
+CTrip* TailTrip(const CObList& list) {
+    return static_cast<CTrip*>(list.GetTail());
+}
 
 void SetFrom(CTrip& trip, const CTrip& source) {
-    trip.Set(source.m_strDate, source.m_lStartMileage, source.m_lEndMileage,
-             source.m_lTotalMileage, source.m_strMemo);
+    trip.Set(source.m_strDate, source.m_lStartMileage, source.m_lEndMileage, source.m_lTotalMileage,
+             source.m_strMemo);
 }
 
 } // namespace
@@ -45,7 +47,9 @@ bool CTresslinView::OnCreate() {
     return true;
 }
 
-void CTresslinView::OnInitialUpdate() { Refresh(); }
+void CTresslinView::OnInitialUpdate() {
+    Refresh();
+}
 
 void CTresslinView::OnUpdate(CView*, long, CObject*) {
     Refresh();

@@ -33,4 +33,6 @@ QString MimeInfoResource() {
     return ReadResource(u":/shell/tresslin-log.xml"_s);
 }
 
-QString LogMimeType() { return u"application/x-tresslin-log"_s; }
+QString LogMimeType() {
+    return u"application/x-tresslin-log"_s;
+}

@@ -30,7 +30,9 @@ void Page(QPainter& p) {
     p.drawLine(10, 4, 13, 4);
 }
 
-void NewFace(QPainter& p) { Page(p); }
+void NewFace(QPainter& p) {
+    Page(p);
+}
 
 void OpenFace(QPainter& p) {
     p.setPen(black);
@@ -123,9 +125,9 @@ void LogEntryFace(QPainter& p) {
 
 const std::vector<unsigned>& ToolBarButtons(unsigned nID) {
     static const std::vector<unsigned> mainFrame{
-        ID_FILE_NEW,          ID_FILE_OPEN,     ID_FILE_SAVE, ID_FILE_PRINT, ID_SEPARATOR,
-        ID_TRIP_LOG,          ID_LOG_SHEET,     ID_SEPARATOR, ID_MAINTENANCE_ENTRY,
-        ID_EXPENSE_ENTRY,     ID_LOG_ENTRY,
+        ID_FILE_NEW,          ID_FILE_OPEN,     ID_FILE_SAVE, ID_FILE_PRINT,
+        ID_SEPARATOR,         ID_TRIP_LOG,      ID_LOG_SHEET, ID_SEPARATOR,
+        ID_MAINTENANCE_ENTRY, ID_EXPENSE_ENTRY, ID_LOG_ENTRY,
     };
     static const std::vector<unsigned> none;
     return nID == IDR_MAINFRAME ? mainFrame : none;
@@ -135,8 +137,8 @@ QPixmap ToolBarBitmap(unsigned nID) {
     if (nID != IDR_MAINFRAME)
         return {};
     static const std::array<std::function<void(QPainter&)>, 9> faces{
-        NewFace,        OpenFace,         SaveFace,    PrintFace,   TripLogFace,
-        LogSheetFace,   MaintenanceFace,  ExpenseFace, LogEntryFace,
+        NewFace,      OpenFace,        SaveFace,    PrintFace,    TripLogFace,
+        LogSheetFace, MaintenanceFace, ExpenseFace, LogEntryFace,
     };
     QImage strip(toolBarFaceWidth * static_cast<int>(faces.size()), toolBarFaceHeight,
                  QImage::Format_ARGB32);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // A home of its own for each test: the settings file and the desktop's registry land there.
 class ThrowawayHome {
@@ -34,14 +35,19 @@ private:
 // The program as a user starts it, with its messages and dialogs played by the test.
 class AppTest : public ::testing::Test {
 protected:
+    AppTest() : m_savedSink(SetMessageBoxSink(nullptr)) { SetMessageBoxSink(m_savedSink); }
     ~AppTest() override {
         app.reset();
+        messages.reset();
+        SetMessageBoxSink(m_savedSink);
         CFileDialog::ClearAnswers();
     }
 
     // Starts the program with a command line.
     void Start(const QString& cmdLine = {}) {
         app = std::make_unique<CTresslinApp>();
+        // The program installs its warning box; the test records instead.
+        messages.emplace();
         app->m_strCmdLine = cmdLine;
         ASSERT_TRUE(app->InitInstance());
     }
@@ -106,7 +112,8 @@ protected:
     }
 
     ThrowawayHome home;
-    MessageRecorder messages;
+    MessageBoxSink m_savedSink;
+    std::optional<MessageRecorder> messages;
     ModalScript script;
     std::unique_ptr<CTresslinApp> app;
 };

@@ -53,8 +53,7 @@ TEST_F(Commands, CommandsNothingTakesAreGreyed) {
         {8, false, true},      // Maintenance Entry
         {6, false, true},      // Expense Entry
         {32781, false, false}, // Search Trips: only a trip log takes it
-        {32782, false, false},
-        {32783, false, false},
+        {32782, false, false}, {32783, false, false},
         {57634, false, false}, // Copy: nothing takes it
         {57637, false, false}, // Paste
         {57616, false, false}, // a recent file that is not there
@@ -86,7 +85,7 @@ TEST_F(Commands, CtrlNDoesNothingWhileFileNewNumbersTheLogs) {
     script.Then(Cancel());
     Frame().SendCommand(57600);
     EXPECT_EQ(OpenLogs(), 0u);
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(messages->Texts().empty());
 
     CTresslinDoc* pFirst = NewLog();
     ASSERT_NE(pFirst, nullptr);
@@ -103,9 +102,9 @@ TEST_F(Commands, CtrlNDoesNothingWhileFileNewNumbersTheLogs) {
 TEST_F(Commands, FunctionKeysRunTheEntryCommandsOfTheActiveSheet) {
     Start();
     ASSERT_NE(NewLog(), nullptr);
-    for (const auto& [key, title] : {std::pair{Qt::Key_F2, u"Log Entry"_s},
-                                     std::pair{Qt::Key_F3, u"Maintenace"_s},
-                                     std::pair{Qt::Key_F4, u"Expenses"_s}}) {
+    for (const auto& [key, title] :
+         {std::pair{Qt::Key_F2, u"Log Entry"_s}, std::pair{Qt::Key_F3, u"Maintenace"_s},
+          std::pair{Qt::Key_F4, u"Expenses"_s}}) {
         script.Then([title = title](DialogUser& user) {
             EXPECT_EQ(user.Dialog().windowTitle(), title);
             Activate(user);
@@ -135,7 +134,7 @@ TEST_F(Commands, SeveralVisibleWindowsOfALogAreNumbered) {
     EXPECT_EQ(pSecond->windowTitle(), u"LOG1"_s);
     pSecond->close();
     EXPECT_EQ(OpenLogs(), 1u);
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(messages->Texts().empty());
 }
 
 TEST_F(Commands, StatusBarShowsThePromptOfTheCommandUnderThePointer) {
@@ -194,7 +193,7 @@ TEST_F(Commands, AboutBoxClosesWithEnter) {
 TEST_F(Commands, HelpWithoutItsFileFailsToLaunch) {
     Start();
     Frame().SendCommand(57666);
-    EXPECT_THAT(messages.Texts(), ElementsAre(u"Failed to launch help."_s));
+    EXPECT_THAT(messages->Texts(), ElementsAre(u"Failed to launch help."_s));
 }
 
 } // namespace

@@ -76,8 +76,8 @@ TEST_F(Documents, ARecentFileThatIsGoneLeavesTheList) {
     QFile::remove(path);
     Frame().SendCommand(57616);
     EXPECT_EQ(OpenLogs(), 0u);
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_TRUE(messages.Texts()[0].contains(u"Cannot find this file."_s));
+    ASSERT_EQ(messages->Texts().size(), 1u);
+    EXPECT_TRUE(messages->Texts()[0].contains(u"Cannot find this file."_s));
     EXPECT_EQ(app->GetRecentFileList()->GetCount(), 0);
 }
 
@@ -118,23 +118,23 @@ TEST_F(Documents, ADroppedFileOpensAsALog) {
 TEST_F(Documents, CloseAsksToSaveAModifiedLog) {
     Start();
     ASSERT_NE(NewLog(), nullptr);
-    messages.Answer(IDCANCEL);
+    messages->Answer(IDCANCEL);
     Frame().SendCommand(57602);
     EXPECT_EQ(OpenLogs(), 1u);
-    messages.Answer(IDNO);
+    messages->Answer(IDNO);
     Frame().SendCommand(57602);
     EXPECT_EQ(OpenLogs(), 0u);
-    EXPECT_THAT(messages.Texts(),
+    EXPECT_THAT(messages->Texts(),
                 ElementsAre(u"Save Changes to Untitled?"_s, u"Save Changes to Untitled?"_s));
 
     // Yes saves first; the close box of the log window asks the same.
     ASSERT_NE(NewLog(), nullptr);
-    messages.Clear();
-    messages.Answer(IDYES);
+    messages->Clear();
+    messages->Answer(IDYES);
     CFileDialog::SetNextAnswer(home.Path(u"kept.log"_s));
     Active()->close();
     EXPECT_EQ(OpenLogs(), 0u);
-    EXPECT_THAT(messages.Texts(), ElementsAre(u"Save Changes to Untitled?"_s));
+    EXPECT_THAT(messages->Texts(), ElementsAre(u"Save Changes to Untitled?"_s));
     EXPECT_TRUE(QFileInfo::exists(home.Path(u"kept.log"_s)));
 }
 
@@ -145,19 +145,19 @@ TEST_F(Documents, ExitAsksForEachModifiedLogAndCancelKeepsAll) {
     ActiveDoc()->SetModifiedFlag();
     ASSERT_NE(NewLog(), nullptr);
 
-    messages.Answer(IDNO);
-    messages.Answer(IDCANCEL);
+    messages->Answer(IDNO);
+    messages->Answer(IDCANCEL);
     Frame().SendCommand(57665);
-    EXPECT_THAT(messages.Texts(),
+    EXPECT_THAT(messages->Texts(),
                 ElementsAre(u"Save Changes to "_s + path + u'?', u"Save Changes to Untitled?"_s));
     EXPECT_EQ(OpenLogs(), 2u);
     EXPECT_TRUE(Frame().isVisible());
 
-    messages.Clear();
-    messages.Answer(IDNO);
-    messages.Answer(IDNO);
+    messages->Clear();
+    messages->Answer(IDNO);
+    messages->Answer(IDNO);
     Frame().SendCommand(57665);
-    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages->Texts().size(), 2u);
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_FALSE(Frame().isVisible());
 }

@@ -44,10 +44,11 @@ TEST(CommandLine, DashOrSlashEOpensNothingAndAnythingElseIsOnePath) {
 TEST(ShellRequest, TextRoundTripsAndOddTextIsRefused) {
     const QString path = u"/tmp/a \"b\" ü.log"_s;
     EXPECT_EQ(CShellOpenServer::ParseRequest(CShellOpenServer::MakeRequest(path)), path);
-    EXPECT_EQ(CShellOpenServer::MakeRequest(u"/x.log"_s), QByteArray("system\n[open(\"/x.log\")]\n"));
-    for (const QByteArray& bad : {QByteArray("other\n[open(\"/x.log\")]\n"),
-                                 QByteArray("system\n[close(\"/x.log\")]\n"),
-                                 QByteArray("system\n[open(\"/x.log\")\n"), QByteArray("")})
+    EXPECT_EQ(CShellOpenServer::MakeRequest(u"/x.log"_s),
+              QByteArray("system\n[open(\"/x.log\")]\n"));
+    for (const QByteArray& bad :
+         {QByteArray("other\n[open(\"/x.log\")]\n"), QByteArray("system\n[close(\"/x.log\")]\n"),
+          QByteArray("system\n[open(\"/x.log\")\n"), QByteArray("")})
         EXPECT_TRUE(CShellOpenServer::ParseRequest(bad).isEmpty()) << bad.toStdString();
 }
 
@@ -76,11 +77,10 @@ TEST_F(Shell, TheOpenRequestOfASecondStartOpensTheFileHere) {
     ASSERT_NE(ActiveDoc(), nullptr);
     EXPECT_EQ(ActiveDoc()->GetPathName(), path);
 
-    // A second instance started the same way hands the file over and ends.
-    CTresslinApp second;
-    second.m_strCmdLine = u"-e "_s + path;
-    EXPECT_FALSE(second.InitInstance());
-    EXPECT_EQ(second.GetMainWnd(), nullptr);
+    // A second start the same way hands the file over instead of starting.
+    EXPECT_TRUE(app->HandOffShellOpen(CWinApp::ParseCommandLine(u"-e "_s + path)));
+    EXPECT_FALSE(app->HandOffShellOpen(CWinApp::ParseCommandLine(u"-e"_s)));
+    EXPECT_FALSE(app->HandOffShellOpen(CWinApp::ParseCommandLine(path)));
 }
 
 TEST_F(Shell, WithNoInstanceRunningAShellStartOpensTheFileItself) {
@@ -106,15 +106,16 @@ TEST_F(Shell, ACommandLineIsOpenedWholeAsAPath) {
     // One that cannot be opened says so; the program runs on empty.
     Start(home.Path(u"none.log"_s));
     EXPECT_EQ(OpenLogs(), 0u);
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_TRUE(messages.Texts()[0].contains(u"Cannot find this file."_s));
+    ASSERT_EQ(messages->Texts().size(), 1u);
+    EXPECT_TRUE(messages->Texts()[0].contains(u"Cannot find this file."_s));
 }
 
 // The desktop's registry in folders of the test's own.
 class Registration : public ::testing::Test {
 protected:
     CShellRegistration Make() const {
-        CShellRegistration::Paths paths{home.Path(u"data"_s), home.Path(u"config"_s),
+        CShellRegistration::Paths paths{home.Path(u"data"_s),
+                                        home.Path(u"config"_s),
                                         {home.Path(u"config"_s), home.Path(u"etc"_s)},
                                         {home.Path(u"data"_s), home.Path(u"share"_s)}};
         return CShellRegistration(u"tresslin"_s, u"Exec=@EXEC@ -e %f\nMimeType=@MIMETYPES@\n"_s,
@@ -138,8 +139,9 @@ TEST_F(Registration, WritesTheEntryAndBecomesTheDefaultOnlyWhereThereIsNone) {
     Write(u"etc/mimeapps.list"_s, "[Default Applications]\ntext/x-log=editor.desktop;\n");
     ASSERT_TRUE(Make().Register(u"/opt/my apps/tresslin"_s,
                                 {u"application/x-tresslin-log"_s, u"text/x-log"_s}));
-    EXPECT_EQ(Read(u"data/applications/tresslin.desktop"_s),
-              u"Exec=\"/opt/my apps/tresslin\" -e %f\nMimeType=application/x-tresslin-log;text/x-log;\n"_s);
+    EXPECT_EQ(
+        Read(u"data/applications/tresslin.desktop"_s),
+        u"Exec=\"/opt/my apps/tresslin\" -e %f\nMimeType=application/x-tresslin-log;text/x-log;\n"_s);
     EXPECT_EQ(Read(u"data/mime/packages/tresslin.xml"_s), u"<mime-info/>"_s);
     EXPECT_EQ(Read(u"config/mimeapps.list"_s),
               u"[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;\n"_s);
@@ -167,7 +169,8 @@ TEST_F(Shell, EveryStartRegistersTheDesktopEntryAndTheLogType) {
     QFile entry(data + u"/applications/tests_app.desktop"_s);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
-    EXPECT_TRUE(text.contains(u"Exec=\""_s + QCoreApplication::applicationFilePath() + u"\" -e %f"_s))
+    EXPECT_TRUE(
+        text.contains(u"Exec=\""_s + QCoreApplication::applicationFilePath() + u"\" -e %f"_s))
         << text.toStdString();
     QFile mime(data + u"/mime/packages/tests_app.xml"_s);
     ASSERT_TRUE(mime.open(QIODevice::ReadOnly));

@@ -1,5 +1,5 @@
-#include "data/Trip.h"
 #include "data/TresslinDoc.h"
+#include "data/Trip.h"
 #include "entry/Today.h"
 #include "logsheet/TresslinView.h"
 #include "resources/EntryDialogs.h"
@@ -80,10 +80,18 @@ private:
 };
 
 TEST_F(LogSheet, FormDisablesEveryValueFieldButTheExpensesToDate) {
-    const int disabled[] = {IDC_SHEET_YEAR,          IDC_SHEET_MAKE,          IDC_SHEET_MODEL,
-                            IDC_SHEET_BEGIN_MILEAGE, IDC_SHEET_MILES_TO_DATE, IDC_SHEET_LAST_MILEAGE,
-                            IDC_SHEET_BUSINESS_MILEAGE, IDC_SHEET_BUSINESS_PCT, IDC_SHEET_LAST_DATE,
-                            IDC_SHEET_LAST_START,    IDC_SHEET_LAST_END,      IDC_SHEET_LAST_TOTAL,
+    const int disabled[] = {IDC_SHEET_YEAR,
+                            IDC_SHEET_MAKE,
+                            IDC_SHEET_MODEL,
+                            IDC_SHEET_BEGIN_MILEAGE,
+                            IDC_SHEET_MILES_TO_DATE,
+                            IDC_SHEET_LAST_MILEAGE,
+                            IDC_SHEET_BUSINESS_MILEAGE,
+                            IDC_SHEET_BUSINESS_PCT,
+                            IDC_SHEET_LAST_DATE,
+                            IDC_SHEET_LAST_START,
+                            IDC_SHEET_LAST_END,
+                            IDC_SHEET_LAST_TOTAL,
                             IDC_SHEET_LAST_MEMO};
     for (int nID : disabled) {
         ASSERT_NE(view->GetDlgItem(nID), nullptr) << nID;

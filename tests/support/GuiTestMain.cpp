@@ -1,5 +1,6 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FileDialog.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -19,8 +20,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleMock(&argc, argv);
 
-    // Nothing may wait for a user who is not there: an unplanned message or dialog fails the
-    // test and answers as if cancelled.
+    // Nothing may wait for a user who is not there: an unplanned message, dialog or file
+    // dialog fails the test and answers as if cancelled.
     SetMessageBoxSink([](const QString& text, unsigned) {
         ADD_FAILURE() << "unexpected message: " << text.toStdString();
         return IDCANCEL;
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
     CDialog::SetModalDriver([](CDialog& dlg) {
         ADD_FAILURE() << "unexpected dialog: " << dlg.windowTitle().toStdString();
         return IDCANCEL;
+    });
+    CFileDialog::SetPrompt([](const CFileDialog::Request&) {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::optional<QString>();
     });
     return RUN_ALL_TESTS();
 }

@@ -205,6 +205,24 @@ TEST_F(DialogTest, DropDownListIsSortedWithoutAChoiceAndChoosesByPrefix) {
     dlg.DoModal();
 }
 
+TEST_F(DialogTest, RadioGroupIsTheIndexOfItsMarkedButtonOrMinusOne) {
+    dlg.m_nRadio = -1;
+    script.Then([&](DialogUser& user) {
+        auto* pA = qobject_cast<QAbstractButton*>(user.Item(ID_RADIO_A));
+        auto* pB = qobject_cast<QAbstractButton*>(user.Item(ID_RADIO_B));
+        EXPECT_FALSE(pA->isChecked());
+        EXPECT_FALSE(pB->isChecked());
+        ASSERT_TRUE(dlg.UpdateData(true));
+        EXPECT_EQ(dlg.m_nRadio, -1);
+        user.Click(ID_RADIO_B);
+        user.Click(ID_RADIO_A);
+        EXPECT_FALSE(pB->isChecked()) << "one group, one mark";
+        user.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nRadio, 0);
+}
+
 TEST_F(DialogTest, RefusedFieldStopsThePassAndKeepsTheDialogOpen) {
     dlg.m_fAmount = 3.0f;
     script.Then([&](DialogUser& user) {

@@ -67,6 +67,18 @@ TEST(FileDialog, TakesTheAnswersGivenBeforehand) {
     CFileDialog open(true, u"log"_s, {}, filters);
     EXPECT_EQ(open.DoModal(), IDCANCEL);
     EXPECT_TRUE(CFileDialog::LastRequest().bOpen);
+
+    // With no answer waiting, the prompt is asked.
+    bool bAsked = false;
+    const CFileDialog::Prompt before =
+        CFileDialog::SetPrompt([&](const CFileDialog::Request& request) {
+            bAsked = request.bOpen;
+            return std::optional<QString>(u"/tmp/other.log"_s);
+        });
+    ASSERT_EQ(open.DoModal(), IDOK);
+    EXPECT_TRUE(bAsked);
+    EXPECT_EQ(open.GetPathName(), u"/tmp/other.log"_s);
+    CFileDialog::SetPrompt(before);
 }
 
 TEST(WaitCursor, ShowsQtsWaitCursorWhileItLives) {

@@ -43,7 +43,9 @@ CDocTemplate::CDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass,
     : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_viewFactory(std::move(viewFactory)),
       m_strDocString(std::move(docString)), m_icon(std::move(icon)) {}
 
-CDocTemplate::~CDocTemplate() { CloseAllDocuments(); }
+CDocTemplate::~CDocTemplate() {
+    CloseAllDocuments();
+}
 
 QString CDocTemplate::GetDocString(DocStringIndex index) const {
     const QStringList fields = m_strDocString.split(u'\n');
@@ -51,9 +53,8 @@ QString CDocTemplate::GetDocString(DocStringIndex index) const {
 }
 
 CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible) {
-    std::unique_ptr<CDocument> pOwned(m_pDocClass
-                                          ? dynamic_cast<CDocument*>(m_pDocClass->CreateObject())
-                                          : nullptr);
+    std::unique_ptr<CDocument> pOwned(
+        m_pDocClass ? dynamic_cast<CDocument*>(m_pDocClass->CreateObject()) : nullptr);
     if (!pOwned) {
         AfxMessageBox(failedToCreate);
         return nullptr;
@@ -120,6 +121,8 @@ void CDocTemplate::InitialUpdateFrame(CMDIChildWnd* pFrame, CDocument* pDoc, boo
     if (CView* pView = pFrame->GetActiveView(); pView && pView->GetDocument() == pDoc)
         pView->OnInitialUpdate();
     if (bMakeVisible) {
+        const QSize room = pFrame->mdiArea()->viewport()->size();
+        pFrame->resize(pFrame->sizeHint().boundedTo(room));
         pFrame->show();
         pFrame->mdiArea()->setActiveSubWindow(pFrame);
         if (CView* pView = pFrame->GetActiveView())

@@ -17,8 +17,15 @@ struct CRuntimeClass;
 // document that is open.
 class CDocTemplate {
 public:
-    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId,
-                          regFileTypeName };
+    enum DocStringIndex {
+        windowTitle,
+        docName,
+        fileNewName,
+        filterName,
+        filterExt,
+        regFileTypeId,
+        regFileTypeName
+    };
     using ViewFactory = std::function<CView*()>;
 
     // `docString`: the template's seven line-feed separated document fields.

@@ -18,6 +18,11 @@ CFileDialog::Request& Last() {
     return last;
 }
 
+CFileDialog::Prompt& CurrentPrompt() {
+    static CFileDialog::Prompt prompt;
+    return prompt;
+}
+
 } // namespace
 
 CFileDialog::CFileDialog(bool bOpenFileDialog, QString defaultExt, QString fileName,
@@ -27,15 +32,20 @@ CFileDialog::CFileDialog(bool bOpenFileDialog, QString defaultExt, QString fileN
 
 int CFileDialog::DoModal() {
     Last() = {m_bOpen, m_strPathName, m_filters};
+    std::optional<QString> answer;
     if (!Answers().empty()) {
-        const std::optional<QString> answer = Answers().front();
+        answer = Answers().front();
         Answers().pop_front();
-        if (!answer)
-            return IDCANCEL;
-        m_strPathName = *answer;
-        return IDOK;
+    } else {
+        answer = CurrentPrompt() ? CurrentPrompt()(Last()) : Show();
     }
+    if (!answer)
+        return IDCANCEL;
+    m_strPathName = *answer;
+    return IDOK;
+}
 
+std::optional<QString> CFileDialog::Show() const {
     QFileDialog dialog(m_pParent);
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -44,9 +54,8 @@ int CFileDialog::DoModal() {
     if (!m_strPathName.isEmpty())
         dialog.selectFile(m_strPathName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return IDCANCEL;
-    m_strPathName = dialog.selectedFiles().constFirst();
-    return IDOK;
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 void CFileDialog::SetNextAnswer(std::optional<QString> answer) {
@@ -59,4 +68,8 @@ void CFileDialog::ClearAnswers() {
 
 CFileDialog::Request CFileDialog::LastRequest() {
     return Last();
+}
+
+CFileDialog::Prompt CFileDialog::SetPrompt(Prompt prompt) {
+    return std::exchange(CurrentPrompt(), std::move(prompt));
 }

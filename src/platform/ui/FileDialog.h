@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -22,18 +23,24 @@ public:
     bool IsOpenDialog() const { return m_bOpen; }
     const QStringList& GetFilters() const { return m_filters; }
 
-    // Queues the answer of a coming dialog: a path, or nullopt for Cancel.
-    static void SetNextAnswer(std::optional<QString> answer);
-    static void ClearAnswers();
-    // What the last dialog offered, for tests to look at.
+    // What a dialog offers.
     struct Request {
         bool bOpen = true;
         QString fileName;
         QStringList filters;
     };
+    // Queues the answer of a coming dialog: a path, or nullopt for Cancel.
+    static void SetNextAnswer(std::optional<QString> answer);
+    static void ClearAnswers();
+    // What the last dialog offered, for tests to look at.
     static Request LastRequest();
+    // Asks when no answer waits: the default shows Qt's file dialog. Returns the one before.
+    using Prompt = std::function<std::optional<QString>(const Request& request)>;
+    static Prompt SetPrompt(Prompt prompt);
 
 private:
+    std::optional<QString> Show() const;
+
     bool m_bOpen;
     QString m_strDefaultExt;
     QString m_strPathName;

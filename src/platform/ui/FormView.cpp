@@ -46,7 +46,9 @@ bool CFormView::OnCreate() {
     return !m_tmpl.controls.empty();
 }
 
-QWidget* CFormView::GetDlgItem(int nID) const { return m_pForm ? FindDlgItem(*m_pForm, nID) : nullptr; }
+QWidget* CFormView::GetDlgItem(int nID) const {
+    return m_pForm ? FindDlgItem(*m_pForm, nID) : nullptr;
+}
 
 void CFormView::SetDlgItemText(int nID, const CString& text) {
     QWidget* pControl = GetDlgItem(nID);
@@ -56,8 +58,6 @@ void CFormView::SetDlgItemText(int nID, const CString& text) {
         pEdit->setCursorPosition(0);
     } else if (auto* pMemo = qobject_cast<QPlainTextEdit*>(pControl)) {
         pMemo->setPlainText(shown.replace(u"\r\n"_s, u"\n"_s));
-    } else if (pControl) {
-        pControl->setWindowTitle(shown);
     }
 }
 
@@ -65,6 +65,10 @@ void CFormView::SetDlgItemInt(int nID, std::int32_t value) {
     CString text;
     text.Format("%ld", static_cast<long>(value));
     SetDlgItemText(nID, text);
+}
+
+QSize CFormView::sizeHint() const {
+    return m_pForm ? m_pForm->size() : CView::sizeHint();
 }
 
 void CFormView::keyPressEvent(QKeyEvent* pEvent) {

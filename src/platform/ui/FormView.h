@@ -26,6 +26,9 @@ public:
     void SetDlgItemText(int nID, const CString& text);
     void SetDlgItemInt(int nID, std::int32_t value);
 
+    // The whole form, so that a new window shows all of it.
+    QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 

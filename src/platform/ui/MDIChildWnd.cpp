@@ -11,9 +11,6 @@
 
 namespace {
 
-
-
-
 void SavedAs(const CDocument* pDoc) {
     if (CWinApp* pApp = AfxGetApp()) {
         pApp->AddToRecentFileList(pDoc->GetPathName());

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusTipEvent>
 
@@ -29,7 +30,18 @@ namespace {
 
 constexpr int maxListedWindows = 9;
 
-bool IsRecentFile(unsigned nID) { return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE4; }
+// A toolbar button's tip: its menu text without the mnemonic, the dots and the shortcut.
+QString ButtonTip(QString text) {
+    text = text.section(u'\t', 0, 0);
+    text.remove(u'&');
+    if (text.endsWith(u"..."_s))
+        text.chop(3);
+    return text;
+}
+
+bool IsRecentFile(unsigned nID) {
+    return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE4;
+}
 
 QStringList DroppedFiles(const QMimeData* pData) {
     QStringList files;
@@ -67,7 +79,11 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMdiArea(new QMdiArea(this)) {
     AddCommand(ID_VIEW_STATUS_BAR, [this] { OnToggleStatusBar(); });
 }
 
-CMDIFrameWnd::~CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd() {
+    // Children going away move the focus and the activation; this window no longer listens.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_pMdiArea, nullptr, this, nullptr);
+}
 
 bool CMDIFrameWnd::LoadFrame(const Resources& resources) {
     m_resources = resources;
@@ -113,13 +129,16 @@ void CMDIFrameWnd::BuildMenu(QMenu* pMenu, const std::vector<MenuItem>& items) {
                 QAction* pPlaceholder = pMenu->addAction(item.text);
                 pPlaceholder->setEnabled(false);
                 m_recentPlaceholders[pMenu] = pPlaceholder;
-                connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { UpdateRecentFiles(pMenu); });
+                connect(pMenu, &QMenu::aboutToShow, this,
+                        [this, pMenu] { UpdateRecentFiles(pMenu); });
             } else {
                 QAction* pAction = CommandAction(item.nID);
                 pAction->setText(item.text);
+                pAction->setToolTip(ButtonTip(item.text));
                 pMenu->addAction(pAction);
                 if (item.nID == ID_WINDOW_CASCADE)
-                    connect(pMenu, &QMenu::aboutToShow, this, [this, pMenu] { UpdateWindowList(pMenu); });
+                    connect(pMenu, &QMenu::aboutToShow, this,
+                            [this, pMenu] { UpdateWindowList(pMenu); });
             }
             break;
         }
@@ -240,8 +259,8 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* pMenu) {
         pAction->setCheckable(true);
         pAction->setChecked(pWindow == pActive);
         pAction->setStatusTip(m_resources.prompt ? m_resources.prompt(61215) : QString());
-        connect(pAction, &QAction::triggered, this, [this, pWindow] {
-            if (auto* pFrame = qobject_cast<CMDIChildWnd*>(pWindow))
+        connect(pAction, &QAction::triggered, this, [this, pWindow = QPointer(pWindow)] {
+            if (auto* pFrame = qobject_cast<CMDIChildWnd*>(pWindow.data()))
                 MDIActivate(pFrame);
         });
         entries.push_back(pAction);

@@ -55,7 +55,9 @@ QSettings::Format ProfileFormat() {
     return format;
 }
 
-QString Key(const QString& section, const QString& entry) { return section + u'/' + entry; }
+QString Key(const QString& section, const QString& entry) {
+    return section + u'/' + entry;
+}
 
 } // namespace
 

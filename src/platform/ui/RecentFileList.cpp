@@ -11,7 +11,9 @@ namespace {
 
 constexpr qsizetype maxShownLength = 40;
 
-QString EntryName(int nIndex) { return u"File%1"_s.arg(nIndex + 1); }
+QString EntryName(int nIndex) {
+    return u"File%1"_s.arg(nIndex + 1);
+}
 
 bool SameFile(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();

@@ -48,7 +48,9 @@ bool CShellOpenServer::Listen() {
     return m_pServer->listen(m_strName);
 }
 
-bool CShellOpenServer::IsListening() const { return m_pServer->isListening(); }
+bool CShellOpenServer::IsListening() const {
+    return m_pServer->isListening();
+}
 
 QByteArray CShellOpenServer::MakeRequest(const QString& path) {
     return topic + '\n' + u"[open(\"%1\")]"_s.arg(path).toUtf8() + '\n';

@@ -1,5 +1,6 @@
 #include "platform/ui/ShellRegistration.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,8 +85,8 @@ CShellRegistration::Paths CShellRegistration::DesktopPaths() {
 
 CShellRegistration::CShellRegistration(QString appName, QString desktopEntry, QString mimeInfo,
                                        Paths paths)
-    : m_strAppName(std::move(appName)), m_strDesktopEntry(std::move(desktopEntry)), m_strMimeInfo(std::move(mimeInfo)),
-      m_paths(std::move(paths)) {}
+    : m_strAppName(std::move(appName)), m_strDesktopEntry(std::move(desktopEntry)),
+      m_strMimeInfo(std::move(mimeInfo)), m_paths(std::move(paths)) {}
 
 QString CShellRegistration::DesktopFilePath() const {
     return m_paths.dataHome + u"/applications/"_s + DesktopFileName();
@@ -122,10 +123,22 @@ bool CShellRegistration::Register(const QString& programPath, const QStringList&
     return bEntry && bMime && bDefault;
 }
 
+bool CShellRegistration::InstallIcon(const QImage& icon) const {
+    const QString path = u"%1/icons/hicolor/%2x%3/apps/%4.png"_s.arg(m_paths.dataHome)
+                             .arg(icon.width())
+                             .arg(icon.height())
+                             .arg(m_strAppName);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return icon.save(&buffer, "PNG") && WriteIfChanged(path, png);
+}
+
 bool CShellRegistration::HasAssociation(const QString& mimeType) const {
     const QString own = DesktopFileName();
     const auto others = [&](const QStringList& apps) {
-        return std::any_of(apps.begin(), apps.end(), [&](const QString& app) { return app != own; });
+        return std::any_of(apps.begin(), apps.end(),
+                           [&](const QString& app) { return app != own; });
     };
     QStringList lists;
     for (const QString& dir : m_paths.configDirs)

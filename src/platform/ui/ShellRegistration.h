@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +10,10 @@
 class CShellRegistration {
 public:
     struct Paths {
-        QString dataHome;          // XDG_DATA_HOME: applications/ and mime/packages/ go here
-        QString configHome;        // XDG_CONFIG_HOME: the user's mimeapps.list
-        QStringList configDirs;    // every folder that may hold a mimeapps.list, user's first
-        QStringList dataDirs;      // every data folder, user's first
+        QString dataHome;       // XDG_DATA_HOME: applications/ and mime/packages/ go here
+        QString configHome;     // XDG_CONFIG_HOME: the user's mimeapps.list
+        QStringList configDirs; // every folder that may hold a mimeapps.list, user's first
+        QStringList dataDirs;   // every data folder, user's first
     };
     // The desktop's own folders.
     static Paths DesktopPaths();
@@ -22,9 +23,13 @@ public:
     CShellRegistration(QString appName, QString desktopEntry, QString mimeInfo, Paths paths);
 
     // Writes the desktop entry and the MIME type, then makes the program the default for those
-    // of `mimeTypes` that have none ("@MIMETYPES@" in the desktop entry lists them). Refreshes the desktop's caches where their tools exist,
-    // never waiting for them. False when a file could not be written.
+    // of `mimeTypes` that have none ("@MIMETYPES@" in the desktop entry lists them). Refreshes the
+    // desktop's caches where their tools exist, never waiting for them. False when a file could not
+    // be written.
     bool Register(const QString& programPath, const QStringList& mimeTypes);
+
+    // The picture the desktop entry names (Icon=the program's name), in the user's icon theme.
+    bool InstallIcon(const QImage& icon) const;
 
     QString DesktopFileName() const { return m_strAppName + QStringLiteral(".desktop"); }
     QString DesktopFilePath() const;

@@ -66,9 +66,13 @@ bool CStatusBar::SetIndicators(const std::vector<QString>& texts) {
     return true;
 }
 
-void CStatusBar::SetMessageText(const QString& text) { m_pMessage->setText(text); }
+void CStatusBar::SetMessageText(const QString& text) {
+    m_pMessage->setText(text);
+}
 
-QString CStatusBar::GetMessageText() const { return m_pMessage->text(); }
+QString CStatusBar::GetMessageText() const {
+    return m_pMessage->text();
+}
 
 bool CStatusBar::IsIndicatorLit(int nIndex) const {
     return nIndex >= 0 && nIndex < static_cast<int>(m_indicators.size()) &&
@@ -79,7 +83,9 @@ QString CStatusBar::GetIndicatorText(int nIndex) const {
     return nIndex >= 0 && nIndex < static_cast<int>(m_texts.size()) ? m_texts[nIndex] : QString();
 }
 
-void CStatusBar::SetKeyStateSource(KeyStateSource source) { Source() = std::move(source); }
+void CStatusBar::SetKeyStateSource(KeyStateSource source) {
+    Source() = std::move(source);
+}
 
 void CStatusBar::UpdateIndicators() {
     const int state = Source() ? Source()() : -1;

@@ -17,6 +17,10 @@ void CView::SetDocument(CDocument* pDocument) {
         m_pDocument->AddView(this);
 }
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
 
-void CView::OnUpdate(CView*, long, CObject*) { update(); }
+void CView::OnUpdate(CView*, long, CObject*) {
+    update();
+}

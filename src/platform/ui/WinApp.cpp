@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPalette>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QUrl>
@@ -56,7 +57,9 @@ QString DefaultExtension(const CDocTemplate* pTemplate) {
 
 } // namespace
 
-CWinApp* AfxGetApp() { return g_pApp; }
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
 
 CWinApp::CommandLine CWinApp::ParseCommandLine(const QString& cmdLine) {
     CommandLine result;
@@ -129,7 +132,9 @@ QString CWinApp::GetHelpFilePath() const {
     return QCoreApplication::applicationDirPath() + u'/' + m_strAppName + u".hlp"_s;
 }
 
-QString CWinApp::GetShellServerName() const { return m_strAppName + u'-' + UserName(); }
+QString CWinApp::GetShellServerName() const {
+    return m_strAppName + u'-' + UserName();
+}
 
 void CWinApp::SetDialogBkColor(QColor background, QColor text) {
     QPalette palette = QApplication::palette();
@@ -141,6 +146,10 @@ void CWinApp::SetDialogBkColor(QColor background, QColor text) {
     }
     palette.setColor(QPalette::Disabled, QPalette::Window, background);
     palette.setColor(QPalette::Disabled, QPalette::Button, background);
+    // Disabled fields show values the user reads: grey text that stays legible.
+    const QColor grayText(128, 128, 128);
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, grayText);
     QApplication::setPalette(palette);
 }
 
@@ -198,6 +207,11 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path) {
     return pDoc;
 }
 
+bool CWinApp::HandOffShellOpen(const CommandLine& cmdLine) const {
+    return cmdLine.kind == CommandLine::shellOpen && !cmdLine.path.isEmpty() &&
+           CShellOpenServer::SendOpenRequest(GetShellServerName(), cmdLine.path);
+}
+
 bool CWinApp::EnableShellOpen() {
     if (!m_pShellServer) {
         m_pShellServer = std::make_unique<CShellOpenServer>(GetShellServerName(), getuid());
@@ -209,11 +223,19 @@ bool CWinApp::EnableShellOpen() {
 
 void CWinApp::InstallSaveAsPrompt() {
     CDocument::SetSaveAsPrompt([this](CDocument& doc) {
-        const CDocTemplate* pTemplate = m_templateList.empty() ? nullptr : m_templateList.front().get();
+        const CDocTemplate* pTemplate =
+            m_templateList.empty() ? nullptr : m_templateList.front().get();
         const QString name = doc.GetPathName().isEmpty() ? doc.GetTitle() : doc.GetPathName();
         CFileDialog dlg(false, DefaultExtension(pTemplate), name, FileFilters(pTemplate),
                         m_pMainWnd.get());
-        return dlg.DoModal() == IDOK ? dlg.GetPathName() : QString();
+        if (dlg.DoModal() != IDOK)
+            return QString();
+        // A name typed without an extension gets the log's.
+        QString path = dlg.GetPathName();
+        const QString ext = DefaultExtension(pTemplate);
+        if (!ext.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += u'.' + ext;
+        return path;
     });
 }
 
@@ -231,8 +253,17 @@ void CWinApp::OnFileOpen() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    QPageSetupDialog dlg(&GetPrinter(), m_pMainWnd.get());
-    dlg.exec();
+    // The page setup dialog serves only installed printers; with none (printing to a PDF
+    // file) the print dialog is the one that sets the printer up.
+    QPrinter& printer = GetPrinter();
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dlg(&printer, m_pMainWnd.get());
+        dlg.exec();
+    } else {
+        QPrintDialog dlg(&printer, m_pMainWnd.get());
+        dlg.setWindowTitle(u"Print Setup"_s);
+        dlg.exec();
+    }
 }
 
 void CWinApp::OnAppExit() {

@@ -70,6 +70,9 @@ public:
 
     // Opens a log: an open one shows and activates its earliest remaining window instead.
     CDocument* OpenDocumentFile(const QString& path);
+    // A start by the shell with a file hands the file to the instance that runs, if one does;
+    // true when it did, and this start has nothing more to do.
+    bool HandOffShellOpen(const CommandLine& cmdLine) const;
     // Answers the shell's open requests from now on; false when another instance does.
     bool EnableShellOpen();
     CShellOpenServer* GetShellOpenServer() const { return m_pShellServer.get(); }

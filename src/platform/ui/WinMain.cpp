@@ -9,7 +9,8 @@
 
 bool HasDisplay() {
 #if defined(Q_OS_LINUX)
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 #else
     return true;
@@ -19,8 +20,10 @@ bool HasDisplay() {
 int AfxWinMain(int argc, char** argv, const std::function<std::unique_ptr<CWinApp>()>& createApp) {
     if (!HasDisplay()) {
         // Checked before Qt starts, which would end the program with a longer story.
-        std::fprintf(stderr, "%s: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                     argc > 0 ? argv[0] : "tresslin");
+        std::fprintf(
+            stderr,
+            "%s: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+            argc > 0 ? argv[0] : "tresslin");
         return 1;
     }
     QApplication application(argc, argv);
