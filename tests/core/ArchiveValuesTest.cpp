@@ -1,4 +1,4 @@
-#include "Bytes.h"
+#include "common/Bytes.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/MemFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bytes.h"
+#include "common/Bytes.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
