@@ -1,10 +1,13 @@
 #include "AppFixture.h"
 
+#include "platform/ui/FormView.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/View.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <gmock/gmock.h>
@@ -97,6 +100,28 @@ TEST_F(Commands, CtrlNDoesNothingWhileFileNewNumbersTheLogs) {
     EXPECT_EQ(pSecond->GetTitle(), u"LOG2"_s);
     EXPECT_EQ(pSecond->m_strMake, "Saab");
     EXPECT_EQ(Frame().windowTitle(), u"TRESSLIN Windows Application - LOG2"_s);
+    // A maximised log window shows its title in brackets instead, and only once.
+    Active()->showMaximized();
+    EXPECT_EQ(Frame().windowTitle(), u"TRESSLIN Windows Application - [LOG2]"_s);
+    Active()->showNormal();
+    EXPECT_EQ(Frame().windowTitle(), u"TRESSLIN Windows Application - LOG2"_s);
+}
+
+TEST_F(Commands, EditKeysBelongToTheTableEvenInTheSheetsOneField) {
+    Start();
+    ASSERT_NE(NewLog(), nullptr);
+    ActivateFrame();
+    auto* pField = qobject_cast<QLineEdit*>(
+        static_cast<CFormView*>(Active()->GetActiveView())->GetDlgItem(145));
+    ASSERT_NE(pField, nullptr);
+    pField->setFocus();
+    pField->selectAll();
+    QTest::keyClicks(pField, u"12"_s);
+    ASSERT_EQ(pField->text(), u"12"_s);
+    // Undo and cut go to commands that nothing takes: the field keeps its text.
+    QTest::keyClick(pField, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(pField, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(pField->text(), u"12"_s);
 }
 
 TEST_F(Commands, FunctionKeysRunTheEntryCommandsOfTheActiveSheet) {
@@ -135,6 +160,33 @@ TEST_F(Commands, SeveralVisibleWindowsOfALogAreNumbered) {
     pSecond->close();
     EXPECT_EQ(OpenLogs(), 1u);
     EXPECT_TRUE(messages->Texts().empty());
+}
+
+TEST_F(Commands, WindowPopupListsTheVisibleLogWindows) {
+    Start();
+    ASSERT_NE(NewLog(), nullptr);
+    CMDIChildWnd* pFirst = Active();
+    ASSERT_NE(NewLog(u"Saab"_s), nullptr);
+    QMenu* pWindowMenu = nullptr;
+    for (QAction* pAction : Frame().menuBar()->actions()) {
+        if (pAction->text() == u"&Window"_s)
+            pWindowMenu = pAction->menu();
+    }
+    ASSERT_NE(pWindowMenu, nullptr);
+    Q_EMIT pWindowMenu->aboutToShow();
+    QStringList listed;
+    QAction* pFirstEntry = nullptr;
+    for (QAction* pAction : pWindowMenu->actions()) {
+        if (!pAction->text().startsWith(u"&1 "_s) && !pAction->text().startsWith(u"&2 "_s))
+            continue;
+        listed << pAction->text() + (pAction->isChecked() ? u" *"_s : QString());
+        if (pAction->text().startsWith(u"&1 "_s))
+            pFirstEntry = pAction;
+    }
+    EXPECT_EQ(listed, QStringList({u"&1 LOG1"_s, u"&2 LOG2 *"_s}));
+    ASSERT_NE(pFirstEntry, nullptr);
+    pFirstEntry->trigger();
+    EXPECT_EQ(Active(), pFirst);
 }
 
 TEST_F(Commands, StatusBarShowsThePromptOfTheCommandUnderThePointer) {

@@ -24,6 +24,10 @@ void SavedAs(const CDocument* pDoc) {
 CMDIChildWnd::CMDIChildWnd(CDocTemplate* pOwner, CView* pView) : m_pOwner(pOwner), m_pView(pView) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(pView);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [] {
+        if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetMainWnd())
+            pApp->GetMainWnd()->UpdateFrame();
+    });
     AddCommand(ID_FILE_CLOSE, [this] { OnFileClose(); });
     AddCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
     AddCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,6 +82,7 @@ CMDIFrameWnd::CMDIFrameWnd() : m_pMdiArea(new QMdiArea(this)) {
 
 CMDIFrameWnd::~CMDIFrameWnd() {
     // Children going away move the focus and the activation; this window no longer listens.
+    qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(m_pMdiArea, nullptr, this, nullptr);
 }
@@ -102,18 +104,37 @@ bool CMDIFrameWnd::LoadFrame(const Resources& resources) {
     }
     for (const Accelerator& accel : resources.accelerators) {
         // Keys work wherever the focus is in the main window, but not behind a modal dialog.
+        m_acceleratorKeys.emplace_back(accel.key);
         auto* pShortcut = new QShortcut(QKeySequence(accel.key), this);
         pShortcut->setContext(Qt::ApplicationShortcut);
         const unsigned nID = accel.nID;
         connect(pShortcut, &QShortcut::activated, this, [this, nID] { SendCommand(nID); });
     }
+    qApp->installEventFilter(this);
     if (!OnCreate())
         return false;
     UpdateFrame();
     return true;
 }
 
+bool CMDIFrameWnd::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // A field would claim Ctrl+V, Ctrl+Z and the like for itself; in this window they are the
+    // table's, even where nothing takes their command.
+    if (pEvent->type() == QEvent::ShortcutOverride) {
+        auto* pWidget = qobject_cast<QWidget*>(pWatched);
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        const QKeySequence pressed(pKey->keyCombination());
+        if (pWidget && pWidget->window() == this &&
+            std::find(m_acceleratorKeys.begin(), m_acceleratorKeys.end(), pressed) !=
+                m_acceleratorKeys.end())
+            return true;
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}
+
 void CMDIFrameWnd::BuildMenu(QMenu* pMenu, const std::vector<MenuItem>& items) {
+    // Separators stand where the resource puts them, the first item of a popup included.
+    pMenu->setSeparatorsCollapsible(false);
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::separator:
@@ -157,14 +178,6 @@ QAction* CMDIFrameWnd::CommandAction(unsigned nID) {
     connect(pAction, &QAction::triggered, this, [this, nID] { SendCommand(nID); });
     m_actions[nID] = pAction;
     return pAction;
-}
-
-QMenu* CMDIFrameWnd::GetMenu(bool bChildMenu, const QString& popupText) const {
-    for (QMenu* pMenu : bChildMenu ? m_childMenus : m_frameMenus) {
-        if (pMenu->title() == popupText)
-            return pMenu;
-    }
-    return nullptr;
 }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
@@ -287,14 +300,20 @@ void CMDIFrameWnd::UpdateFrameTitles() {
         if (pFrame->windowTitle() != title)
             pFrame->setWindowTitle(title);
     }
-    QString caption = m_strBaseCaption;
     CMDIChildWnd* pActive = MDIGetActive();
-    if (pActive && !pActive->isMaximized())
-        caption += u" - "_s + pActive->GetActiveDocument()->GetTitle();
-    if (!pActive || !pActive->isMaximized()) {
-        if (windowTitle() != caption)
-            setWindowTitle(caption);
+    if (pActive && pActive->isMaximized()) {
+        // The area adds a maximised window's title itself, in brackets, to the caption it is
+        // given.
+        const QString merged = u"%1 - [%2]"_s.arg(m_strBaseCaption, pActive->windowTitle());
+        if (windowTitle() != merged)
+            setWindowTitle(m_strBaseCaption);
+        return;
     }
+    QString caption = m_strBaseCaption;
+    if (pActive)
+        caption += u" - "_s + pActive->GetActiveDocument()->GetTitle();
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
 }
 
 void CMDIFrameWnd::SetBaseCaption(const QString& text) {

@@ -51,7 +51,6 @@ public:
     bool SendCommand(unsigned nID);
     // The one action of a command, shared by its menu items, buttons and keys.
     QAction* CommandAction(unsigned nID);
-    QMenu* GetMenu(bool bChildMenu, const QString& popupText) const;
 
     // Greys what nothing takes, picks the menu, rebuilds the captions.
     void UpdateFrame();
@@ -70,6 +69,8 @@ protected:
     bool CreateStatusBar(const std::vector<QString>& indicators);
 
     bool event(QEvent* pEvent) override;
+    // Accelerator keys go to their commands before any field of this window sees them.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
     void dropEvent(QDropEvent* pEvent) override;
@@ -89,6 +90,7 @@ private:
     Resources m_resources;
     QString m_strBaseCaption;
     std::map<unsigned, QAction*> m_actions;
+    std::vector<QKeySequence> m_acceleratorKeys;
     std::vector<QMenu*> m_frameMenus;
     std::vector<QMenu*> m_childMenus;
     std::map<QMenu*, QAction*> m_recentPlaceholders; // the greyed "Recent File" of a File popup

@@ -11,7 +11,6 @@ class CRecentFileList {
 public:
     CRecentFileList(QString section, int nSize);
 
-    int GetSize() const { return m_nSize; }
     int GetCount() const { return static_cast<int>(m_files.size()); }
     const QString& operator[](int nIndex) const { return m_files[nIndex]; }
     // Puts `path` first, dropping an older entry of the same file and the oldest past the size.

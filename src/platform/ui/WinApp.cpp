@@ -172,13 +172,6 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate) {
     m_templateList.push_back(std::move(pTemplate));
 }
 
-std::vector<CDocTemplate*> CWinApp::GetDocTemplates() const {
-    std::vector<CDocTemplate*> templates;
-    for (const auto& pTemplate : m_templateList)
-        templates.push_back(pTemplate.get());
-    return templates;
-}
-
 void CWinApp::AddToRecentFileList(const QString& path) {
     if (m_pRecentFileList && !path.isEmpty())
         m_pRecentFileList->Add(path);

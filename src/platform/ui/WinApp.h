@@ -62,7 +62,6 @@ public:
 
     // Registers a template: New, Open and the shell's requests use the first one registered.
     void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
-    std::vector<CDocTemplate*> GetDocTemplates() const;
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     void AddToRecentFileList(const QString& path);
     // The printer every printout uses, as Print Setup leaves it.
