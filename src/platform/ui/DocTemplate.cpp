@@ -170,11 +170,12 @@ void CDocTemplate::CloseDocument(CDocument* pDoc) {
     // The windows go first, so that no view outlives its document.
     for (CMDIChildWnd* pFrame : GetFrames(pDoc)) {
         pFrame->SetClosingByDocument();
-        if (CView* pView = pFrame->GetActiveView())
-            pView->SetDocument(nullptr);
         pFrame->close();
         pFrame->deleteLater();
     }
+    const std::vector<CView*> views = pDoc->GetViews();
+    for (CView* pView : views)
+        pView->SetDocument(nullptr);
     std::unique_ptr<CDocument> pOwned = std::move(*it);
     m_docList.erase(it);
     pOwned->DeleteContents();
