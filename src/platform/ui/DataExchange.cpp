@@ -3,14 +3,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Windows1252.h"
+#include "platform/ui/ControlText.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/NumberText.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -20,31 +19,6 @@ QWidget& Control(CDataExchange& dx, int nID) {
     QWidget* pControl = dx.m_dlg.GetDlgItem(nID);
     Q_ASSERT_X(pControl, "field exchange", "no control of that number");
     return *pControl;
-}
-
-// A several-line field holds "\r\n" line breaks in its member and "\n" on the screen.
-QString ControlText(QWidget& control) {
-    if (auto* pEdit = qobject_cast<QLineEdit*>(&control))
-        return pEdit->text();
-    if (auto* pEdit = qobject_cast<CMultiLineEdit*>(&control))
-        return pEdit->toPlainText().replace(u'\n', u"\r\n"_s);
-    if (auto* pBox = qobject_cast<QComboBox*>(&control))
-        return pBox->currentIndex() < 0 ? QString() : pBox->currentText();
-    return {};
-}
-
-void SetControlText(QWidget& control, const QString& text) {
-    if (auto* pEdit = qobject_cast<QLineEdit*>(&control))
-        pEdit->setText(text);
-    else if (auto* pEdit = qobject_cast<CMultiLineEdit*>(&control))
-        pEdit->setPlainText(QString(text).replace(u"\r\n"_s, u"\n"_s));
-}
-
-// The field's text as the log holds it. A field only takes characters that it can hold.
-CString ReadControlText(QWidget& control) {
-    CString text;
-    EncodeWindows1252(ControlText(control), text);
-    return text;
 }
 
 // The buttons of the radio group that starts at button nID, in their order.
@@ -65,28 +39,28 @@ void CDataExchange::Fail(int nID, const QString& message) {
 void DDX_Text(CDataExchange& dx, int nID, CString& value) {
     QWidget& control = Control(dx, nID);
     if (dx.m_bSaveAndValidate)
-        value = ReadControlText(control);
+        value = GetControlText(control);
     else
-        SetControlText(control, DecodeWindows1252(value));
+        SetControlText(control, value);
 }
 
 void DDX_Text(CDataExchange& dx, int nID, std::int32_t& value) {
     QWidget& control = Control(dx, nID);
     if (!dx.m_bSaveAndValidate) {
-        SetControlText(control, DecodeWindows1252(FormatWholeNumber(value)));
+        SetControlText(control, FormatWholeNumber(value));
         return;
     }
-    if (!ReadWholeNumber(ReadControlText(control), value))
+    if (!ReadWholeNumber(GetControlText(control), value))
         dx.Fail(nID, u"Please enter an integer."_s);
 }
 
 void DDX_Text(CDataExchange& dx, int nID, float& value) {
     QWidget& control = Control(dx, nID);
     if (!dx.m_bSaveAndValidate) {
-        SetControlText(control, DecodeWindows1252(FormatAmount(value)));
+        SetControlText(control, FormatAmount(value));
         return;
     }
-    if (!ReadAmount(ReadControlText(control), value))
+    if (!ReadAmount(GetControlText(control), value))
         dx.Fail(nID, u"Please enter a number."_s);
 }
 
@@ -94,7 +68,7 @@ void DDX_CBString(CDataExchange& dx, int nID, CString& value) {
     auto* pBox = qobject_cast<QComboBox*>(&Control(dx, nID));
     Q_ASSERT(pBox);
     if (dx.m_bSaveAndValidate) {
-        value = ReadControlText(*pBox);
+        value = GetControlText(*pBox);
         return;
     }
     const QString text = DecodeWindows1252(value);

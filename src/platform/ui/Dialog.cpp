@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Windows1252.h"
+#include "platform/ui/ControlText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/MultiLineEdit.h"
@@ -94,23 +95,13 @@ QWidget* CDialog::GetDlgItem(int nID) const {
 }
 
 CString CDialog::GetDlgItemText(int nID) const {
-    QString text;
-    QWidget* pControl = GetDlgItem(nID);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
-        text = pEdit->text();
-    else if (auto* pEdit = qobject_cast<CMultiLineEdit*>(pControl))
-        text = pEdit->toPlainText();
-    CString result;
-    EncodeWindows1252(text, result);
-    return result;
+    const QWidget* pControl = GetDlgItem(nID);
+    return pControl ? GetControlText(*pControl) : CString();
 }
 
 void CDialog::SetDlgItemText(int nID, const CString& text) {
-    QWidget* pControl = GetDlgItem(nID);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
-        pEdit->setText(DecodeWindows1252(text));
-    else if (auto* pEdit = qobject_cast<CMultiLineEdit*>(pControl))
-        pEdit->setPlainText(DecodeWindows1252(text));
+    if (QWidget* pControl = GetDlgItem(nID))
+        SetControlText(*pControl, text);
 }
 
 void CDialog::OnKillFocus(int nID, std::function<void()> check) {

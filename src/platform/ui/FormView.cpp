@@ -1,13 +1,12 @@
 #include "platform/ui/FormView.h"
 
 #include "platform/core/String.h"
-#include "platform/core/Windows1252.h"
+#include "platform/ui/ControlText.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/NumberText.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -51,20 +50,12 @@ QWidget* CFormView::GetDlgItem(int nID) const {
 }
 
 void CFormView::SetDlgItemText(int nID, const CString& text) {
-    QWidget* pControl = GetDlgItem(nID);
-    QString shown = DecodeWindows1252(text);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pControl)) {
-        pEdit->setText(shown);
-        pEdit->setCursorPosition(0);
-    } else if (auto* pMemo = qobject_cast<QPlainTextEdit*>(pControl)) {
-        pMemo->setPlainText(shown.replace(u"\r\n"_s, u"\n"_s));
-    }
+    if (QWidget* pControl = GetDlgItem(nID))
+        SetControlText(*pControl, text);
 }
 
 void CFormView::SetDlgItemInt(int nID, std::int32_t value) {
-    CString text;
-    text.Format("%ld", static_cast<long>(value));
-    SetDlgItemText(nID, text);
+    SetDlgItemText(nID, FormatWholeNumber(value));
 }
 
 QSize CFormView::sizeHint() const {

@@ -1,0 +1,33 @@
+#include "platform/ui/ControlText.h"
+
+#include "platform/core/Windows1252.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+CString GetControlText(const QWidget& control) {
+    QString text;
+    if (auto* pEdit = qobject_cast<const QLineEdit*>(&control))
+        text = pEdit->text();
+    else if (auto* pEdit = qobject_cast<const QPlainTextEdit*>(&control))
+        text = pEdit->toPlainText().replace(u'\n', u"\r\n"_s);
+    else if (auto* pBox = qobject_cast<const QComboBox*>(&control))
+        text = pBox->currentIndex() < 0 ? QString() : pBox->currentText();
+    // A field only takes characters that a log can hold, so this cannot fail.
+    CString result;
+    EncodeWindows1252(text, result);
+    return result;
+}
+
+void SetControlText(QWidget& control, const CString& text) {
+    const QString shown = DecodeWindows1252(text);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(&control)) {
+        pEdit->setText(shown);
+        pEdit->setCursorPosition(0); // a long text shows its beginning
+    } else if (auto* pEdit = qobject_cast<QPlainTextEdit*>(&control)) {
+        pEdit->setPlainText(QString(shown).replace(u"\r\n"_s, u"\n"_s));
+    }
+}

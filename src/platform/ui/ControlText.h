@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/String.h"
+
+class QWidget;
+
+// The text of a field as the log holds it: Windows-1252, with "\r\n" line breaks in a
+// several-line field where the screen shows "\n". A drop-down list reads as its chosen item,
+// or empty when none is chosen. Every field is read and written through these two.
+CString GetControlText(const QWidget& control);
+void SetControlText(QWidget& control, const CString& text);
