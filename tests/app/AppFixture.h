@@ -65,6 +65,14 @@ protected:
     }
     std::size_t OpenLogs() const { return app->m_pLogSheetTemplate->GetDocuments().size(); }
     bool Enabled(unsigned nID) const { return Frame().RouteCommand(nID, false); }
+    // A second log sheet window on the log, as the window commands will open one.
+    CMDIChildWnd* SecondWindow(CDocument* pDoc, CMDIChildWnd* pFirst) const {
+        CDocTemplate* pTemplate = app->m_pLogSheetTemplate;
+        CMDIChildWnd* pSecond = pTemplate->CreateNewFrame(pDoc, pFirst);
+        if (pSecond)
+            pTemplate->InitialUpdateFrame(pSecond, pDoc);
+        return pSecond;
+    }
 
     // The user answers the New Vehicle Information dialog.
     static ModalScript::Script Vehicle(const QString& make) {

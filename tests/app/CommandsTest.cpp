@@ -146,10 +146,8 @@ TEST_F(Commands, SeveralVisibleWindowsOfALogAreNumbered) {
     CTresslinDoc* pDoc = NewLog();
     ASSERT_NE(pDoc, nullptr);
     CMDIChildWnd* pFirst = Active();
-    CDocTemplate* pTemplate = app->m_pLogSheetTemplate;
-    CMDIChildWnd* pSecond = pTemplate->CreateNewFrame(pDoc, pFirst);
+    CMDIChildWnd* pSecond = SecondWindow(pDoc, pFirst);
     ASSERT_NE(pSecond, nullptr);
-    pTemplate->InitialUpdateFrame(pSecond, pDoc);
     EXPECT_EQ(pFirst->windowTitle(), u"LOG1:1"_s);
     EXPECT_EQ(pSecond->windowTitle(), u"LOG1:2"_s);
 

@@ -87,10 +87,8 @@ TEST_F(Documents, OpeningAnOpenLogShowsItsEarliestWindowEvenHidden) {
     CDocument* pDoc = app->OpenDocumentFile(path);
     ASSERT_NE(pDoc, nullptr);
     CMDIChildWnd* pFirst = Active();
-    CDocTemplate* pTemplate = app->m_pLogSheetTemplate;
-    CMDIChildWnd* pSecond = pTemplate->CreateNewFrame(pDoc, pFirst);
+    CMDIChildWnd* pSecond = SecondWindow(pDoc, pFirst);
     ASSERT_NE(pSecond, nullptr);
-    pTemplate->InitialUpdateFrame(pSecond, pDoc);
     pFirst->hide();
     Frame().UpdateFrame();
     EXPECT_EQ(Active(), pSecond);
