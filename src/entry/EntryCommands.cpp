@@ -25,7 +25,7 @@ void ReportCommandFailed() {
     AfxMessageBox(u"Command failed."_s);
 }
 
-// Builds a record and places it by date; on any failure the list is as it was.
+// Places a new record by date; the list takes it over only once the insertion has succeeded.
 template <class Record>
 void InsertNew(int nKind, CObList& list, const CString& date, const CString& today,
                std::unique_ptr<Record> pRecord) {

@@ -2,7 +2,6 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/Windows1252.h"
 #include "platform/ui/ControlText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogLayout.h"
