@@ -24,7 +24,7 @@ test: build
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
-	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTRESSLIN_SANITIZE=ON -DTRESSLIN_BENCH=OFF"
+	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTRESSLIN_SANITIZE=ON -DTRESSLIN_BENCH=OFF $(CMAKE_ARGS)"
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON \
@@ -38,7 +38,7 @@ fuzz: deps
 	  -DTRESSLIN_FUZZ=ON -DTRESSLIN_GUI=OFF -DTRESSLIN_TESTS=OFF -DTRESSLIN_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-log-reader
 	mkdir -p fuzz/corpus
-	build-fuzz/bin/fuzz-log-reader -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+	build-fuzz/bin/fuzz-log-reader -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=204800 \
 	  fuzz/corpus fuzz/seeds
 
 clean:

@@ -12,8 +12,8 @@ CString GetControlText(const QWidget& control) {
     QString text;
     if (auto* pEdit = qobject_cast<const QLineEdit*>(&control))
         text = pEdit->text();
-    else if (auto* pEdit = qobject_cast<const QPlainTextEdit*>(&control))
-        text = pEdit->toPlainText().replace(u'\n', u"\r\n"_s);
+    else if (auto* pMemo = qobject_cast<const QPlainTextEdit*>(&control))
+        text = pMemo->toPlainText().replace(u'\n', u"\r\n"_s);
     else if (auto* pBox = qobject_cast<const QComboBox*>(&control))
         text = pBox->currentIndex() < 0 ? QString() : pBox->currentText();
     // A field only takes characters that a log can hold, so this cannot fail.
@@ -27,7 +27,7 @@ void SetControlText(QWidget& control, const CString& text) {
     if (auto* pEdit = qobject_cast<QLineEdit*>(&control)) {
         pEdit->setText(shown);
         pEdit->setCursorPosition(0); // a long text shows its beginning
-    } else if (auto* pEdit = qobject_cast<QPlainTextEdit*>(&control)) {
-        pEdit->setPlainText(QString(shown).replace(u"\r\n"_s, u"\n"_s));
+    } else if (auto* pMemo = qobject_cast<QPlainTextEdit*>(&control)) {
+        pMemo->setPlainText(QString(shown).replace(u"\r\n"_s, u"\n"_s));
     }
 }

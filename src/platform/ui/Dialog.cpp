@@ -148,8 +148,8 @@ void CDialog::GotoDlgCtrl(QWidget* pControl) {
     pControl->setFocus(Qt::OtherFocusReason);
     if (auto* pEdit = qobject_cast<QLineEdit*>(pControl))
         pEdit->selectAll();
-    else if (auto* pEdit = qobject_cast<CMultiLineEdit*>(pControl))
-        pEdit->selectAll();
+    else if (auto* pMemo = qobject_cast<CMultiLineEdit*>(pControl))
+        pMemo->selectAll();
 }
 
 void CDialog::NextDlgCtrl() {
