@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/String.h"
+
+class CDC;
+class CTresslinDoc;
+
+// The three entry lists, on the screen and on paper.
+enum class ListKind { trips, expenses, maintenance };
+
+// What a list view's print options chose: the whole list, or the entries dated within the
+// inclusive range [m_strBeginDate, m_strEndDate] (see InPrintRange).
+struct PrintSelection {
+    bool m_bByDate = false;
+    CString m_strBeginDate;
+    CString m_strEndDate;
+};
+
+// The height of a list's screen picture in pixels (MM_TEXT): the headings and every row, or the
+// fixed 32000 when that is more.
+int ScreenListHeight(ListKind kind, const CTresslinDoc& doc);
+// Paints the list on a MM_TEXT surface: the heading line at y = 0, row k at y = 18 * k. Only the
+// rows that meet the surface's clip box are drawn; the picture is the same as drawing them all.
+void DrawScreenList(CDC& dc, ListKind kind, const CTresslinDoc& doc);
+
+// The number of pages the list takes on a printable area `nPageHeight` units high (0.01 inch);
+// at least 1, since a page with no rows still shows its title, headings and rule.
+int CountListPages(ListKind kind, const CTresslinDoc& doc, const PrintSelection& sel,
+                   int nPageHeight);
+// Draws page `nPage` (1-based) of the list in MM_LOENGLISH: the title, headings and rule, then
+// the page's whole rows from the first-row position down.
+void PrintListPage(CDC& dc, ListKind kind, const CTresslinDoc& doc, const PrintSelection& sel,
+                   int nPage, int nPageHeight);
+
+// The log sheet's one-page mileage summary, from the document's values as they are now.
+void PrintSummaryPage(CDC& dc, const CTresslinDoc& doc);
