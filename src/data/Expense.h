@@ -3,6 +3,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
+class CDC;
+
 class CExpense : public CObject {
     DECLARE_SERIAL(CExpense)
 public:
@@ -11,6 +13,8 @@ public:
              float fAmount);
 
     void Serialize(CArchive& ar) override;
+    // Its row of a list at y: the screen columns in MM_TEXT, the print columns in any other mode.
+    void Draw(CDC& dc, int y) const;
 
     CString m_strCategory;
     CString m_strDate;

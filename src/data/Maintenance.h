@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class CDC;
+
 class CMaintenance : public CObject {
     DECLARE_SERIAL(CMaintenance)
 public:
@@ -12,6 +14,8 @@ public:
     CMaintenance(const CString& strDate, const CString& strDescription, std::int32_t lMileage);
 
     void Serialize(CArchive& ar) override;
+    // Its row of a list at y: the screen columns in MM_TEXT, the print columns in any other mode.
+    void Draw(CDC& dc, int y) const;
 
     CString m_strDate;
     CString m_strDescription;

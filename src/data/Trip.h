@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class CDC;
+
 // One trip, or the trip in progress (open: no ending mileage yet).
 class CTrip : public CObject {
     DECLARE_SERIAL(CTrip)
@@ -14,6 +16,8 @@ public:
           const CString& strMemo);
 
     void Serialize(CArchive& ar) override;
+    // Its row of a list at y: the screen columns in MM_TEXT, the print columns in any other mode.
+    void Draw(CDC& dc, int y) const;
     void Set(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
              const CString& strMemo);
 

@@ -1,9 +1,9 @@
 #include "entry/DateOrder.h"
 
+#include "data/DateText.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/Trip.h"
-#include "entry/DateText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "entry/FieldChecks.h"
 
-#include "entry/DateText.h"
+#include "data/DateText.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Dialog.h"
 

@@ -1,6 +1,6 @@
 #include "EntryFixture.h"
+#include "data/DateText.h"
 #include "entry/DateOrder.h"
-#include "entry/DateText.h"
 
 #include <gmock/gmock.h>
 

@@ -1,0 +1,22 @@
+#include "platform/core/RecordingDC.h"
+
+#include <climits>
+
+CRect CRecordingDC::GetClipBox() const {
+    if (m_bClipSet)
+        return m_clip;
+    constexpr int far = INT_MAX / 2;
+    if (GetMapMode() == MM_TEXT)
+        return {-far, -far, far, far};
+    return {-far, far, far, -far};
+}
+
+void CRecordingDC::TextOut(int x, int y, const CString& text) {
+    m_calls.push_back({Call::textOut, GetMapMode(), x, y, 0, 0, text});
+}
+
+void CRecordingDC::LineTo(int x, int y) {
+    m_calls.push_back({Call::lineTo, GetMapMode(), m_nPenX, m_nPenY, x, y, {}});
+    m_nPenX = x;
+    m_nPenY = y;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/DC.h"
+#include "platform/core/String.h"
+
+#include <vector>
+
+// A drawing surface that draws nothing and keeps every call, for tests: what a page or a paint
+// would show, by position and text.
+class CRecordingDC : public CDC {
+public:
+    struct Call {
+        enum Kind { textOut, lineTo };
+        Kind kind = textOut;
+        int nMapMode = MM_TEXT;
+        int x = 0; // text: its top-left corner; line: where it starts
+        int y = 0;
+        int x2 = 0; // line: where it ends
+        int y2 = 0;
+        CString text;
+    };
+
+    explicit CRecordingDC(bool bPrinting = false) : m_bPrinting(bPrinting) {}
+
+    bool IsPrinting() const override { return m_bPrinting; }
+    // Until SetClipBox, the whole plane in whichever mode is set.
+    CRect GetClipBox() const override;
+    void SetClipBox(const CRect& rect) {
+        m_clip = rect;
+        m_bClipSet = true;
+    }
+
+    void TextOut(int x, int y, const CString& text) override;
+    void LineTo(int x, int y) override;
+
+    const std::vector<Call>& Calls() const { return m_calls; }
+    void Clear() { m_calls.clear(); }
+
+private:
+    bool m_bPrinting;
+    bool m_bClipSet = false;
+    CRect m_clip;
+    std::vector<Call> m_calls;
+};

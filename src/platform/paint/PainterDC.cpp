@@ -1,0 +1,112 @@
+#include "platform/paint/PainterDC.h"
+
+#include "platform/core/Windows1252.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int unitsPerInch = 100; // MM_LOENGLISH
+
+QFont FixedPitch(const char* family) {
+    QFont font(QString::fromLatin1(family));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setKerning(false);
+    return font;
+}
+
+QString Drawable(const CString& text) {
+    QString s = DecodeWindows1252(text);
+    for (QChar& ch : s) {
+        if (ch.category() == QChar::Other_Control)
+            ch = u' ';
+    }
+    return s;
+}
+
+} // namespace
+
+QFont CPainterDC::ScreenFont() {
+    QFont font = FixedPitch("DejaVu Sans Mono");
+    font.setPixelSize(12);
+    return font;
+}
+
+QFont CPainterDC::PaperFont(int nDpi) {
+    QFont font = FixedPitch("DejaVu Sans Mono");
+    // Unhinted outlines scale exactly, so the page looks the same at any resolution.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(10.0 * nDpi / 72.0))));
+    return font;
+}
+
+CPainterDC::CPainterDC(QPainter& painter, const QRect& paintRect)
+    : m_painter(painter), m_deviceClip(paintRect), m_bPage(false),
+      m_nDpiX(painter.device()->logicalDpiX()), m_nDpiY(painter.device()->logicalDpiY()) {
+    m_painter.setPen(QPen(Qt::black));
+    m_painter.setFont(ScreenFont());
+    m_dAscent = QFontMetricsF(m_painter.font(), m_painter.device()).ascent();
+}
+
+CPainterDC::CPainterDC(QPainter& painter)
+    : m_painter(painter), m_deviceClip(0, 0, painter.device()->width(), painter.device()->height()),
+      m_bPage(true), m_nDpiX(painter.device()->logicalDpiX()),
+      m_nDpiY(painter.device()->logicalDpiY()) {
+    m_painter.setPen(QPen(Qt::black));
+    m_painter.setFont(PaperFont(m_nDpiY));
+    m_dAscent = QFontMetricsF(m_painter.font(), m_painter.device()).ascent();
+}
+
+double CPainterDC::ToDeviceX(int x) const {
+    const double d =
+        GetMapMode() == MM_LOENGLISH ? static_cast<double>(x) * m_nDpiX / unitsPerInch : x;
+    return d + GetViewportOrgX();
+}
+
+double CPainterDC::ToDeviceY(int y) const {
+    const double d =
+        GetMapMode() == MM_LOENGLISH ? -static_cast<double>(y) * m_nDpiY / unitsPerInch : y;
+    return d + GetViewportOrgY();
+}
+
+CRect CPainterDC::GetClipBox() const {
+    const double left = m_deviceClip.x() - GetViewportOrgX();
+    const double top = m_deviceClip.y() - GetViewportOrgY();
+    const double right = left + m_deviceClip.width();
+    const double bottom = top + m_deviceClip.height();
+    if (GetMapMode() != MM_LOENGLISH)
+        return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                static_cast<int>(bottom)};
+    const double sx = static_cast<double>(unitsPerInch) / m_nDpiX;
+    const double sy = static_cast<double>(unitsPerInch) / m_nDpiY;
+    return {static_cast<int>(std::floor(left * sx)), static_cast<int>(std::ceil(-top * sy)),
+            static_cast<int>(std::ceil(right * sx)), static_cast<int>(std::floor(-bottom * sy))};
+}
+
+void CPainterDC::TextOut(int x, int y, const CString& text) {
+    m_painter.drawText(QPointF(ToDeviceX(x), ToDeviceY(y) + m_dAscent), Drawable(text));
+}
+
+void CPainterDC::LineTo(int x, int y) {
+    // One logical unit wide: a pixel on the screen, 0.01 inch on paper.
+    const double width = GetMapMode() == MM_LOENGLISH
+                             ? std::max(1.0, static_cast<double>(m_nDpiY) / unitsPerInch)
+                             : 1.0;
+    QPen pen(Qt::black, width, Qt::SolidLine, Qt::FlatCap);
+    m_painter.setPen(pen);
+    m_painter.drawLine(QPointF(ToDeviceX(m_nPenX), ToDeviceY(m_nPenY)),
+                       QPointF(ToDeviceX(x), ToDeviceY(y)));
+    m_nPenX = x;
+    m_nPenY = y;
+}
+
+int CPainterDC::GetPageHeight() const {
+    return m_deviceClip.height() * unitsPerInch / m_nDpiY;
+}
