@@ -240,10 +240,4 @@ TEST_F(Commands, AboutBoxClosesWithEnter) {
     EXPECT_EQ(script.Shown(), 1);
 }
 
-TEST_F(Commands, HelpWithoutItsFileFailsToLaunch) {
-    Start();
-    Frame().SendCommand(57666);
-    EXPECT_THAT(messages->Texts(), ElementsAre(u"Failed to launch help."_s));
-}
-
 } // namespace

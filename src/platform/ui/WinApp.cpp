@@ -2,6 +2,7 @@
 
 #include "platform/core/Document.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/DesktopUrl.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/StandardIds.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPalette>
@@ -129,7 +129,7 @@ QString CWinApp::GetProfilePath() const {
 }
 
 QString CWinApp::GetHelpFilePath() const {
-    return QCoreApplication::applicationDirPath() + u'/' + m_strAppName + u".hlp"_s;
+    return QCoreApplication::applicationDirPath() + u'/' + m_strAppName + u".html"_s;
 }
 
 QString CWinApp::GetShellServerName() const {
@@ -265,15 +265,19 @@ void CWinApp::OnAppExit() {
 }
 
 void CWinApp::OnHelpIndex() {
-    const QString path = GetHelpFilePath();
-    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        AfxMessageBox(failedToLaunchHelp);
+    OpenHelp({});
 }
 
 void CWinApp::OnHelpUsing() {
-    // Help on using help is the desktop's own help browser, where it has one.
-    if (QStandardPaths::findExecutable(u"yelp"_s).isEmpty() ||
-        !QDesktopServices::openUrl(QUrl(u"help:yelp"_s)))
+    OpenHelp(u"using-help"_s);
+}
+
+void CWinApp::OpenHelp(const QString& section) const {
+    const QString path = GetHelpFilePath();
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!section.isEmpty())
+        url.setFragment(section);
+    if (!QFileInfo::exists(path) || !OpenDesktopUrl(url))
         AfxMessageBox(failedToLaunchHelp);
 }
 

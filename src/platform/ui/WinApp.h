@@ -97,6 +97,8 @@ protected:
 
 private:
     void OnOpenRecentFile(int nIndex);
+    // Opens the help page beside the program in the desktop's browser, at `section` if given.
+    void OpenHelp(const QString& section) const;
     void OnShellOpenRequest(const QString& path);
 
     QString m_strAppName;
