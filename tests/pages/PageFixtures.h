@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/TresslinDoc.h"
+#include "data/Trip.h"
+#include "platform/core/RecordingDC.h"
+
+#include <string>
+#include <vector>
+
+// A recording as lines a test can compare with a layout table: "x y text" for a text,
+// "line x y x2 y2" for a line, each prefixed by "P " when drawn in a mode other than MM_TEXT.
+inline std::vector<std::string> Drawn(const CRecordingDC& dc) {
+    std::vector<std::string> lines;
+    for (const CRecordingDC::Call& call : dc.Calls()) {
+        std::string line = call.nMapMode == MM_TEXT ? "" : "P ";
+        if (call.kind == CRecordingDC::Call::textOut)
+            line += std::to_string(call.x) + ' ' + std::to_string(call.y) + ' ' + call.text.str();
+        else
+            line += "line " + std::to_string(call.x) + ' ' + std::to_string(call.y) + ' ' +
+                    std::to_string(call.x2) + ' ' + std::to_string(call.y2);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A document filled in place; it destroys its records when it goes.
+struct PagesDoc : CTresslinDoc {
+    PagesDoc& Trip(const char* date, int start, int end, const char* memo = "") {
+        m_tripList.AddTail(new CTrip(date, start, end, end - start, memo));
+        return *this;
+    }
+    PagesDoc& Expense(const char* date, const char* category, float amount,
+                      const char* notes = "") {
+        m_expenseList.AddTail(new CExpense(category, date, notes, amount));
+        return *this;
+    }
+    PagesDoc& Service(const char* date, int mileage, const char* description) {
+        m_maintList.AddTail(new CMaintenance(date, description, mileage));
+        return *this;
+    }
+};

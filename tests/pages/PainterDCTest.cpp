@@ -1,0 +1,144 @@
+#include "platform/paint/PainterDC.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Fonts need a QGuiApplication; the test program has none of its own.
+void NeedGui() {
+    static int argc = 1;
+    static char name[] = "tests_pages";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app =
+        QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+// A white page of `inches` at `dpi`, drawn by `draw` on a page surface.
+QImage DrawPage(int dpi, double widthInches, double heightInches,
+                const std::function<void(CPainterDC&)>& draw) {
+    NeedGui();
+    QImage image(static_cast<int>(widthInches * dpi), static_cast<int>(heightInches * dpi),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
+    image.setDotsPerMeterY(static_cast<int>(dpi / 0.0254 + 0.5));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CPainterDC dc(painter);
+    draw(dc);
+    return image;
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect Ink(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(row[x]) < 160)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST(PainterDC, PageUnitsAreHundredthsOfAnInchUpward) {
+    const QImage page = DrawPage(300, 8.5, 2, [](CPainterDC& dc) {
+        dc.SetMapMode(MM_LOENGLISH);
+        dc.MoveTo(300, -54);
+        dc.LineTo(500, -54);
+    });
+    const QRect ink = Ink(page);
+    EXPECT_EQ(ink.left(), 900);
+    EXPECT_EQ(ink.right(), 1499);
+    // 0.01 inch thick, about y = 162.
+    EXPECT_NEAR(ink.center().y(), 162, 1);
+    EXPECT_NEAR(ink.height(), 3, 1);
+}
+
+TEST(PainterDC, PageClipIsThePrintableArea) {
+    DrawPage(200, 8, 10.5, [](CPainterDC& dc) {
+        EXPECT_TRUE(dc.IsPrinting());
+        EXPECT_EQ(dc.GetPageHeight(), 1050);
+        dc.SetMapMode(MM_LOENGLISH);
+        const CRect clip = dc.GetClipBox();
+        EXPECT_EQ(clip.left, 0);
+        EXPECT_EQ(clip.top, 0);
+        EXPECT_EQ(clip.right, 800);
+        EXPECT_EQ(clip.bottom, -1050);
+    });
+}
+
+// The text's top-left corner is at the point, upright, and the same page at twice the
+// resolution is the same picture twice the size.
+TEST(PainterDC, PageTextSitsBelowItsPointAtAnyResolution) {
+    const auto draw = [](CPainterDC& dc) {
+        dc.SetMapMode(MM_LOENGLISH);
+        dc.TextOut(100, -100, "TRIP LOG");
+    };
+    const QRect low = Ink(DrawPage(150, 4, 3, draw));
+    const QRect high = Ink(DrawPage(300, 4, 3, draw));
+    ASSERT_FALSE(high.isEmpty());
+    EXPECT_GE(high.left(), 300);
+    EXPECT_LT(high.left(), 310);
+    EXPECT_GE(high.top(), 300);
+    EXPECT_LT(high.top(), 300 + 42 / 2); // the capitals' top, within the 10-point line
+    EXPECT_NEAR(high.left(), 2 * low.left(), 2);
+    EXPECT_NEAR(high.top(), 2 * low.top(), 2);
+    EXPECT_NEAR(high.width(), 2 * low.width(), 3);
+    EXPECT_NEAR(high.height(), 2 * low.height(), 3);
+    // Eight characters of a fixed 10-point font: 8 x 0.6 em = 0.67 inch.
+    EXPECT_NEAR(high.width(), 8 * 0.6 * 300 * 10 / 72, 25);
+}
+
+// A line break takes a blank's width and draws nothing: the row stays one row.
+TEST(PainterDC, LineBreaksDrawAsBlanksOnTheSameRow) {
+    const auto page = [](const char* text) {
+        return DrawPage(150, 4, 1, [text](CPainterDC& dc) {
+            dc.SetMapMode(MM_LOENGLISH);
+            dc.TextOut(10, -10, text);
+        });
+    };
+    EXPECT_EQ(page("Oil\r\nchange"), page("Oil  change"));
+    EXPECT_EQ(page("Oil\tchange"), page("Oil change"));
+}
+
+TEST(PainterDC, ScreenPixelsFollowTheScrollOrigin) {
+    NeedGui();
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CPainterDC dc(painter, QRect(0, 100, 400, 200));
+    EXPECT_FALSE(dc.IsPrinting());
+    dc.SetViewportOrg(0, -1000);
+    const CRect clip = dc.GetClipBox();
+    EXPECT_EQ(clip.top, 1100);
+    EXPECT_EQ(clip.bottom, 1300);
+    EXPECT_EQ(clip.left, 0);
+    EXPECT_EQ(clip.right, 400);
+    dc.MoveTo(20, 1150);
+    dc.LineTo(120, 1150);
+    dc.TextOut(20, 1200, "DATE");
+    painter.end();
+    const QRect line = Ink(image.copy(0, 0, 400, 175));
+    EXPECT_EQ(line, QRect(20, 150, 100, 1));
+    const QRect text = Ink(image.copy(0, 175, 400, 125)).translated(0, 175);
+    EXPECT_GE(text.top(), 200);
+    EXPECT_LE(text.bottom(), 200 + 17);
+    EXPECT_GE(text.left(), 20);
+}
+
+TEST(PainterDC, ScreenLinesFitTheRowPitch) {
+    NeedGui();
+    EXPECT_LE(QFontMetrics(CPainterDC::ScreenFont()).height(), 18);
+    EXPECT_TRUE(QFontInfo(CPainterDC::ScreenFont()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(CPainterDC::PaperFont(300)).fixedPitch());
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "PageFixtures.h"
+#include "pages/ListPages.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+constexpr int letterHeight = 1050; // US Letter less two 0.25-inch margins
+
+std::vector<std::string> Page(ListKind kind, const CTresslinDoc& doc, int nPage = 1,
+                              const PrintSelection& sel = {}, int nPageHeight = letterHeight) {
+    CRecordingDC dc(true);
+    PrintListPage(dc, kind, doc, sel, nPage, nPageHeight);
+    return Drawn(dc);
+}
+
+TEST(PrintedList, TripsPageInPrintColumns) {
+    PagesDoc doc;
+    doc.Trip("04/18/94", 500, 650, "Client visit\r\nand back").Trip("04/19/94", 1, 1234567890);
+    EXPECT_THAT(Page(ListKind::trips, doc),
+                ElementsAre("P 360 0 TRIP LOG", "P 0 -18 DATE", "P 120 -18 MEMO",
+                            "P 420 -18  STARTING      ENDING       TOTAL", "P line 0 -36 800 -36",
+                            "P 0 -38 04/18/94", "P 120 -38 Client visit\r\nand back",
+                            "P 420 -38       500        650        150", "P 0 -56 04/19/94",
+                            "P 120 -56 ", "P 420 -56         1  1234567890  1234567889"));
+}
+
+TEST(PrintedList, ExpensesPageInPrintColumns) {
+    PagesDoc doc;
+    doc.Expense("01/02/94", "Gas & Oil", 25.0f, "123456789012345678901234567890X")
+        .Expense("01/03/94", "Tires", 0.0f, "123456789012345678901234567890");
+    EXPECT_THAT(Page(ListKind::expenses, doc),
+                ElementsAre("P 340 0 EXPENSE LOG", "P 0 -36 DATE", "P 120 -36 CATEGORY",
+                            "P 300 -36 AMOUNT", "P 400 -36 NOTES", "P line 0 -54 800 -54",
+                            "P 0 -56 01/02/94", "P 120 -56 Gas & Oil", "P 280 -56     25.00",
+                            "P 400 -56 123456789012345678901234567890", "P 0 -74 01/03/94",
+                            "P 120 -74 Tires", "P 280 -74      0.00",
+                            "P 400 -74 123456789012345678901234567890"));
+}
+
+TEST(PrintedList, MaintenancePageInPrintColumns) {
+    PagesDoc doc;
+    doc.Service("02/01/94", 1234567890, "Brakes\r\nand pads");
+    EXPECT_THAT(Page(ListKind::maintenance, doc),
+                ElementsAre("P 340 0 MAINTENANCE LOG", "P 0 -36 DATE", "P 120 -36 ODOMETER",
+                            "P 280 -36 DESCRIPTION", "P line 0 -54 800 -54", "P 0 -56 02/01/94",
+                            "P 120 -56 1234567890", "P 280 -56 Brakes\r\nand pads"));
+}
+
+TEST(PrintedList, EmptyListsPrintTitleHeadingsAndRule) {
+    const PagesDoc doc;
+    const struct {
+        ListKind kind;
+        std::size_t calls;
+    } cases[] = {{ListKind::trips, 5}, {ListKind::expenses, 6}, {ListKind::maintenance, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Page(c.kind, doc).size(), c.calls);
+        EXPECT_EQ(CountListPages(c.kind, doc, {}, letterHeight), 1);
+    }
+}
+
+// A list one row longer than a page: page 1 holds whole rows down to the bottom of the
+// printable area, page 2 repeats the title, headings and rule and holds the last row.
+TEST(PrintedList, RowsBeyondThePageContinueOnTheNext) {
+    const struct {
+        ListKind kind;
+        int perPage;
+        int firstY;
+        std::size_t headerCalls;
+        std::size_t rowCalls;
+    } cases[] = {{ListKind::trips, 56, -38, 5, 3},
+                 {ListKind::expenses, 55, -56, 6, 4},
+                 {ListKind::maintenance, 55, -56, 5, 3}};
+    for (const auto& c : cases) {
+        PagesDoc doc;
+        char date[16];
+        for (int i = 1; i <= c.perPage + 1; ++i) {
+            std::snprintf(date, sizeof date, "03/%02d/94", i % 28 + 1);
+            doc.Trip(date, i, i + 1).Expense(date, "Tolls", 1.0f).Service(date, i, "x");
+        }
+        ASSERT_EQ(CountListPages(c.kind, doc, {}, letterHeight), 2);
+        const auto first = Page(c.kind, doc, 1);
+        const auto second = Page(c.kind, doc, 2);
+        ASSERT_EQ(first.size(), c.headerCalls + c.rowCalls * c.perPage);
+        ASSERT_EQ(second.size(), c.headerCalls + c.rowCalls);
+        const int lastY = c.firstY - 18 * (c.perPage - 1);
+        EXPECT_GE(lastY - 18, -letterHeight);
+        EXPECT_LT(lastY - 36, -letterHeight);
+        std::snprintf(date, sizeof date, "03/%02d/94", c.perPage % 28 + 1);
+        EXPECT_EQ(first[first.size() - c.rowCalls], "P 0 " + std::to_string(lastY) + ' ' + date);
+        EXPECT_THAT(std::vector<std::string>(second.begin(), second.begin() + c.headerCalls),
+                    ElementsAreArray(first.begin(), first.begin() + c.headerCalls));
+        std::snprintf(date, sizeof date, "03/%02d/94", (c.perPage + 1) % 28 + 1);
+        EXPECT_EQ(second[c.headerCalls], "P 0 " + std::to_string(c.firstY) + ' ' + date);
+    }
+}
+
+// Only the selected entries print, 18 units apart with no gaps for the skipped ones.
+TEST(PrintedList, SelectionPrintsMatchingRowsWithoutGaps) {
+    PagesDoc doc;
+    for (const char* date : {"02/15/93", "01/10/94", "12/25/93", "03/31/94", "04/01/94"})
+        doc.Service(date, 7, "x");
+    const struct {
+        PrintSelection sel;
+        std::vector<std::string> dates; // printed, from y = -56 down
+    } cases[] = {
+        {{false, "12/01/93", "12/31/93"},
+         {"02/15/93", "01/10/94", "12/25/93", "03/31/94", "04/01/94"}},
+        {{true, "01/01/94", "03/31/94"}, {"01/10/94", "03/31/94"}},
+        {{true, "12/01/93", "01/31/94"}, {"01/10/94", "12/25/93"}},
+        {{true, "03/31/94", "01/01/94"}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < c.dates.size(); ++i)
+            expected.push_back("P 0 " + std::to_string(-56 - 18 * static_cast<int>(i)) + ' ' +
+                               c.dates[i]);
+        // After the title, three headings and the rule, each row draws three texts, its date
+        // first.
+        const auto page = Page(ListKind::maintenance, doc, 1, c.sel);
+        std::vector<std::string> dates;
+        for (std::size_t i = 5; i < page.size(); i += 3)
+            dates.push_back(page[i]);
+        EXPECT_THAT(dates, ElementsAreArray(expected)) << c.sel.m_strBeginDate.str();
+        EXPECT_EQ(CountListPages(ListKind::maintenance, doc, c.sel, letterHeight), 1);
+    }
+}
+
+// Pages are counted on the selected entries only.
+TEST(PrintedList, PagesCountSelectedEntries) {
+    PagesDoc doc;
+    for (int i = 0; i < 120; ++i)
+        doc.Trip(i < 100 ? "05/01/94" : "06/01/94", i, i + 1);
+    EXPECT_EQ(CountListPages(ListKind::trips, doc, {}, letterHeight), 3);
+    EXPECT_EQ(CountListPages(ListKind::trips, doc, {true, "06/01/94", "06/30/94"}, letterHeight),
+              1);
+    EXPECT_EQ(CountListPages(ListKind::trips, doc, {true, "05/01/94", "05/01/94"}, letterHeight),
+              2);
+    // A page too short for one row still moves the printout on by a row a page.
+    EXPECT_EQ(CountListPages(ListKind::trips, doc, {}, 10), 120);
+}
+
+} // namespace
