@@ -20,10 +20,6 @@ CDialog::ModalDriver& Driver() {
     return driver;
 }
 
-bool TakesTab(const QWidget* pControl) {
-    return pControl->isEnabled() && (pControl->focusPolicy() & Qt::TabFocus);
-}
-
 // Losing the focus to another window (our own message box among them) or to a list's popup
 // is not leaving the field.
 bool LeavesField(const QFocusEvent& event) {
@@ -50,7 +46,7 @@ int CDialog::DoModal() {
     if (OnInitDialog()) {
         for (const ControlTemplate& ctl : m_tmpl.controls) {
             QWidget* pControl = GetDlgItem(ctl.nID);
-            if (pControl && TakesTab(pControl)) {
+            if (pControl && TakesTab(*pControl)) {
                 GotoDlgCtrl(pControl);
                 break;
             }

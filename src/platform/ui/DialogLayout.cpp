@@ -149,3 +149,7 @@ int GetDlgCtrlID(const QWidget* pControl) {
     const QVariant id = pControl ? pControl->property(idProperty) : QVariant();
     return id.isValid() ? id.toInt() : -1;
 }
+
+bool TakesTab(const QWidget& control) {
+    return control.isEnabled() && (control.focusPolicy() & Qt::TabFocus);
+}

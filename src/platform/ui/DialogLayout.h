@@ -29,3 +29,5 @@ void LayOutDialog(QWidget& host, const DialogTemplate& tmpl);
 QWidget* FindDlgItem(const QWidget& host, int nID);
 // The number of a control made by LayOutDialog, or -1.
 int GetDlgCtrlID(const QWidget* pControl);
+// Whether Tab stops at a control: enabled and taking the focus from the keyboard.
+bool TakesTab(const QWidget& control);

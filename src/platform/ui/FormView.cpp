@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -33,6 +35,8 @@ bool CFormView::OnCreate() {
     m_pScrollArea = new QScrollArea(this);
     m_pScrollArea->setFrameShape(QFrame::NoFrame);
     m_pScrollArea->setBackgroundRole(QPalette::Window);
+    // The area around the form is no stop of its own.
+    m_pScrollArea->setFocusPolicy(Qt::NoFocus);
     m_pForm = new QWidget;
     m_pForm->setObjectName(u"form"_s);
     LayOutDialog(*m_pForm, m_tmpl);
@@ -41,7 +45,9 @@ bool CFormView::OnCreate() {
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(m_pScrollArea);
     setAutoFillBackground(true);
-    setFocusProxy(m_pForm);
+    const std::vector<QWidget*> stops = TabStops();
+    if (!stops.empty())
+        setFocusProxy(stops.front());
     return !m_tmpl.controls.empty();
 }
 
@@ -60,6 +66,34 @@ void CFormView::SetDlgItemInt(int nID, std::int32_t value) {
 
 QSize CFormView::sizeHint() const {
     return m_pForm ? m_pForm->size() : CView::sizeHint();
+}
+
+std::vector<QWidget*> CFormView::TabStops() const {
+    std::vector<QWidget*> stops;
+    if (!m_pForm)
+        return stops;
+    for (QWidget* pChild : m_pForm->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (TakesTab(*pChild))
+            stops.push_back(pChild);
+    }
+    return stops;
+}
+
+bool CFormView::focusNextPrevChild(bool bNext) {
+    const std::vector<QWidget*> stops = TabStops();
+    if (stops.empty())
+        return false;
+    const auto current = std::find(stops.begin(), stops.end(), focusWidget());
+    QWidget* pNext = nullptr;
+    if (current == stops.end())
+        pNext = bNext ? stops.front() : stops.back();
+    else if (bNext)
+        pNext = std::next(current) == stops.end() ? stops.front() : *std::next(current);
+    else
+        pNext = current == stops.begin() ? stops.back() : *std::prev(current);
+    pNext->setFocus(bNext ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    m_pScrollArea->ensureWidgetVisible(pNext);
+    return true;
 }
 
 void CFormView::keyPressEvent(QKeyEvent* pEvent) {

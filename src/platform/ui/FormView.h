@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class CString;
 class QScrollArea;
@@ -12,7 +13,8 @@ struct DialogTemplate;
 
 // A view laid out from a dialog template: its controls keep their numbers and places, it
 // scrolls when its window is smaller than the form, and Enter presses the focused button or,
-// failing that, the form's default button.
+// failing that, the form's default button. The focus given to the view goes to the form's
+// first control, and Tab goes round the form's controls only.
 class CFormView : public CView {
     Q_OBJECT
 public:
@@ -31,8 +33,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    bool focusNextPrevChild(bool bNext) override;
 
 private:
+    // The controls that Tab stops at, in tab order.
+    std::vector<QWidget*> TabStops() const;
+
     const DialogTemplate& m_tmpl;
     QScrollArea* m_pScrollArea = nullptr;
     QWidget* m_pForm = nullptr;

@@ -1,0 +1,113 @@
+#include "data/TresslinDoc.h"
+#include "entry/Today.h"
+#include "logsheet/TresslinView.h"
+#include "platform/ui/DialogLayout.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "resources/EntryDialogs.h"
+#include "resources/LogSheetTemplate.h"
+#include "support/MessageRecorder.h"
+#include "support/ModalScript.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+
+namespace {
+
+// A main window with a menu bar and two "Log Sheet" windows on one log, side by side, as a
+// user sees them after opening a second window on the log.
+class SheetWindows : public ::testing::Test {
+protected:
+    SheetWindows() : m_previousClock(SetDateClock([] { return QDate(1994, 4, 18); })) {
+        main.menuBar()->addMenu(u"&File"_s);
+        main.setCentralWidget(area);
+        main.setGeometry(20, 30, 760, 540);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        first = Open(QPoint(0, 0));
+        second = Open(QPoint(140, 40));
+    }
+    ~SheetWindows() override {
+        for (CMDIChildWnd* pFrame : {first, second})
+            delete pFrame;
+        SetDateClock(std::move(m_previousClock));
+    }
+
+    CMDIChildWnd* Open(QPoint place) {
+        auto* pView = new CTresslinView;
+        pView->SetDocument(&doc);
+        EXPECT_TRUE(pView->OnCreate());
+        pView->OnInitialUpdate();
+        auto* pFrame = new CMDIChildWnd(nullptr, pView);
+        area->addSubWindow(pFrame);
+        pFrame->move(place);
+        pFrame->resize(pFrame->sizeHint());
+        pFrame->show();
+        area->setActiveSubWindow(pFrame);
+        pView->setFocus();
+        return pFrame;
+    }
+    static CTresslinView& View(CMDIChildWnd* pFrame) {
+        return *static_cast<CTresslinView*>(pFrame->GetActiveView());
+    }
+    // The offscreen desktop does not move the activation to a new dialog; a real one does.
+    static void Activate(DialogUser& user) {
+        QApplication::setActiveWindow(&user.Dialog());
+        user.Dialog().setFocus();
+    }
+    static int FocusID() { return GetDlgCtrlID(QApplication::focusWidget()); }
+
+    CTresslinDoc doc;
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    CMDIChildWnd* first = nullptr;
+    CMDIChildWnd* second = nullptr;
+    MessageRecorder messages;
+    ModalScript script;
+
+private:
+    DateClock m_previousClock;
+};
+
+TEST_F(SheetWindows, TheFirstButtonHoldsTheFocusAndTabCyclesTheButtonsAndTheTotal) {
+    EXPECT_EQ(FocusID(), IDC_SHEET_LOG_ENTRY) << "a new sheet";
+    area->setActiveSubWindow(first);
+    EXPECT_EQ(FocusID(), IDC_SHEET_LOG_ENTRY) << "a sheet activated";
+    EXPECT_TRUE(first->isAncestorOf(QApplication::focusWidget()));
+
+    std::vector<int> order;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(FocusID());
+    }
+    EXPECT_THAT(order,
+                ElementsAre(IDC_SHEET_MAINTENANCE, IDC_SHEET_EXPENSES, IDC_SHEET_DELETE_LAST,
+                            IDC_SHEET_EXPENSE_TOTAL, IDC_SHEET_LOG_ENTRY, IDC_SHEET_MAINTENANCE));
+    EXPECT_TRUE(first->isAncestorOf(QApplication::focusWidget())) << "Tab stays in its window";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusID(), IDC_SHEET_EXPENSE_TOTAL);
+}
+
+TEST_F(SheetWindows, SpaceOnAFreshSheetPressesLogEntry) {
+    script.Then([](DialogUser& user) {
+        EXPECT_EQ(user.Dialog().windowTitle(), u"Log Entry"_s);
+        Activate(user);
+        user.Esc();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(script.Shown(), 1);
+}
+
+} // namespace
