@@ -1,5 +1,6 @@
 #include "CliTestSupport.h"
-#include "LumoVester.h"
+#include "ExampleJson.h"
+#include "support/ExampleLog.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(CsvCommand, WritesEachListOfTheLog) {
         {u"maintenance"_s, "Date,Odometer,Description\r\n1994-04-20,730,Oil change\r\n"},
     };
     CliFolder folder;
-    const QString log = folder.Put(u"lumo.log"_s, LumoVesterLog());
+    const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());
     for (const auto& c : cases) {
         const CliRun run = Cli({u"csv"_s, c.list, log, folder.Path(c.list + u".csv"_s)});
         EXPECT_EQ(run.code, exitWhole) << run.err.constData();
@@ -29,7 +30,7 @@ TEST(CsvCommand, WritesEachListOfTheLog) {
 
 TEST(CsvCommand, RefusesAnUnknownListAndALogTheProgramWouldNotOpen) {
     CliFolder folder;
-    const QString log = folder.Put(u"lumo.log"_s, LumoVesterLog());
+    const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());
     const CliRun unknown = Cli({u"csv"_s, u"fuel"_s, log, folder.Path(u"out.csv"_s)});
     EXPECT_EQ(unknown.code, exitRefused);
     EXPECT_TRUE(unknown.err.startsWith("usage: tresslin-cli")) << unknown.err.constData();
@@ -43,12 +44,12 @@ TEST(CsvCommand, RefusesAnUnknownListAndALogTheProgramWouldNotOpen) {
 
 TEST(CheckCommand, PrintsTheFindingsAndExitsOneWhenThereAreAny) {
     CliFolder folder;
-    const CliRun clean = Cli({u"check"_s, folder.Put(u"lumo.log"_s, LumoVesterLog())});
+    const CliRun clean = Cli({u"check"_s, folder.Put(u"lumo.log"_s, ExampleBytes())});
     EXPECT_EQ(clean.code, exitWhole);
     EXPECT_EQ(clean.out, "No problems found.\n");
 
     // The second listed trip starts 10 miles after the first one ended.
-    QByteArray json = lumoVesterJson;
+    QByteArray json = exampleJson;
     const qsizetype trips = json.indexOf("\"trips\"");
     json.replace(json.indexOf("\"start\": 650", trips), 12, "\"start\": 660");
     ASSERT_EQ(folder.Build(json).code, exitWhole);
