@@ -24,5 +24,8 @@ int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteA
 // are any, exitWhole when "No problems found.".
 int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err);
 
+// What a usage error prints.
+extern const char cliUsage[];
+
 // The command line without the program name.
 int RunCli(const QStringList& args, QByteArray& out, QByteArray& err);
