@@ -1,5 +1,5 @@
 #include "CliTestSupport.h"
-#include "LumoVester.h"
+#include "support/ExampleLog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 // any page is drawn, and leaves no PDF.
 TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
     CliFolder folder;
-    const QString log = folder.Put(QStringLiteral("lumo.log"), LumoVesterLog());
+    const QString log = folder.Put(QStringLiteral("lumo.log"), ExampleBytes());
     const QString missing = folder.Path(QStringLiteral("missing.log"));
     const QString pdf = folder.Path(QStringLiteral("out.pdf"));
     const auto s = [](const char* text) { return QString::fromLatin1(text); };
