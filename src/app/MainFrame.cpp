@@ -1,11 +1,33 @@
 #include "app/MainFrame.h"
 
+#include "app/TresslinApp.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/View.h"
 #include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
 #include "resources/IconResource.h"
 #include "resources/Menus.h"
 #include "resources/StringTable.h"
 #include "resources/ToolBarResource.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+CTresslinApp* App() {
+    return dynamic_cast<CTresslinApp*>(AfxGetApp());
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() {
+    AddCommand(ID_LOG_SHEET, [this] { OnLogSheet(); });
+    AddCommand(ID_TRIP_LOG, [this] { OnTripLog(); });
+    AddCommand(ID_MAINTENANCE_LOG, [this] { OnMaintenanceLog(); });
+    AddCommand(ID_EXPENSE_LOG, [this] { OnExpenseLog(); });
+}
 
 CMDIFrameWnd::Resources CMainFrame::LoadResources(unsigned nID) {
     Resources resources;
@@ -25,4 +47,40 @@ bool CMainFrame::OnCreate() {
            CreateStatusBar({LoadResourceString(ID_INDICATOR_CAPS),
                             LoadResourceString(ID_INDICATOR_NUM),
                             LoadResourceString(ID_INDICATOR_SCRL)});
+}
+
+void CMainFrame::OnLogSheet() {
+    OpenLogWindow(App() ? App()->m_pLogSheetTemplate : nullptr, u"Log Sheet"_s);
+}
+
+void CMainFrame::OnTripLog() {
+    OpenLogWindow(App() ? App()->m_pTripLogTemplate.get() : nullptr, u"Trip Log"_s);
+}
+
+void CMainFrame::OnMaintenanceLog() {
+    OpenLogWindow(App() ? App()->m_pMaintLogTemplate.get() : nullptr, u"Maintenance Log"_s);
+}
+
+void CMainFrame::OnExpenseLog() {
+    OpenLogWindow(App() ? App()->m_pExpenseLogTemplate.get() : nullptr, u"Expense Log"_s);
+}
+
+void CMainFrame::OpenLogWindow(CDocTemplate* pTemplate, const QString& title) {
+    CMDIChildWnd* pActive = MDIGetActive();
+    CDocument* pDoc = pActive ? pActive->GetActiveDocument() : nullptr;
+    if (!pDoc) {
+        AfxMessageBox(u"Command failed."_s);
+        return;
+    }
+    CMDIChildWnd* pFrame = pTemplate ? pTemplate->CreateNewFrame(pDoc, pActive) : nullptr;
+    if (!pFrame)
+        return;
+    pFrame->showMaximized();
+    SetBaseCaption(title);
+    pTemplate->InitialUpdateFrame(pFrame, pDoc, false);
+    MDIActivate(pFrame);
+    if (CView* pView = pFrame->GetActiveView())
+        pView->setFocus();
+    pActive->hide();
+    UpdateFrame();
 }

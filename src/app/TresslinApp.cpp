@@ -13,6 +13,9 @@
 #include "resources/IconResource.h"
 #include "resources/ShellResources.h"
 #include "resources/StringTable.h"
+#include "views/ExpView.h"
+#include "views/ListView.h"
+#include "views/MaintView.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,6 +28,8 @@ CTresslinApp::CTresslinApp()
     InstallWaitCursor();
     InstallVehiclePrompt();
 }
+
+CTresslinApp::~CTresslinApp() = default;
 
 bool CTresslinApp::InitInstance() {
     const CommandLine cmdLine = ParseCommandLine(m_strCmdLine);
@@ -40,6 +45,14 @@ bool CTresslinApp::InitInstance() {
         LoadResourceString(IDR_LOGTYPE), IconResource(IDR_LOGTYPE));
     m_pLogSheetTemplate = pTemplate.get();
     AddDocTemplate(std::move(pTemplate));
+    const auto listTemplate = [](CDocTemplate::ViewFactory factory) {
+        return std::make_unique<CDocTemplate>(IDR_LOGTYPE, RUNTIME_CLASS(CTresslinDoc),
+                                              std::move(factory), LoadResourceString(IDR_LOGTYPE),
+                                              IconResource(IDR_LOGTYPE));
+    };
+    m_pTripLogTemplate = listTemplate([] { return new CListView; });
+    m_pExpenseLogTemplate = listTemplate([] { return new CExpView; });
+    m_pMaintLogTemplate = listTemplate([] { return new CMaintView; });
     InstallSaveAsPrompt();
 
     auto pMainFrame = std::make_unique<CMainFrame>();

@@ -3,6 +3,7 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "entry/EntryCommands.h"
+#include "pages/ListPages.h"
 #include "resources/CommandIds.h"
 #include "resources/LogSheetTemplate.h"
 
@@ -27,6 +28,7 @@ CTresslinView::CTresslinView() : CFormView(LogSheetTemplate()) {
     AddCommand(ID_LOG_ENTRY, [this] { OnLogEntry(); });
     AddCommand(ID_MAINTENANCE_ENTRY, [this] { OnMaintenance(); });
     AddCommand(ID_EXPENSE_ENTRY, [this] { OnExpenses(); });
+    AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
 }
 
 CTresslinDoc* CTresslinView::GetDocument() const {
@@ -45,6 +47,11 @@ bool CTresslinView::OnCreate() {
     connectButton(IDC_SHEET_MAINTENANCE, &CTresslinView::OnMaintenance);
     connectButton(IDC_SHEET_EXPENSES, &CTresslinView::OnExpenses);
     return true;
+}
+
+void CTresslinView::OnPrint(CDC* pDC, CPrintInfo*) {
+    if (const CTresslinDoc* pDoc = GetDocument())
+        PrintSummaryPage(*pDC, *pDoc);
 }
 
 void CTresslinView::OnInitialUpdate() {

@@ -20,6 +20,8 @@ public:
     void OnInitialUpdate() override;
     // Refreshes from the document, then marks it modified.
     void OnUpdate(CView* pSender, long lHint, CObject* pHint) override;
+    // The printout is the mileage summary, from the log's values as they are then.
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
     void OnLogEntry();
     void OnDeleteLastEntry();

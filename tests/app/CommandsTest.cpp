@@ -44,18 +44,21 @@ TEST_F(Commands, CommandsNothingTakesAreGreyed) {
         bool bLogSheet;
     };
     const Case cases[] = {
-        {57600, true, true},   // New
-        {57601, true, true},   // Open
-        {57606, true, true},   // Print Setup
-        {57665, true, true},   // Exit
-        {57664, true, true},   // About
-        {57602, false, true},  // Close
-        {57603, false, true},  // Save
-        {57604, false, true},  // Save As
-        {102, false, true},    // Log Entry
-        {8, false, true},      // Maintenance Entry
-        {6, false, true},      // Expense Entry
-        {32781, false, false}, // Search Trips: only a trip log takes it
+        {57600, true, true},  // New
+        {57601, true, true},  // Open
+        {57606, true, true},  // Print Setup
+        {57665, true, true},  // Exit
+        {57664, true, true},  // About
+        {57602, false, true}, // Close
+        {57603, false, true}, // Save
+        {57604, false, true}, // Save As
+        {102, false, true},   // Log Entry
+        {8, false, true},     // Maintenance Entry
+        {6, false, true},     // Expense Entry
+        {57607, false, true}, // Print: the log sheet prints the summary
+        {32770, true, true},  // Log Sheet: the window commands always answer
+        {32768, true, true},   {32776, true, true},
+        {32777, true, true},   {32781, false, false}, // Search Trips: only a trip log takes it
         {32782, false, false}, {32783, false, false},
         {57634, false, false}, // Copy: nothing takes it
         {57637, false, false}, // Paste

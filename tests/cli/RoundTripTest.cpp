@@ -1,10 +1,9 @@
 #include "CliTestSupport.h"
-#include "ExampleJson.h"
+#include "LumoVester.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
-#include "support/ExampleLog.h"
 #include "tools/cli/LogToJson.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +92,7 @@ TEST(RoundTrip, RandomLogs) {
 }
 
 TEST(RoundTrip, TheWorkedExampleAndTheLongestText) {
-    ExpectRoundTrip(exampleJson);
+    ExpectRoundTrip(lumoVesterJson);
 
     CTresslinDoc doc;
     doc.m_strMake = CString(std::string(32767, '\xFF'));
@@ -103,8 +102,8 @@ TEST(RoundTrip, TheWorkedExampleAndTheLongestText) {
 
 // An older or damaged log comes back as a whole current one holding what was read.
 TEST(RoundTrip, WhatWasReadOfAnOlderOrDamagedLog) {
-    const QByteArray cases[] = {ExampleOlderBytes(), ExampleBytes().left(0xC4),
-                                ExampleBytes().left(0x30)};
+    const QByteArray cases[] = {LumoVesterOlderLog(), LumoVesterLog().left(0xC4),
+                                LumoVesterLog().left(0x30)};
     for (const QByteArray& log : cases) {
         CliFolder folder;
         const CliRun first = folder.Json(log);

@@ -1,6 +1,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/PrintDialog.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     CFileDialog::SetPrompt([](const CFileDialog::Request&) {
         ADD_FAILURE() << "unexpected file dialog";
         return std::optional<QString>();
+    });
+    CPrintDialog::SetPrompt([](const CPrintDialog::Request&) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return std::optional<CPrintDialog::Answer>();
     });
     return RUN_ALL_TESTS();
 }

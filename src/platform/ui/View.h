@@ -4,8 +4,10 @@
 
 #include <QWidget>
 
+class CDC;
 class CDocument;
 class CObject;
+class CPrintInfo;
 
 // A window that shows one document. It is told of the document at its first update and
 // whenever a command asks it to refresh; it keeps no records of its own.
@@ -24,6 +26,22 @@ public:
     // First update after the view is attached: by default the same as OnUpdate with no hint.
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* pSender, long lHint, CObject* pHint);
+
+    // Paints the view, on the screen or, unless OnPrint says otherwise, on a page.
+    virtual void OnDraw(CDC* pDC);
+    // Readies a surface before each paint and each printed page.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+
+    // The print command (57607) of the views that take it: OnPreparePrinting, then the job on
+    // the printer: OnBeginPrinting, OnPrepareDC and OnPrint for each page, OnEndPrinting.
+    void OnFilePrint();
+    // Before the job; false cancels it. The default is DoPreparePrinting.
+    virtual bool OnPreparePrinting(CPrintInfo* pInfo);
+    // The standard print dialog; false when it was cancelled.
+    bool DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
 private:
     CDocument* m_pDocument = nullptr;

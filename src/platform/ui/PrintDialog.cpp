@@ -1,0 +1,103 @@
+#include "platform/ui/PrintDialog.h"
+
+#include "platform/core/MessageBox.h"
+#include "platform/ui/PrintInfo.h"
+
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <deque>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::deque<std::optional<CPrintDialog::Answer>>& Answers() {
+    static std::deque<std::optional<CPrintDialog::Answer>> answers;
+    return answers;
+}
+
+CPrintDialog::Request& Last() {
+    static CPrintDialog::Request last;
+    return last;
+}
+
+CPrintDialog::Prompt& CurrentPrompt() {
+    static CPrintDialog::Prompt prompt;
+    return prompt;
+}
+
+// Without a printer the dialog offers its PDF file only; it starts with a name for it.
+void OfferPdfFile(QPrinter& printer) {
+    if (!QPrinterInfo::availablePrinters().isEmpty() || !printer.outputFileName().isEmpty())
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QString name = printer.docName().isEmpty() ? u"print"_s : printer.docName();
+    name.replace(u'/', u'_');
+    printer.setOutputFileName(QDir::home().filePath(name + u".pdf"_s));
+}
+
+} // namespace
+
+CPrintDialog::CPrintDialog(QPrinter& printer, CPrintInfo& info, QWidget* pParent)
+    : m_printer(printer), m_info(info), m_pParent(pParent) {}
+
+int CPrintDialog::DoModal() {
+    Last() = {m_info.GetMinPage(), m_info.GetMaxPage(), m_printer.docName()};
+    std::optional<Answer> answer;
+    if (!Answers().empty()) {
+        answer = Answers().front();
+        Answers().pop_front();
+    } else if (CurrentPrompt()) {
+        answer = CurrentPrompt()(Last());
+    } else {
+        return Show() ? IDOK : IDCANCEL;
+    }
+    if (!answer)
+        return IDCANCEL;
+    Take(*answer);
+    return IDOK;
+}
+
+bool CPrintDialog::Show() {
+    OfferPdfFile(m_printer);
+    QPrintDialog dialog(&m_printer, m_pParent);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(static_cast<int>(m_info.GetMinPage()), static_cast<int>(m_info.GetMaxPage()));
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange)
+        m_info.SetPageRange(static_cast<unsigned>(dialog.fromPage()),
+                            static_cast<unsigned>(dialog.toPage()));
+    else
+        m_info.SetPageRange(0, 0);
+    return true;
+}
+
+void CPrintDialog::Take(const Answer& answer) {
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setOutputFileName(answer.outputFile);
+    m_info.SetPageRange(answer.nFromPage, answer.nToPage);
+}
+
+void CPrintDialog::SetNextAnswer(std::optional<Answer> answer) {
+    Answers().push_back(std::move(answer));
+}
+
+void CPrintDialog::ClearAnswers() {
+    Answers().clear();
+}
+
+CPrintDialog::Request CPrintDialog::LastRequest() {
+    return Last();
+}
+
+CPrintDialog::Prompt CPrintDialog::SetPrompt(Prompt prompt) {
+    return std::exchange(CurrentPrompt(), std::move(prompt));
+}

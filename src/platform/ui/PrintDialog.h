@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class CPrintInfo;
+class QPrinter;
+class QWidget;
+
+// The standard print dialog on the job's printer. Printing into a PDF file is always offered,
+// and is the choice on a machine without printers. Tests give the next answers beforehand; a
+// dialog with an answer waiting takes it without showing anything.
+class CPrintDialog {
+public:
+    CPrintDialog(QPrinter& printer, CPrintInfo& info, QWidget* pParent = nullptr);
+
+    // IDOK with the printer and the page range set, IDCANCEL otherwise.
+    int DoModal();
+
+    // What a dialog offers.
+    struct Request {
+        unsigned nMinPage = 1;
+        unsigned nMaxPage = 1;
+        QString docName;
+    };
+    // What a test answers: the job goes into the PDF file `outputFile`, pages nFromPage to
+    // nToPage (0 and 0: every page).
+    struct Answer {
+        QString outputFile;
+        unsigned nFromPage = 0;
+        unsigned nToPage = 0;
+    };
+    // Queues the answer of a coming dialog, or nullopt for Cancel.
+    static void SetNextAnswer(std::optional<Answer> answer);
+    static void ClearAnswers();
+    // What the last dialog offered, for tests to look at.
+    static Request LastRequest();
+    // Asks when no answer waits: the default shows Qt's print dialog. Returns the one before.
+    using Prompt = std::function<std::optional<Answer>(const Request& request)>;
+    static Prompt SetPrompt(Prompt prompt);
+
+private:
+    bool Show();
+    void Take(const Answer& answer);
+
+    QPrinter& m_printer;
+    CPrintInfo& m_info;
+    QWidget* m_pParent;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class CDC;
+class QPrinter;
+
+// What a print job draws its pages on: the printer (or the PDF file the print dialog chose), or
+// whatever a test puts in its place.
+class CPrintTarget {
+public:
+    virtual ~CPrintTarget() = default;
+
+    // The printable area's height in 0.01 inch, before and during the job.
+    virtual int GetPageHeight() const = 0;
+    // Opens the job on its first page; false when it cannot be started.
+    virtual bool StartDoc() = 0;
+    // The surface of the page being printed, from StartDoc to EndDoc; NewPage may change it.
+    virtual CDC& GetDC() = 0;
+    // Ends the page printed and starts the next; false when the device refused.
+    virtual bool NewPage() = 0;
+    virtual void EndDoc() = 0;
+
+    // The target for a job on `printer`. The default draws on the printer itself.
+    static std::unique_ptr<CPrintTarget> Create(QPrinter& printer);
+    // Replaces the default; an empty factory puts it back. Returns the one installed before.
+    using Factory = std::function<std::unique_ptr<CPrintTarget>(QPrinter& printer)>;
+    static Factory SetFactory(Factory factory);
+};

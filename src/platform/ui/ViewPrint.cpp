@@ -1,0 +1,79 @@
+// The print loop of a view.
+
+#include "platform/ui/View.h"
+
+#include "platform/core/Document.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/PrintTarget.h"
+#include "platform/ui/WinApp.h"
+
+#include <QPrinter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString failedToStartPrint = u"Could not start print job."_s;
+
+QPrinter& JobPrinter() {
+    if (CWinApp* pApp = AfxGetApp())
+        return pApp->GetPrinter();
+    static QPrinter printer;
+    return printer;
+}
+
+} // namespace
+
+void CView::OnDraw(CDC*) {}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+
+bool CView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+bool CView::DoPreparePrinting(CPrintInfo* pInfo) {
+    QPrinter& printer = *pInfo->m_pPrinter;
+    if (const CDocument* pDoc = GetDocument())
+        printer.setDocName(pDoc->GetTitle());
+    CPrintDialog dlg(printer, *pInfo, window());
+    return dlg.DoModal() == IDOK;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*) {
+    OnDraw(pDC);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnFilePrint() {
+    QPrinter& printer = JobPrinter();
+    const std::unique_ptr<CPrintTarget> pTarget = CPrintTarget::Create(printer);
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    info.m_nPageHeight = pTarget->GetPageHeight();
+    if (!OnPreparePrinting(&info))
+        return;
+    if (!pTarget->StartDoc()) {
+        AfxMessageBox(failedToStartPrint);
+        return;
+    }
+    // The print dialog may have chosen another paper.
+    info.m_nPageHeight = pTarget->GetPageHeight();
+    OnBeginPrinting(&pTarget->GetDC(), &info);
+    const unsigned nFirst = info.GetFromPage();
+    for (unsigned nPage = nFirst; nPage <= info.GetToPage() && info.m_bContinuePrinting; ++nPage) {
+        if (nPage != nFirst && !pTarget->NewPage())
+            break;
+        info.m_nCurPage = nPage;
+        CDC& dc = pTarget->GetDC();
+        OnPrepareDC(&dc, &info);
+        OnPrint(&dc, &info);
+    }
+    OnEndPrinting(&pTarget->GetDC(), &info);
+    pTarget->EndDoc();
+}

@@ -1,0 +1,31 @@
+#include "resources/PrintOptionsTemplate.h"
+
+#include "platform/core/MessageBox.h"
+
+using enum ControlKind;
+
+const DialogTemplate& PrintOptionsTemplate() {
+    static const DialogTemplate tmpl{
+        IDD_PRINTOPTIONS,
+        "Log Printing Options",
+        0,
+        0,
+        185,
+        104,
+        "MS Sans Serif",
+        8,
+        DS_MODALFRAME,
+        {
+            {IDOK, defPushButton, "OK", 129, 6, 50, 14},
+            {IDCANCEL, pushButton, "Cancel", 129, 23, 50, 14},
+            {IDC_PRINT_WHOLE, radioButton, "Print the whole log", 16, 12, 83, 11,
+             CS_GROUP | CS_NOTABSTOP},
+            {IDC_PRINT_BYDATE, radioButton, "Print the log by date", 16, 34, 83, 11, CS_NOTABSTOP},
+            {IDC_BEGINDATE, edit, "", 27, 58, 44, 12, CS_GROUP},
+            {IDC_ENDDATE, edit, "", 114, 58, 44, 12, CS_GROUP},
+            {-1, label, "Beginning Date", 24, 79, 51, 9},
+            {-1, label, "Ending Date", 116, 79, 51, 9},
+            {-1, label, "(Date Format  -  mm/dd/yy)", 48, 92, 89, 8},
+        }};
+    return tmpl;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/DialogTemplate.h"
+
+// The print options asked before a list prints.
+enum : int {
+    IDD_PRINTOPTIONS = 16,
+    IDC_PRINT_WHOLE = 148,
+    IDC_PRINT_BYDATE = 149,
+    IDC_BEGINDATE = 150,
+    IDC_ENDDATE = 151,
+};
+
+const DialogTemplate& PrintOptionsTemplate();

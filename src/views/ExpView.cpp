@@ -1,0 +1,3 @@
+#include "views/ExpView.h"
+
+CExpView::CExpView() : CLogListView(ListKind::expenses, 700) {}

@@ -1,0 +1,3 @@
+#include "views/ListView.h"
+
+CListView::CListView() : CLogListView(ListKind::trips, 650) {}

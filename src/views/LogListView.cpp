@@ -1,0 +1,77 @@
+#include "views/LogListView.h"
+
+#include "data/TresslinDoc.h"
+#include "platform/core/DC.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/StandardIds.h"
+#include "views/PrintOptionsDlg.h"
+
+namespace {
+
+const QSize pageStep(50, 420);
+const QSize lineStep(50, 20);
+
+} // namespace
+
+CLogListView::CLogListView(ListKind kind, int nWidth) : m_kind(kind), m_nWidth(nWidth) {
+    AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+}
+
+CTresslinDoc* CLogListView::GetDocument() const {
+    return dynamic_cast<CTresslinDoc*>(CScrollView::GetDocument());
+}
+
+void CLogListView::OnInitialUpdate() {
+    CScrollView::OnInitialUpdate();
+    UpdateScrollSizes();
+}
+
+void CLogListView::UpdateScrollSizes() {
+    if (const CTresslinDoc* pDoc = GetDocument())
+        SetScrollSizes(MM_TEXT, QSize(m_nWidth, ScreenListHeight(m_kind, *pDoc)), pageStep,
+                       lineStep);
+}
+
+void CLogListView::OnDraw(CDC* pDC) {
+    const CTresslinDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    DrawScreenList(*pDC, m_kind, *pDoc);
+    // Entries made in another window since the last paint may need more room.
+    if (ScreenListHeight(m_kind, *pDoc) != GetTotalSize().height())
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateScrollSizes(); }, Qt::QueuedConnection);
+}
+
+PrintSelection CLogListView::Selection() const {
+    return {m_bByDate, m_strBeginDate, m_strEndDate};
+}
+
+bool CLogListView::OnPreparePrinting(CPrintInfo* pInfo) {
+    CPrintOptionsDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    // Neither button marked prints the whole log, as the first button does.
+    m_bByDate = dlg.m_nPrintRange == 1;
+    if (m_bByDate) {
+        m_strBeginDate = dlg.m_strBeginDate;
+        m_strEndDate = dlg.m_strEndDate;
+    }
+    if (const CTresslinDoc* pDoc = GetDocument())
+        pInfo->SetMaxPage(static_cast<unsigned>(
+            CountListPages(m_kind, *pDoc, Selection(), pInfo->m_nPageHeight)));
+    return DoPreparePrinting(pInfo);
+}
+
+void CLogListView::OnBeginPrinting(CDC*, CPrintInfo* pInfo) {
+    if (const CTresslinDoc* pDoc = GetDocument())
+        pInfo->SetMaxPage(static_cast<unsigned>(
+            CountListPages(m_kind, *pDoc, Selection(), pInfo->m_nPageHeight)));
+}
+
+void CLogListView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    if (const CTresslinDoc* pDoc = GetDocument())
+        PrintListPage(*pDC, m_kind, *pDoc, Selection(), static_cast<int>(pInfo->m_nCurPage),
+                      pInfo->m_nPageHeight);
+}

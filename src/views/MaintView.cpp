@@ -1,0 +1,3 @@
+#include "views/MaintView.h"
+
+CMaintView::CMaintView() : CLogListView(ListKind::maintenance, 500) {}

@@ -1,0 +1,48 @@
+#include "views/PrintOptionsDlg.h"
+
+#include "data/DateText.h"
+#include "entry/FieldChecks.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/DataExchange.h"
+#include "resources/PrintOptionsTemplate.h"
+
+#include <QAbstractButton>
+
+using namespace Qt::StringLiterals;
+
+CPrintOptionsDlg::CPrintOptionsDlg(QWidget* pParent) : CDialog(PrintOptionsTemplate(), pParent) {}
+
+void CPrintOptionsDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, IDC_BEGINDATE, m_strBeginDate);
+    DDX_Text(dx, IDC_ENDDATE, m_strEndDate);
+    DDX_Radio(dx, IDC_PRINT_WHOLE, m_nPrintRange);
+}
+
+bool CPrintOptionsDlg::OnInitDialog() {
+    // Choosing to print by date goes on to the beginning date.
+    if (auto* pByDate = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_PRINT_BYDATE)))
+        connect(pByDate, &QAbstractButton::clicked, this, [this] { NextDlgCtrl(); });
+    return CDialog::OnInitDialog();
+}
+
+void CPrintOptionsDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    if (m_nPrintRange == 1) {
+        if (m_strBeginDate.IsEmpty() || m_strEndDate.IsEmpty()) {
+            AfxMessageBox(
+                u"Both ending and beginning dates must be entered in the proper format."_s);
+            GotoDlgCtrl(GetDlgItem(IDC_ENDDATE));
+            return;
+        }
+        // A bound that is no date text would select nothing without a word.
+        if (!CheckBound(m_strBeginDate, IDC_BEGINDATE) || !CheckBound(m_strEndDate, IDC_ENDDATE))
+            return;
+    }
+    CDialog::OnOK();
+}
+
+bool CPrintOptionsDlg::CheckBound(CString& strDate, int nID) {
+    CheckDateField(*this, strDate, nID);
+    return IsValidDateText(strDate);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/ui/Dialog.h"
+
+// "Log Printing Options": the whole log, or the entries dated within two bounds.
+class CPrintOptionsDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CPrintOptionsDlg(QWidget* pParent = nullptr);
+
+    CString m_strBeginDate;
+    CString m_strEndDate;
+    // 0: the whole log, 1: by date, -1: neither button marked.
+    int m_nPrintRange = -1;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    // By date, both bounds must be there and be date texts; the dialog stays open otherwise.
+    void OnOK() override;
+
+private:
+    bool CheckBound(CString& strDate, int nID);
+};

@@ -1,0 +1,160 @@
+#include "AppFixture.h"
+
+#include "logsheet/TresslinView.h"
+#include "platform/ui/PrintDialog.h"
+#include "resources/PrintOptionsTemplate.h"
+#include "support/RecordingPrinter.h"
+#include "views/ExpView.h"
+#include "views/ListView.h"
+#include "views/MaintView.h"
+
+#include <QMdiArea>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using WindowCommands = AppTest;
+
+bool Visible(const CMDIChildWnd* pFrame) {
+    return pFrame && !pFrame->isHidden();
+}
+
+TEST_F(WindowCommands, WithNoLogWindowEachKeySaysCommandFailed) {
+    Start();
+    ActivateFrame();
+    for (const Qt::Key key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10})
+        QTest::keyClick(&Frame(), key);
+    EXPECT_EQ(messages->Texts(), std::vector<QString>(4, u"Command failed."_s));
+    EXPECT_EQ(Frame().GetBaseCaption(), u"TRESSLIN Windows Application"_s);
+    EXPECT_EQ(OpenLogs(), 0u);
+}
+
+// From the log sheet, each key in turn, each from the window the one before opened.
+TEST_F(WindowCommands, EachMakesAWindowOfItsKindInPlaceOfTheActiveOne) {
+    struct Case {
+        Qt::Key key;
+        QString title;
+        std::function<bool(const CView*)> isKind;
+    };
+    const Case cases[] = {
+        {Qt::Key_F8, u"Trip Log"_s,
+         [](const CView* p) { return dynamic_cast<const CListView*>(p); }},
+        {Qt::Key_F10, u"Expense Log"_s,
+         [](const CView* p) { return dynamic_cast<const CExpView*>(p); }},
+        {Qt::Key_F9, u"Maintenance Log"_s,
+         [](const CView* p) { return dynamic_cast<const CMaintView*>(p); }},
+        {Qt::Key_F7, u"Log Sheet"_s,
+         [](const CView* p) { return dynamic_cast<const CTresslinView*>(p); }},
+    };
+    Start();
+    CTresslinDoc* pDoc = NewLog();
+    ASSERT_NE(pDoc, nullptr);
+    std::size_t nWindows = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        CMDIChildWnd* pBefore = Active();
+        ActivateFrame();
+        QTest::keyClick(pBefore->GetActiveView(), c.key);
+        CMDIChildWnd* pNew = Active();
+        ASSERT_NE(pNew, pBefore);
+        EXPECT_TRUE(c.isKind(pNew->GetActiveView()));
+        EXPECT_EQ(pNew->GetActiveDocument(), pDoc);
+        EXPECT_TRUE(pNew->isMaximized());
+        EXPECT_FALSE(Visible(pBefore));
+        EXPECT_EQ(CDocTemplate::GetFrames(pDoc).size(), ++nWindows);
+        EXPECT_EQ(Frame().GetBaseCaption(), c.title);
+        EXPECT_EQ(Frame().windowTitle(), c.title + u" - [LOG1]"_s);
+    }
+    EXPECT_TRUE(messages->Texts().empty());
+    EXPECT_EQ(OpenLogs(), 1u);
+}
+
+TEST_F(WindowCommands, TheSameKindTwiceLeavesOneVisibleWindow) {
+    Start();
+    CTresslinDoc* pDoc = NewLog();
+    ASSERT_NE(pDoc, nullptr);
+    CMDIChildWnd* pSheet = Active();
+    Frame().SendCommand(32768);
+    CMDIChildWnd* pFirstTrips = Active();
+    Frame().SendCommand(32768);
+    CMDIChildWnd* pSecondTrips = Active();
+    ASSERT_NE(pSecondTrips, pFirstTrips);
+    const auto frames = CDocTemplate::GetFrames(pDoc);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_FALSE(Visible(pSheet));
+    EXPECT_FALSE(Visible(pFirstTrips));
+    EXPECT_TRUE(Visible(pSecondTrips));
+    EXPECT_EQ(Frame().GetBaseCaption(), u"Trip Log"_s);
+}
+
+TEST_F(WindowCommands, TheCaptionKeepsTheLastCommandsNameWhenAnotherWindowIsActivated) {
+    Start();
+    ASSERT_NE(NewLog(), nullptr);
+    Frame().SendCommand(32777);
+    CMDIChildWnd* pExpenses = Active();
+    ASSERT_NE(NewLog(u"Saab"_s), nullptr);
+    EXPECT_EQ(Frame().GetBaseCaption(), u"Expense Log"_s);
+    Frame().MDIActivate(pExpenses);
+    EXPECT_EQ(Active(), pExpenses);
+    EXPECT_EQ(Frame().GetBaseCaption(), u"Expense Log"_s);
+}
+
+TEST_F(WindowCommands, HiddenWindowsKeepTheLogOpenUntilItCloses) {
+    Start();
+    const QString path = SavedLog(u"kept.log"_s);
+    CTresslinDoc* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+    ASSERT_NE(pDoc, nullptr);
+    CMDIChildWnd* pSheet = Active();
+    Frame().SendCommand(32776);
+    pDoc->SetModifiedFlag();
+    // The only visible window closes without asking: the hidden sheet keeps the log.
+    Active()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OpenLogs(), 1u);
+    EXPECT_TRUE(messages->Texts().empty());
+    EXPECT_EQ(Active(), nullptr);
+
+    EXPECT_EQ(app->OpenDocumentFile(path), pDoc);
+    EXPECT_EQ(Active(), pSheet);
+    EXPECT_TRUE(Visible(pSheet));
+
+    // Closing the log closes its hidden windows with it.
+    Frame().SendCommand(32768);
+    messages->Answer(IDNO);
+    Frame().SendCommand(57602);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(OpenLogs(), 0u);
+    EXPECT_TRUE(Frame().MDIClient()->subWindowList().isEmpty());
+}
+
+// Print goes to the active window's view: the summary from a log sheet, the list from a list.
+TEST_F(WindowCommands, PrintFromEachKindOfWindow) {
+    Start();
+    ASSERT_NE(NewLog(), nullptr);
+    EXPECT_TRUE(Enabled(57607));
+    RecordingPrinter printer;
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    ActivateFrame();
+    QTest::keyClick(Active()->GetActiveView(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    ASSERT_FALSE(printer.Pages()[0].Calls().empty());
+    EXPECT_EQ(printer.Pages()[0].Calls().front().text, "MILEAGE LOG");
+
+    Frame().SendCommand(32768);
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Click(IDC_PRINT_WHOLE);
+        user.Click(IDOK);
+    });
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    Frame().SendCommand(57607);
+    ASSERT_EQ(printer.Pages().size(), 2u);
+    ASSERT_FALSE(printer.Pages()[1].Calls().empty());
+    EXPECT_EQ(printer.Pages()[1].Calls().front().text, "TRIP LOG");
+    CPrintDialog::ClearAnswers();
+}
+
+} // namespace

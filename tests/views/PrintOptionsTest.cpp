@@ -1,0 +1,119 @@
+#include "resources/PrintOptionsTemplate.h"
+#include "support/MessageRecorder.h"
+#include "support/ModalScript.h"
+#include "views/PrintOptionsDlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString bothDates =
+    u"Both ending and beginning dates must be entered in the proper format."_s;
+const QString dateFormat = u"Date format must be mm/dd/yy\nExample : 04/18/94"_s;
+
+void Activate(DialogUser& user) {
+    QApplication::setActiveWindow(&user.Dialog());
+    user.Dialog().setFocus();
+}
+
+bool Marked(DialogUser& user, int nID) {
+    auto* pButton = qobject_cast<QAbstractButton*>(user.Item(nID));
+    return pButton && pButton->isChecked();
+}
+
+TEST(PrintOptions, OpensEmptyWithNeitherMarkedAndByDateGoesOnToTheBeginning) {
+    MessageRecorder messages;
+    ModalScript script;
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        EXPECT_EQ(user.Dialog().windowTitle(), u"Log Printing Options"_s);
+        EXPECT_FALSE(Marked(user, IDC_PRINT_WHOLE));
+        EXPECT_FALSE(Marked(user, IDC_PRINT_BYDATE));
+        EXPECT_EQ(user.Text(IDC_BEGINDATE), QString());
+        EXPECT_EQ(user.Text(IDC_ENDDATE), QString());
+        // Tab passes over the two buttons of the group.
+        user.Click(IDC_BEGINDATE);
+        const int order[] = {IDC_ENDDATE, IDOK, IDCANCEL, IDC_BEGINDATE};
+        for (int nID : order) {
+            user.Tab();
+            EXPECT_EQ(user.FocusID(), nID);
+        }
+        user.Click(IDC_PRINT_WHOLE);
+        EXPECT_EQ(user.FocusID(), IDC_PRINT_WHOLE);
+        user.Click(IDC_PRINT_BYDATE);
+        EXPECT_TRUE(Marked(user, IDC_PRINT_BYDATE));
+        EXPECT_FALSE(Marked(user, IDC_PRINT_WHOLE));
+        EXPECT_EQ(user.FocusID(), IDC_BEGINDATE);
+        user.Esc();
+    });
+    CPrintOptionsDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+// OK with each choice: either the dialog ends with the choice, or it says why not, puts the
+// focus on the box to mend and stays open.
+TEST(PrintOptions, OkChecksTheDatesOnlyWhenPrintingByDate) {
+    struct Case {
+        const char* name;
+        int nMark; // 0: neither
+        QString begin;
+        QString end;
+        QString message; // empty: the dialog ends
+        int nFocus;
+        int nRange;
+    };
+    const Case cases[] = {
+        {"no ending", IDC_PRINT_BYDATE, u"01/01/94"_s, {}, bothDates, IDC_ENDDATE, 1},
+        {"no beginning", IDC_PRINT_BYDATE, {}, u"01/31/94"_s, bothDates, IDC_ENDDATE, 1},
+        {"a beginning that is no date", IDC_PRINT_BYDATE, u"4/5/94"_s, u"04/30/94"_s, dateFormat,
+         IDC_BEGINDATE, 1},
+        {"an ending that is no date", IDC_PRINT_BYDATE, u"04/01/94"_s, u"04/30/1994"_s, dateFormat,
+         IDC_ENDDATE, 1},
+        {"two dates", IDC_PRINT_BYDATE, u"01/01/94"_s, u"03/31/94"_s, {}, 0, 1},
+        {"the whole log ignores the boxes", IDC_PRINT_WHOLE, u"junk"_s, {}, {}, 0, 0},
+        {"neither marked", 0, {}, {}, {}, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        ModalScript script;
+        script.Then([&](DialogUser& user) {
+            Activate(user);
+            if (c.nMark)
+                user.Click(c.nMark);
+            if (!c.begin.isEmpty())
+                user.Fill(IDC_BEGINDATE, c.begin);
+            if (!c.end.isEmpty())
+                user.Fill(IDC_ENDDATE, c.end);
+            user.Click(IDOK);
+            if (c.message.isEmpty())
+                return;
+            EXPECT_FALSE(user.Ended());
+            EXPECT_EQ(user.FocusID(), c.nFocus);
+            if (c.message == dateFormat) {
+                EXPECT_EQ(user.Text(c.nFocus), QString());
+            }
+            user.Esc();
+        });
+        CPrintOptionsDlg dlg;
+        const int nResult = dlg.DoModal();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.Texts().empty());
+            EXPECT_EQ(nResult, IDOK);
+            EXPECT_EQ(dlg.m_nPrintRange, c.nRange);
+            EXPECT_EQ(dlg.m_strBeginDate, CString(c.begin.toLatin1().constData()));
+            EXPECT_EQ(dlg.m_strEndDate, CString(c.end.toLatin1().constData()));
+        } else {
+            EXPECT_EQ(nResult, IDCANCEL);
+            EXPECT_EQ(messages.Texts(), std::vector<QString>{c.message});
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "data/TresslinDoc.h"
+#include "data/Trip.h"
+#include "pages/ListPages.h"
+#include "platform/ui/PrintDialog.h"
+#include "resources/PrintOptionsTemplate.h"
+#include "support/MessageRecorder.h"
+#include "support/ModalScript.h"
+#include "support/RecordingPrinter.h"
+#include "views/ListView.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The texts of a page in the order they were drawn.
+std::vector<std::string> Texts(const CRecordingDC& page) {
+    std::vector<std::string> texts;
+    for (const CRecordingDC::Call& call : page.Calls()) {
+        if (call.kind == CRecordingDC::Call::textOut)
+            texts.push_back(call.text.str());
+    }
+    return texts;
+}
+
+// The dates of the rows on a page: the texts at x = 0 below the headings.
+std::vector<std::string> RowDates(const CRecordingDC& page) {
+    std::vector<std::string> dates;
+    for (const CRecordingDC::Call& call : page.Calls()) {
+        if (call.kind == CRecordingDC::Call::textOut && call.x == 0 && call.y <= -38)
+            dates.push_back(call.text.str());
+    }
+    return dates;
+}
+
+// A Trip Log window of a log with trips in January and February 1994, printed by its print
+// command with the options and print dialogs played by the test.
+class TripLogPrint : public ::testing::Test {
+protected:
+    TripLogPrint() {
+        for (const char* date : {"01/05/94", "01/20/94", "02/03/94", "01/31/94", "02/14/94"})
+            doc.m_tripList.AddTail(new CTrip(date, 100, 150, 50, "visit"));
+        view.SetDocument(&doc);
+        view.resize(800, 600);
+        view.OnInitialUpdate();
+    }
+    ~TripLogPrint() override {
+        view.SetDocument(nullptr);
+        CPrintDialog::ClearAnswers();
+    }
+
+    // The print options as the user answers them: a button to mark (0 for none) and the bounds.
+    void Options(int nMark, const QString& begin = {}, const QString& end = {}) {
+        script.Then([=](DialogUser& user) {
+            QApplication::setActiveWindow(&user.Dialog());
+            user.Dialog().setFocus();
+            if (nMark)
+                user.Click(nMark);
+            if (!begin.isEmpty())
+                user.Fill(IDC_BEGINDATE, begin);
+            if (!end.isEmpty())
+                user.Fill(IDC_ENDDATE, end);
+            user.Click(IDOK);
+        });
+    }
+    void CancelOptions() {
+        script.Then([](DialogUser& user) {
+            QApplication::setActiveWindow(&user.Dialog());
+            user.Esc();
+        });
+    }
+    static void PrintDialog(unsigned nFrom = 0, unsigned nTo = 0) {
+        CPrintDialog::SetNextAnswer(CPrintDialog::Answer{{}, nFrom, nTo});
+    }
+
+    CTresslinDoc doc;
+    CListView view;
+    MessageRecorder messages;
+    ModalScript script;
+};
+
+TEST_F(TripLogPrint, CancellingEitherDialogPrintsNothingAndSaysNothing) {
+    RecordingPrinter printer;
+    // Cancelling the options shows no print dialog (an unplanned one fails the test).
+    CancelOptions();
+    view.OnFilePrint();
+    Options(IDC_PRINT_WHOLE);
+    CPrintDialog::SetNextAnswer(std::nullopt);
+    view.OnFilePrint();
+    EXPECT_EQ(printer.Jobs(), 0);
+    EXPECT_TRUE(printer.Pages().empty());
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(TripLogPrint, AJobThatCannotStartIsReportedAndPrintsNothing) {
+    RecordingPrinter printer;
+    printer.FailToStart();
+    Options(IDC_PRINT_WHOLE);
+    PrintDialog();
+    view.OnFilePrint();
+    EXPECT_TRUE(printer.Pages().empty());
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{u"Could not start print job."_s});
+}
+
+TEST_F(TripLogPrint, TheChosenEntriesReachThePage) {
+    struct Case {
+        const char* name;
+        int nMark;
+        QString begin;
+        QString end;
+        std::vector<std::string> dates;
+    };
+    const std::vector<std::string> all{"01/05/94", "01/20/94", "02/03/94", "01/31/94", "02/14/94"};
+    const Case cases[] = {
+        {"January",
+         IDC_PRINT_BYDATE,
+         u"01/01/94"_s,
+         u"01/31/94"_s,
+         {"01/05/94", "01/20/94", "01/31/94"}},
+        {"the whole log", IDC_PRINT_WHOLE, {}, {}, all},
+        {"after a range, neither marked",
+         IDC_PRINT_BYDATE,
+         u"02/01/94"_s,
+         u"02/28/94"_s,
+         {"02/03/94", "02/14/94"}},
+        {"neither marked prints the whole log", 0, {}, {}, all},
+        {"a beginning after the ending", IDC_PRINT_BYDATE, u"03/01/94"_s, u"01/01/94"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPrinter printer;
+        Options(c.nMark, c.begin, c.end);
+        PrintDialog();
+        view.OnFilePrint();
+        ASSERT_EQ(printer.Pages().size(), 1u);
+        EXPECT_TRUE(printer.Ended());
+        EXPECT_EQ(Texts(printer.Pages()[0]).front(), "TRIP LOG");
+        EXPECT_EQ(RowDates(printer.Pages()[0]), c.dates);
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(TripLogPrint, TheDialogOffersEveryPageAndPrintsTheRangeChosen) {
+    // Room for two rows a page below the headings.
+    const int nPageHeight = 38 + 2 * 18;
+    const int nPages = CountListPages(ListKind::trips, doc, {}, nPageHeight);
+    ASSERT_EQ(nPages, 3);
+
+    RecordingPrinter printer(nPageHeight);
+    Options(IDC_PRINT_WHOLE);
+    PrintDialog();
+    view.OnFilePrint();
+    EXPECT_EQ(CPrintDialog::LastRequest().nMinPage, 1u);
+    EXPECT_EQ(CPrintDialog::LastRequest().nMaxPage, 3u);
+    ASSERT_EQ(printer.Pages().size(), 3u);
+    EXPECT_EQ(RowDates(printer.Pages()[0]), (std::vector<std::string>{"01/05/94", "01/20/94"}));
+    EXPECT_EQ(RowDates(printer.Pages()[2]), std::vector<std::string>{"02/14/94"});
+    const std::vector<std::string> second = Texts(printer.Pages()[1]);
+
+    RecordingPrinter again(nPageHeight);
+    Options(IDC_PRINT_WHOLE);
+    PrintDialog(2, 2);
+    view.OnFilePrint();
+    ASSERT_EQ(again.Pages().size(), 1u);
+    EXPECT_EQ(Texts(again.Pages()[0]), second);
+}
+
+// The print dialog's PDF file, through the printer the program prints on.
+TEST_F(TripLogPrint, PrintsIntoAPdfFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"trips.pdf"_s);
+    Options(IDC_PRINT_BYDATE, u"02/01/94"_s, u"02/28/94"_s);
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{path, 0, 0});
+    view.OnFilePrint();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    QProcess text;
+    text.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    const qsizetype nTitle = page.indexOf(u"TRIP LOG"_s);
+    EXPECT_GE(nTitle, 0) << page.toStdString();
+    EXPECT_GT(page.indexOf(u"02/03/94"_s), nTitle);
+    EXPECT_GT(page.indexOf(u"02/14/94"_s), page.indexOf(u"02/03/94"_s));
+    EXPECT_EQ(page.indexOf(u"01/05/94"_s), -1);
+
+    // A file that cannot be written: the job does not start.
+    Options(IDC_PRINT_WHOLE);
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{dir.filePath(u"no/such/folder.pdf"_s), 0, 0});
+    view.OnFilePrint();
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{u"Could not start print job."_s});
+}
+
+} // namespace
