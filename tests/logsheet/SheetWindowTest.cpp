@@ -17,6 +17,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +110,51 @@ TEST_F(SheetWindows, SpaceOnAFreshSheetPressesLogEntry) {
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(script.Shown(), 1);
+}
+
+// Where a dialog's template puts it: relative to the main window's client area, which begins
+// below the menu bar.
+QPoint TemplatePlace(const QMainWindow& main, const CDialog& dlg) {
+    const DialogTemplate& tmpl = dlg.GetTemplate();
+    return main.mapToGlobal(QPoint(0, main.menuBar()->height())) +
+           MapDialogRect(MeasureDialogBaseUnits(dlg.font()), tmpl.x, tmpl.y, 0, 0).topLeft();
+}
+
+const int entryButtons[] = {IDC_SHEET_LOG_ENTRY, IDC_SHEET_EXPENSES, IDC_SHEET_MAINTENANCE};
+
+TEST_F(SheetWindows, EntryDialogsArePlacedInTheMainWindowWhicheverSheetAsks) {
+    for (CMDIChildWnd* pFrame : {first, second}) {
+        for (int nButton : entryButtons) {
+            script.Then([&](DialogUser& user) {
+                EXPECT_EQ(user.Dialog().pos(), TemplatePlace(main, user.Dialog()))
+                    << user.Dialog().windowTitle().toStdString()
+                    << (pFrame == second ? " from the second window" : "");
+                Activate(user);
+                user.Esc();
+            });
+            QTest::mouseClick(View(pFrame).GetDlgItem(nButton), Qt::LeftButton);
+        }
+    }
+    EXPECT_EQ(script.Shown(), 6);
+}
+
+TEST_F(SheetWindows, ADialogIsNeverPartlyOffTheScreen) {
+    const QRect screen = main.screen()->availableGeometry();
+    main.move(screen.right() - 400, screen.bottom() - 300);
+    for (int nButton : entryButtons) {
+        script.Then([&](DialogUser& user) {
+            const QRect frame = user.Dialog().frameGeometry();
+            const QPoint wanted = TemplatePlace(main, user.Dialog());
+            EXPECT_TRUE(screen.contains(frame)) << user.Dialog().windowTitle().toStdString();
+            // Moved in only as far as it must.
+            EXPECT_EQ(frame.left(), std::min(wanted.x(), screen.right() + 1 - frame.width()));
+            EXPECT_EQ(frame.top(), std::min(wanted.y(), screen.bottom() + 1 - frame.height()));
+            Activate(user);
+            user.Esc();
+        });
+        QTest::mouseClick(View(second).GetDlgItem(nButton), Qt::LeftButton);
+    }
+    EXPECT_EQ(script.Shown(), 3);
 }
 
 } // namespace

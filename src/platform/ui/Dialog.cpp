@@ -10,14 +10,39 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
 CDialog::ModalDriver& Driver() {
     static CDialog::ModalDriver driver;
     return driver;
+}
+
+// Where a window's client area begins on the screen: a main window's menu bar is not part of
+// it.
+QPoint ClientOrigin(const QWidget& owner) {
+    int top = 0;
+    if (const auto* pMain = qobject_cast<const QMainWindow*>(&owner)) {
+        const QWidget* pMenu = pMain->menuWidget();
+        if (pMenu && pMenu->isVisibleTo(pMain))
+            top = pMenu->geometry().bottom() + 1;
+    }
+    return owner.mapToGlobal(QPoint(0, top));
+}
+
+// Moves a window's frame into the room it may take: its right and bottom edges first, then
+// its left and top, so that a window larger than the room shows its caption.
+QRect KeepOnScreen(QRect frame, const QRect& room) {
+    frame.moveRight(std::min(frame.right(), room.right()));
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveTop(std::max(frame.top(), room.top()));
+    return frame;
 }
 
 // Losing the focus to another window (our own message box among them) or to a list's popup
@@ -57,6 +82,30 @@ int CDialog::DoModal() {
     return exec();
 }
 
+void CDialog::PlaceOnScreen() {
+    const QPoint place =
+        MapDialogRect(MeasureDialogBaseUnits(font()), m_tmpl.x, m_tmpl.y, 0, 0).topLeft();
+    const QWidget* pOwner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* pScreen = pOwner ? pOwner->screen() : screen();
+    if (!pScreen) {
+        move(place);
+        return;
+    }
+    const QRect room = pScreen->availableGeometry();
+    if (!pOwner) {
+        move(room.topLeft() + place);
+        return;
+    }
+    // Our frame is not known before the desktop draws it: take it to be the owner's.
+    const QRect ownerFrame = pOwner->frameGeometry();
+    const QRect ownerClient = pOwner->geometry();
+    const QMargins frame(
+        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    // The place is that of the dialog's frame, as move() takes it.
+    move(KeepOnScreen(QRect(ClientOrigin(*pOwner) + place, size().grownBy(frame)), room).topLeft());
+}
+
 void CDialog::CreateControls() {
     // Every showing starts from the template, as a fresh window would.
     const auto old = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -65,13 +114,7 @@ void CDialog::CreateControls() {
 
     LayOutDialog(*this, m_tmpl);
     setFixedSize(size());
-    QPoint origin;
-    const QRect place = MapDialogRect(MeasureDialogBaseUnits(font()), m_tmpl.x, m_tmpl.y, 0, 0);
-    if (parentWidget())
-        origin = parentWidget()->mapToGlobal(QPoint(0, 0));
-    else if (screen())
-        origin = screen()->availableGeometry().topLeft();
-    move(origin + place.topLeft());
+    PlaceOnScreen();
 
     for (const ControlTemplate& ctl : m_tmpl.controls) {
         QWidget* pControl = GetDlgItem(ctl.nID);
