@@ -1,7 +1,7 @@
 // Writes the fuzz target's seed logs, one small file of each shape, into the given folder:
 //   fuzz-make-seeds fuzz/seeds
-#include "tests/cli/LogBytes.h"
-#include "tests/cli/LumoVester.h"
+#include "support/ExampleLog.h"
+#include "support/LogBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,9 +74,9 @@ int main(int argc, char* argv[]) {
         const char* name;
         QByteArray bytes;
     } seeds[] = {
-        {"current.log", LumoVesterLog()},       {"empty-lists.log", EmptyLists()},
+        {"current.log", ExampleBytes()},        {"empty-lists.log", EmptyLists()},
         {"maintenance.log", OnlyMaintenance()}, {"expenses.log", OnlyExpenses()},
-        {"older.log", OlderLayout()},           {"cut.log", LumoVesterLog().left(0xC4)},
+        {"older.log", OlderLayout()},           {"cut.log", ExampleBytes().left(0xC4)},
         {"wrong-tags.log", WrongTags()},        {"bad-schema.log", BadSchema()},
     };
     for (const auto& seed : seeds) {

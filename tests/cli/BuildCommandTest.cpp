@@ -1,5 +1,6 @@
 #include "CliTestSupport.h"
-#include "LumoVester.h"
+#include "ExampleJson.h"
+#include "support/ExampleLog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,7 +32,7 @@ QJsonValue With(const QJsonValue& root, QStringList path, const QJsonValue& valu
 }
 
 QByteArray LumoVesterWith(const QString& path, const QJsonValue& value) {
-    const QJsonValue root = QJsonDocument::fromJson(lumoVesterJson).object();
+    const QJsonValue root = QJsonDocument::fromJson(exampleJson).object();
     return QJsonDocument(With(root, path.split(u'.'), value).toObject()).toJson();
 }
 
@@ -107,12 +108,12 @@ TEST(BuildCommand, IgnoresLayoutAndDamage) {
     CliFolder folder;
     const CliRun run = folder.Build(json);
     ASSERT_EQ(run.code, exitWhole) << run.err.constData();
-    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("out.log"))), LumoVesterLog());
+    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("out.log"))), ExampleBytes());
 }
 
 // The object table gives out at most 32765 indexes: a class record and 32764 trips fit.
 QByteArray TripsJson(int count) {
-    QJsonObject root = QJsonDocument::fromJson(lumoVesterJson).object();
+    QJsonObject root = QJsonDocument::fromJson(exampleJson).object();
     const QJsonValue trip = root[u"trips"][0];
     QJsonArray trips;
     for (int i = 0; i < count; ++i)
@@ -149,7 +150,7 @@ TEST(BuildCommand, ReportsAJsonFileItCannotRead) {
 TEST(BuildCommand, ReportsASaveTheFileLayerRefuses) {
     CliFolder folder;
     const CliRun run =
-        Cli({QStringLiteral("build"), folder.Put(QStringLiteral("in.json"), lumoVesterJson),
+        Cli({QStringLiteral("build"), folder.Put(QStringLiteral("in.json"), exampleJson),
              folder.Path(QStringLiteral("no/such/dir/out.log"))});
     EXPECT_EQ(run.code, exitRefused);
     EXPECT_FALSE(run.err.isEmpty());

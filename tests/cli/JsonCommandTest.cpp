@@ -1,6 +1,7 @@
 #include "CliTestSupport.h"
-#include "LogBytes.h"
-#include "LumoVester.h"
+#include "ExampleJson.h"
+#include "support/ExampleLog.h"
+#include "support/LogBytes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,20 +19,20 @@ QJsonObject Parsed(const QByteArray& json) {
 
 TEST(JsonCommand, PrintsTheWorkedExample) {
     CliFolder folder;
-    const QByteArray log = LumoVesterLog();
+    const QByteArray log = ExampleBytes();
     ASSERT_EQ(log.size(), 262);
     const CliRun run = folder.Json(log);
     EXPECT_EQ(run.code, exitWhole);
-    EXPECT_EQ(run.out.toStdString(), lumoVesterJson);
+    EXPECT_EQ(run.out.toStdString(), exampleJson);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
 }
 
 TEST(JsonCommand, BuildWritesTheWorkedExampleByteForByte) {
     CliFolder folder;
-    const CliRun run = folder.Build(lumoVesterJson);
+    const CliRun run = folder.Build(exampleJson);
     ASSERT_EQ(run.code, exitWhole) << run.err.constData();
     EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("out.log"))).toHex(' '),
-              LumoVesterLog().toHex(' '));
+              ExampleBytes().toHex(' '));
 }
 
 TEST(JsonCommand, TextsAreTheBytesReadAsWindows1252) {
@@ -78,7 +79,7 @@ TEST(JsonCommand, ExitsTwoWithTheProgramsMessageWhenOpeningWouldFail) {
 
 TEST(JsonCommand, ReadsTheOlderLayout) {
     CliFolder folder;
-    const CliRun run = folder.Json(LumoVesterOlderLog());
+    const CliRun run = folder.Json(ExampleOlderBytes());
     ASSERT_EQ(run.code, exitWhole) << run.err.constData();
     const QJsonObject json = Parsed(run.out);
     EXPECT_EQ(json[u"layout"].toString(), u"older");
@@ -92,7 +93,7 @@ TEST(JsonCommand, ReadsTheOlderLayout) {
 }
 
 TEST(JsonCommand, ExitsOneWithWhatADamagedLogHeld) {
-    QByteArray renamed = LumoVesterLog();
+    QByteArray renamed = ExampleBytes();
     renamed[0xE6] = 'f'; // "CExpensf"
     const struct {
         const char* name;
@@ -101,8 +102,8 @@ TEST(JsonCommand, ExitsOneWithWhatADamagedLogHeld) {
         int offset;
         qsizetype trips, maintenance;
     } cases[] = {
-        {"cut inside the maintenance date", LumoVesterLog().left(0xC4), "end of data", 0xBF, 2, 0},
-        {"cut inside the second trip", LumoVesterLog().left(0x95), "end of data", 0x8D, 1, 0},
+        {"cut inside the maintenance date", ExampleBytes().left(0xC4), "end of data", 0xBF, 2, 0},
+        {"cut inside the second trip", ExampleBytes().left(0x95), "end of data", 0x8D, 1, 0},
         {"unknown expense class", renamed, "bad class", 0xD9, 2, 1},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,10 @@
 #include "CliTestSupport.h"
-#include "LumoVester.h"
+#include "ExampleJson.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "support/ExampleLog.h"
 #include "tools/cli/LogToJson.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST(RoundTrip, RandomLogs) {
 }
 
 TEST(RoundTrip, TheWorkedExampleAndTheLongestText) {
-    ExpectRoundTrip(lumoVesterJson);
+    ExpectRoundTrip(exampleJson);
 
     CTresslinDoc doc;
     doc.m_strMake = CString(std::string(32767, '\xFF'));
@@ -102,8 +103,8 @@ TEST(RoundTrip, TheWorkedExampleAndTheLongestText) {
 
 // An older or damaged log comes back as a whole current one holding what was read.
 TEST(RoundTrip, WhatWasReadOfAnOlderOrDamagedLog) {
-    const QByteArray cases[] = {LumoVesterOlderLog(), LumoVesterLog().left(0xC4),
-                                LumoVesterLog().left(0x30)};
+    const QByteArray cases[] = {ExampleOlderBytes(), ExampleBytes().left(0xC4),
+                                ExampleBytes().left(0x30)};
     for (const QByteArray& log : cases) {
         CliFolder folder;
         const CliRun first = folder.Json(log);

@@ -1,9 +1,9 @@
-#include "common/Bytes.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/ObList.h"
 #include "platform/core/Object.h"
+#include "support/LogBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +45,11 @@ class CHidden : public CObject {
 };
 IMPLEMENT_DYNCREATE(CHidden)
 
-Bytes ClassA() {
-    return Bytes{0xFF, 0xFF}.Word(3).Word(5).Text("CRecA");
+LogBytes ClassA() {
+    return LogBytes{0xFF, 0xFF}.U16(3).U16(5).Text("CRecA");
 }
-Bytes ClassB() {
-    return Bytes{0xFF, 0xFF}.Word(0).Word(5).Text("CRecB");
+LogBytes ClassB() {
+    return LogBytes{0xFF, 0xFF}.U16(0).U16(5).Text("CRecB");
 }
 
 // Destroys what a reading created, each record once however often it was returned.
@@ -85,19 +85,19 @@ TEST(ArchiveObjects, TagsAndIndexesFollowTheOrderOfAppearance) {
     ar.WriteObject(&a2);
     ar.Close();
 
-    const Bytes expected = Bytes()
-                               .Word(4)
-                               .Raw(ClassA())
-                               .Long(10) // class 1, a1 2
-                               .Word(0x8001)
-                               .Long(20) // a2 3
-                               .Raw(ClassB())
-                               .Word(7)      // class 4, b1 5
-                               .Word(0x0002) // a1 again
-                               .Word(0x0000) // null
-                               .Raw(ClassA())
-                               .Long(20);
-    EXPECT_EQ(file.GetData(), expected.data());
+    const LogBytes expected = LogBytes()
+                                  .U16(4)
+                                  .Raw(ClassA())
+                                  .I32(10) // class 1, a1 2
+                                  .U16(0x8001)
+                                  .I32(20) // a2 3
+                                  .Raw(ClassB())
+                                  .U16(7)      // class 4, b1 5
+                                  .U16(0x0002) // a1 again
+                                  .U16(0x0000) // null
+                                  .Raw(ClassA())
+                                  .I32(20);
+    EXPECT_EQ(file.GetData(), expected.bytes());
 
     CMemFile in(file.GetData());
     CArchive back(&in, CArchive::load);
@@ -129,33 +129,33 @@ struct ErrorCase {
 
 TEST(ArchiveObjects, EachDamageRaisesItsErrorAtTheEntry) {
     using E = CArchiveException;
-    const QByteArray a = ClassA().Long(1);               // class 1, record 2; 11 + 4 bytes
-    const QByteArray list2 = Bytes().Word(2).data() + a; // second entry at 17
+    const QByteArray a = ClassA().I32(1);                   // class 1, record 2; 11 + 4 bytes
+    const QByteArray list2 = LogBytes().U16(2).bytes() + a; // second entry at 17
     const ErrorCase cases[] = {
-        {"reference never given", Bytes{0x01, 0x00}, false, E::badIndex, 0},
-        {"tag 0x8000", Bytes{0x00, 0x80}, false, E::badIndex, 0},
-        {"class tag never given", Bytes{0x01, 0x80}, false, E::badIndex, 0},
-        {"reference to a class record", a + Bytes{0x01, 0x00}.data(), false, E::badIndex, 15},
-        {"class tag naming a record", a + Bytes{0x02, 0x80}.data(), false, E::badIndex, 15},
-        {"unknown class", Bytes{0xFF, 0xFF}.Word(3).Word(5).Text("CRecZ").Long(1), false,
+        {"reference never given", LogBytes{0x01, 0x00}, false, E::badIndex, 0},
+        {"tag 0x8000", LogBytes{0x00, 0x80}, false, E::badIndex, 0},
+        {"class tag never given", LogBytes{0x01, 0x80}, false, E::badIndex, 0},
+        {"reference to a class record", a + LogBytes{0x01, 0x00}.bytes(), false, E::badIndex, 15},
+        {"class tag naming a record", a + LogBytes{0x02, 0x80}.bytes(), false, E::badIndex, 15},
+        {"unknown class", LogBytes{0xFF, 0xFF}.U16(3).U16(5).Text("CRecZ").I32(1), false,
          E::badClass, 0},
-        {"class name in another case", Bytes{0xFF, 0xFF}.Word(3).Word(5).Text("crecA").Long(1),
+        {"class name in another case", LogBytes{0xFF, 0xFF}.U16(3).U16(5).Text("crecA").I32(1),
          false, E::badClass, 0},
-        {"class known but not serializable", Bytes{0xFF, 0xFF}.Word(0xFFFF).Word(7).Text("CHidden"),
-         false, E::badClass, 0},
-        {"class name of 64 bytes", Bytes{0xFF, 0xFF}.Word(3).Word(64).data() + QByteArray(64, 'A'),
-         false, E::badClass, 0},
-        {"class name cut short", Bytes{0xFF, 0xFF}.Word(3).Word(5).Text("CRe"), false, E::badClass,
+        {"class known but not serializable",
+         LogBytes{0xFF, 0xFF}.U16(0xFFFF).U16(7).Text("CHidden"), false, E::badClass, 0},
+        {"class name of 64 bytes",
+         LogBytes{0xFF, 0xFF}.U16(3).U16(64).bytes() + QByteArray(64, 'A'), false, E::badClass, 0},
+        {"class name cut short", LogBytes{0xFF, 0xFF}.U16(3).U16(5).Text("CRe"), false, E::badClass,
          0},
-        {"wrong schema", Bytes{0xFF, 0xFF}.Word(0).Word(5).Text("CRecA").Long(1), false,
+        {"wrong schema", LogBytes{0xFF, 0xFF}.U16(0).U16(5).Text("CRecA").I32(1), false,
          E::badSchema, 0},
-        {"class record cut in its schema", Bytes{0xFF, 0xFF, 0x03}, false, E::endOfFile, 2},
+        {"class record cut in its schema", LogBytes{0xFF, 0xFF, 0x03}, false, E::endOfFile, 2},
         {"record cut short", ClassA().Add({1, 2}), false, E::endOfFile, 11},
-        {"null in a list", Bytes().Word(1).Word(0), true, E::badClass, 2},
-        {"earlier record in a list", list2 + Bytes().Word(2).data(), true, E::badClass, 17},
-        {"other kind in a list", Bytes().Word(1).data() + ClassB().Word(1).data(), true,
+        {"null in a list", LogBytes().U16(1).U16(0), true, E::badClass, 2},
+        {"earlier record in a list", list2 + LogBytes().U16(2).bytes(), true, E::badClass, 17},
+        {"other kind in a list", LogBytes().U16(1).bytes() + ClassB().U16(1).bytes(), true,
          E::badClass, 2},
-        {"count beyond the entries", Bytes().Word(0xFFFF).data() + a, true, E::endOfFile, 17},
+        {"count beyond the entries", LogBytes().U16(0xFFFF).bytes() + a, true, E::endOfFile, 17},
     };
     for (const auto& c : cases) {
         CMemFile file(c.bytes);
@@ -179,8 +179,8 @@ TEST(ArchiveObjects, EachDamageRaisesItsErrorAtTheEntry) {
 }
 
 TEST(ArchiveObjects, AListKeepsTheRecordsReadBeforeTheDamageButNotTheBrokenOne) {
-    const QByteArray bytes =
-        Bytes().Word(3).data() + ClassA().Long(5).data() + Bytes().Word(0x8001).Add({1, 2}).data();
+    const QByteArray bytes = LogBytes().U16(3).bytes() + ClassA().I32(5).bytes() +
+                             LogBytes().U16(0x8001).Add({1, 2}).bytes();
     CMemFile file(bytes);
     CArchive ar(&file, CArchive::load);
     CObList list;
@@ -193,16 +193,16 @@ TEST(ArchiveObjects, AListKeepsTheRecordsReadBeforeTheDamageButNotTheBrokenOne) 
 
 // n records of CRecB after its class record: indexes 1 to n + 1 are given out.
 QByteArray ManyB(int n) {
-    Bytes bytes = Bytes().Word(n);
-    bytes.Add({0xFF, 0xFF}).Word(0).Word(5).Text("CRecB").Word(0);
+    LogBytes bytes = LogBytes().U16(n);
+    bytes.Add({0xFF, 0xFF}).U16(0).U16(5).Text("CRecB").U16(0);
     for (int i = 1; i < n; ++i)
-        bytes.Word(0x8001).Word(i);
+        bytes.U16(0x8001).U16(i);
     return bytes;
 }
 
 TEST(ArchiveObjects, ReaderRefusesANewClassRecordOnlyPastTheIndexLimit) {
     for (const int n : {32764, 32765}) {
-        CMemFile file(ManyB(n) + ClassA().Long(9).data());
+        CMemFile file(ManyB(n) + ClassA().I32(9).bytes());
         CArchive ar(&file, CArchive::load);
         CObList list;
         Owned owned;

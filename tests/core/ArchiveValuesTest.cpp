@@ -1,7 +1,7 @@
-#include "common/Bytes.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/MemFile.h"
+#include "support/LogBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,19 +44,19 @@ TEST(ArchiveValues, FixedSizeValuesAreLittleEndian) {
         QByteArray bytes;
     };
     const Case cases[] = {
-        {[](CArchive& ar) { ar << std::uint16_t{0x1234}; }, Bytes{0x34, 0x12}},
-        {[](CArchive& ar) { ar << std::uint16_t{0xFFFF}; }, Bytes{0xFF, 0xFF}},
-        {[](CArchive& ar) { ar << std::int32_t{500}; }, Bytes{0xF4, 0x01, 0, 0}},
-        {[](CArchive& ar) { ar << std::int32_t{-2}; }, Bytes{0xFE, 0xFF, 0xFF, 0xFF}},
+        {[](CArchive& ar) { ar << std::uint16_t{0x1234}; }, LogBytes{0x34, 0x12}},
+        {[](CArchive& ar) { ar << std::uint16_t{0xFFFF}; }, LogBytes{0xFF, 0xFF}},
+        {[](CArchive& ar) { ar << std::int32_t{500}; }, LogBytes{0xF4, 0x01, 0, 0}},
+        {[](CArchive& ar) { ar << std::int32_t{-2}; }, LogBytes{0xFE, 0xFF, 0xFF, 0xFF}},
         {[](CArchive& ar) { ar << std::numeric_limits<std::int32_t>::min(); },
-         Bytes{0, 0, 0, 0x80}},
-        {[](CArchive& ar) { ar << 25.0f; }, Bytes{0, 0, 0xC8, 0x41}},
-        {[](CArchive& ar) { ar << -0.0f; }, Bytes{0, 0, 0, 0x80}},
+         LogBytes{0, 0, 0, 0x80}},
+        {[](CArchive& ar) { ar << 25.0f; }, LogBytes{0, 0, 0xC8, 0x41}},
+        {[](CArchive& ar) { ar << -0.0f; }, LogBytes{0, 0, 0, 0x80}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Stored(c.write), c.bytes);
 
-    CMemFile file(Bytes{0xFE, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0, 0, 0xC8, 0x41, 1, 0, 0xC0, 0x7F});
+    CMemFile file(LogBytes{0xFE, 0xFF, 0xFF, 0xFF, 0x34, 0x12, 0, 0, 0xC8, 0x41, 1, 0, 0xC0, 0x7F});
     CArchive ar(&file, CArchive::load);
     std::int32_t l = 0;
     std::uint16_t w = 0;
@@ -74,17 +74,19 @@ TEST(ArchiveValues, StringLengthPrefixAtItsBoundaries) {
         QByteArray prefix;
     };
     const Case cases[] = {
-        {0, Bytes{0x00}},
-        {1, Bytes{0x01}},
-        {254, Bytes{0xFE}},
-        {255, Bytes{0xFF, 0xFF, 0x00}},
-        {256, Bytes{0xFF, 0x00, 0x01}},
-        {32767, Bytes{0xFF, 0xFF, 0x7F}},
+        {0, LogBytes{0x00}},
+        {1, LogBytes{0x01}},
+        {254, LogBytes{0xFE}},
+        {255, LogBytes{0xFF, 0xFF, 0x00}},
+        {256, LogBytes{0xFF, 0x00, 0x01}},
+        {32767, LogBytes{0xFF, 0xFF, 0x7F}},
     };
     for (const auto& c : cases) {
         const std::string text(static_cast<std::size_t>(c.length), 'x');
         const QByteArray bytes = Stored([&](CArchive& ar) { ar << CString(text); });
         EXPECT_EQ(bytes, c.prefix + Repeat(c.length, 'x')) << c.length;
+        // The tests' own builder must lay strings out the same way.
+        EXPECT_EQ(LogBytes().Str(text).bytes(), bytes) << c.length;
 
         CMemFile file(bytes + "tail");
         CArchive ar(&file, CArchive::load);
@@ -127,17 +129,17 @@ TEST(ArchiveValues, ReadingPastTheEndIsEndOfDataWhereTheValueBegins) {
         ar >> s >> s;
     };
     const Case cases[] = {
-        {"half a word", Bytes{1, 2, 3}, word, CArchiveException::endOfFile, 2},
-        {"three bytes of a long", Bytes{1, 2, 3, 4, 5, 6, 7}, longs, CArchiveException::endOfFile,
-         4},
-        {"no string at all", Bytes{0}, strings, CArchiveException::endOfFile, 1},
-        {"string cut short", Bytes{0, 5, 'a', 'b'}, strings, CArchiveException::endOfFile, 1},
-        {"long prefix cut", Bytes{0, 0xFF, 0x01}, strings, CArchiveException::endOfFile, 1},
-        {"length far beyond the file", Bytes{0, 0xFF, 0xFE, 0x7F, 'a'}, strings,
+        {"half a word", LogBytes{1, 2, 3}, word, CArchiveException::endOfFile, 2},
+        {"three bytes of a long", LogBytes{1, 2, 3, 4, 5, 6, 7}, longs,
+         CArchiveException::endOfFile, 4},
+        {"no string at all", LogBytes{0}, strings, CArchiveException::endOfFile, 1},
+        {"string cut short", LogBytes{0, 5, 'a', 'b'}, strings, CArchiveException::endOfFile, 1},
+        {"long prefix cut", LogBytes{0, 0xFF, 0x01}, strings, CArchiveException::endOfFile, 1},
+        {"length far beyond the file", LogBytes{0, 0xFF, 0xFE, 0x7F, 'a'}, strings,
          CArchiveException::endOfFile, 1},
-        {"length of 32768", Bytes{0, 0xFF, 0x00, 0x80}.data() + Repeat(32768, 'x'), strings,
+        {"length of 32768", LogBytes{0, 0xFF, 0x00, 0x80}.bytes() + Repeat(32768, 'x'), strings,
          CArchiveException::badClass, 1},
-        {"length of 65535", Bytes{0, 0xFF, 0xFF, 0xFF}.data() + Repeat(65535, 'x'), strings,
+        {"length of 65535", LogBytes{0, 0xFF, 0xFF, 0xFF}.bytes() + Repeat(65535, 'x'), strings,
          CArchiveException::badClass, 1},
     };
     for (const auto& c : cases) {
@@ -159,21 +161,21 @@ public:
 
 TEST(ArchiveValues, BufferingDoesNotShowInTheFile) {
     // Values straddle the 512-byte boundary many times over, strings longer than the buffer too.
-    Bytes expected;
+    LogBytes expected;
     CWriteLog file;
     CArchive ar(&file, CArchive::store);
     for (int i = 0; i < 700; ++i) {
         const std::string text(static_cast<std::size_t>(i % 600), char('a' + i % 26));
         ar << std::int32_t{i} << CString(text);
-        expected.Long(i);
+        expected.I32(i);
         if (text.size() < 255)
             expected.Str(text);
         else
-            expected.Add({0xFF}).Word(static_cast<int>(text.size())).Text(text);
+            expected.Add({0xFF}).U16(static_cast<int>(text.size())).Text(text);
         ASSERT_EQ(ar.GetPosition(), expected.size());
     }
     ar.Close();
-    EXPECT_EQ(file.GetData(), expected.data());
+    EXPECT_EQ(file.GetData(), expected.bytes());
     ASSERT_GT(file.m_sizes.size(), 2u);
     for (std::size_t i = 0; i + 1 < file.m_sizes.size(); ++i)
         EXPECT_EQ(file.m_sizes[i], CArchive::bufferSize);
@@ -192,7 +194,7 @@ TEST(ArchiveValues, BufferingDoesNotShowInTheFile) {
 TEST(ArchiveValues, FlushAndSeekStartReadingAgainAtANotedPosition) {
     QByteArray bytes;
     for (int i = 0; i < 400; ++i)
-        bytes += Bytes().Long(i).data();
+        bytes += LogBytes().I32(i).bytes();
     CMemFile file(bytes);
     CArchive ar(&file, CArchive::load);
     std::int32_t l = 0;
@@ -231,7 +233,7 @@ TEST(ArchiveValues, OnlyCloseAndFlushWriteOut) {
     CArchive ar(&flushed, CArchive::store);
     ar << std::int32_t{7};
     ar.Flush();
-    EXPECT_EQ(flushed.GetData(), (Bytes{7, 0, 0, 0}.data()));
+    EXPECT_EQ(flushed.GetData(), (LogBytes{7, 0, 0, 0}.bytes()));
     EXPECT_EQ(ar.GetPosition(), 4);
 }
 

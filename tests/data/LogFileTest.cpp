@@ -56,13 +56,13 @@ TEST(LogFile, EmptyListsAreThreeZeroCountsAndIndexesStartAtTheFirstKindSeen) {
     doc.m_maintList.AddTail(new CMaintenance("01/02/95", "b", 2));
     const QByteArray bytes = Save(doc);
     // The maintenance kind is the first in the file, so its class record is index 1.
-    const QByteArray second = Bytes().Word(0x8001).Str("01/02/95").Str("b").Long(2).Word(0).data();
+    const QByteArray second = LogBytes().U16(0x8001).Str("01/02/95").Str("b").I32(2).U16(0).bytes();
     EXPECT_TRUE(bytes.endsWith(second));
 }
 
 // The older layout: no expense text, value or lists after the trip list.
-Bytes OlderPrefix() {
-    return Bytes().Str("1988").Str("Make").Str("Model").Long(100).Long(900).Long(300).Long(800).Str(
+LogBytes OlderPrefix() {
+    return LogBytes().Str("1988").Str("Make").Str("Model").I32(100).I32(900).I32(300).I32(800).Str(
         "37.50");
 }
 
@@ -83,13 +83,13 @@ TEST(LogFile, OlderLayoutAfterBadIndexEvenWithBytesAfterIt) {
     // Read as the current layout, the open zero trip shifts the trip list so that its class
     // name "CT" becomes a reference tag that was never given out.
     const QByteArray older = OlderPrefix()
-                                 .Raw(Bytes().Word(1).Str("").Str("").Long(0).Long(0).Long(0))
-                                 .Word(1)
+                                 .Raw(LogBytes().U16(1).Str("").Str("").I32(0).I32(0).I32(0))
+                                 .U16(1)
                                  .Add({0xFF, 0xFF})
-                                 .Word(1)
-                                 .Word(5)
+                                 .U16(1)
+                                 .U16(5)
                                  .Text("CTrip")
-                                 .Raw(TripBytes("03/01/88", "Trip", 100, 400, 300));
+                                 .Trip(1, "03/01/88", "Trip", 100, 400, 300);
     for (const QByteArray& bytes : {older, older + "junk"}) {
         CTresslinDoc doc;
         Load(doc, bytes);
@@ -103,30 +103,30 @@ TEST(LogFile, OlderLayoutAfterBadIndexEvenWithBytesAfterIt) {
 TEST(LogFile, OlderLayoutAfterBadSchema) {
     // The memo holds what the current reading takes for a trip list whose class record names
     // "CTrip" with schema 0.
-    const Bytes memo = Bytes{0xAA, 0xBB, 0, 0, 0, 0}
-                           .Long(1)
-                           .Long(2)
-                           .Long(3)
-                           .Word(1)
-                           .Add({0xFF, 0xFF})
-                           .Word(0)
-                           .Word(5)
-                           .Text("CTrip");
-    Bytes older = OlderPrefix().Word(0).Str("");
-    older.Add({static_cast<int>(memo.size())}).Raw(memo).Long(0).Long(0).Long(0).Word(0);
+    const LogBytes memo = LogBytes{0xAA, 0xBB, 0, 0, 0, 0}
+                              .I32(1)
+                              .I32(2)
+                              .I32(3)
+                              .U16(1)
+                              .Add({0xFF, 0xFF})
+                              .U16(0)
+                              .U16(5)
+                              .Text("CTrip");
+    LogBytes older = OlderPrefix().U16(0).Str("");
+    older.Add({static_cast<int>(memo.size())}).Raw(memo).I32(0).I32(0).I32(0).U16(0);
     // Bytes after it do not matter: only running out of data asks the older layout to end there.
-    for (const QByteArray& bytes : {older.data(), older.data() + "junk"}) {
+    for (const QByteArray& bytes : {older.bytes(), older.bytes() + "junk"}) {
         CTresslinDoc doc;
         Load(doc, bytes);
         ExpectOlderVehicle(doc);
-        EXPECT_EQ(doc.m_lastTrip.m_strMemo.str(), memo.data().toStdString());
+        EXPECT_EQ(doc.m_lastTrip.m_strMemo.str(), memo.bytes().toStdString());
         EXPECT_TRUE(doc.m_tripList.IsEmpty());
     }
 }
 
 // Read as the current layout this runs out of data inside the most recent trip.
 QByteArray ShortOlder() {
-    return OlderPrefix().Raw(Bytes().Word(1).Str("").Str("").Long(0).Long(0).Long(0)).Word(0);
+    return OlderPrefix().Raw(LogBytes().U16(1).Str("").Str("").I32(0).I32(0).I32(0)).U16(0);
 }
 
 TEST(LogFile, ShortOlderLayoutIsTakenOnlyWhenItEndsAtTheEndOfTheFile) {

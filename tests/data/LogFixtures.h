@@ -1,12 +1,13 @@
 #pragma once
 
-#include "common/Bytes.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
+#include "support/ExampleLog.h"
+#include "support/LogBytes.h"
 
 #include <QStringList>
 
@@ -40,51 +41,6 @@ inline void FillExample(CTresslinDoc& doc) {
     doc.m_tripList.AddTail(new CTrip("04/19/94", 650, 730, 80, "Supplier"));
     doc.m_maintList.AddTail(new CMaintenance("04/20/94", "Oil change", 730));
     doc.m_expenseList.AddTail(new CExpense("Gas & Oil", "04/18/94", "Fill-up", 25.0f));
-}
-
-inline Bytes TripBytes(const char* date, const char* memo, int start, int end, int total) {
-    return Bytes().Word(1).Str(date).Str(memo).Long(start).Long(end).Long(total);
-}
-
-// The same log as the file the format gives for it, 262 bytes.
-inline QByteArray ExampleBytes() {
-    return Bytes()
-        .Str("1994")
-        .Str("Lumo")
-        .Str("Vester")
-        .Long(500)
-        .Long(730)
-        .Long(230)
-        .Long(230)
-        .Str("100.00")
-        .Str("$     25.00")
-        .Add({0x00, 0x00, 0xC8, 0x41})
-        .Raw(TripBytes("04/19/94", "Supplier", 650, 730, 80))
-        .Word(2)
-        .Add({0xFF, 0xFF})
-        .Word(1)
-        .Word(5)
-        .Text("CTrip")
-        .Raw(TripBytes("04/18/94", "Client visit", 500, 650, 150))
-        .Word(0x8001)
-        .Raw(TripBytes("04/19/94", "Supplier", 650, 730, 80))
-        .Word(1)
-        .Add({0xFF, 0xFF})
-        .Word(0)
-        .Word(12)
-        .Text("CMaintenance")
-        .Str("04/20/94")
-        .Str("Oil change")
-        .Long(730)
-        .Word(1)
-        .Add({0xFF, 0xFF})
-        .Word(0)
-        .Word(8)
-        .Text("CExpense")
-        .Str("Gas & Oil")
-        .Str("04/18/94")
-        .Str("Fill-up")
-        .Add({0x00, 0x00, 0xC8, 0x41});
 }
 
 inline QByteArray Save(CTresslinDoc& doc) {

@@ -41,7 +41,7 @@ TEST(Trip, WritesSixFieldsStartBeforeEndAndKeepsAStoredFlag) {
     EXPECT_EQ(file.GetData().size(), 36);
     EXPECT_EQ(
         file.GetData(),
-        Bytes().Word(0).Str("04/18/94").Str("Client visit").Long(500).Long(650).Long(150).data());
+        LogBytes().U16(0).Str("04/18/94").Str("Client visit").I32(500).I32(650).I32(150).bytes());
 
     CMemFile in(file.GetData());
     CArchive back(&in, CArchive::load);
@@ -56,7 +56,7 @@ TEST(Trip, WritesSixFieldsStartBeforeEndAndKeepsAStoredFlag) {
 }
 
 TEST(Trip, ACutReadTakesTheFlagButNoneOfTheRest) {
-    CMemFile in(Bytes().Word(1).Str("04/18/94").Str("memo").Long(5));
+    CMemFile in(LogBytes().U16(1).Str("04/18/94").Str("memo").I32(5));
     CArchive back(&in, CArchive::load);
     CTrip read("old", 1, 2, 3, "kept");
     read.m_bComplete = 0;

@@ -5,7 +5,7 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "entry/RecordAllocation.h"
-#include "entry/Today.h"
+#include "support/FixedToday.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
 
@@ -13,19 +13,6 @@
 
 #include <string>
 #include <vector>
-
-// Today is 04/18/94 unless a test says otherwise.
-class FixedToday {
-public:
-    explicit FixedToday(QDate date = QDate(1994, 4, 18))
-        : m_previous(SetDateClock([this] { return m_date; })), m_date(date) {}
-    ~FixedToday() { SetDateClock(std::move(m_previous)); }
-    void Set(QDate date) { m_date = date; }
-
-private:
-    DateClock m_previous;
-    QDate m_date;
-};
 
 // The dates of a list's records, head to tail.
 template <class Record> std::vector<std::string> Dates(const CObList& list) {

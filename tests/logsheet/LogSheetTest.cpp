@@ -1,9 +1,9 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
-#include "entry/Today.h"
 #include "logsheet/TresslinView.h"
 #include "resources/EntryDialogs.h"
 #include "resources/LogSheetTemplate.h"
+#include "support/FixedToday.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
 
@@ -23,7 +23,7 @@ namespace {
 // A log with a vehicle and a sheet showing it, as a "Log Sheet" window holds them.
 class LogSheet : public ::testing::Test {
 protected:
-    LogSheet() : m_previousClock(SetDateClock([] { return QDate(1994, 4, 18); })) {
+    LogSheet() {
         doc.m_strYear = "1992";
         doc.m_strMake = "Ford";
         doc.m_strModel = "Escort";
@@ -37,10 +37,7 @@ protected:
         // Not shown: on the offscreen desktop a dialog would not take the activation from it.
         view->resize(800, 600);
     }
-    ~LogSheet() override {
-        view.reset();
-        SetDateClock(std::move(m_previousClock));
-    }
+    ~LogSheet() override { view.reset(); }
 
     // A complete trip in the list and as the last trip, counted in the totals.
     void ListTrip(const char* date, std::int32_t lStart, std::int32_t lEnd) {
@@ -70,13 +67,11 @@ protected:
         EXPECT_EQ(Shown(IDC_SHEET_LAST_MEMO), memo);
     }
 
+    FixedToday today;
     CTresslinDoc doc;
     std::unique_ptr<CTresslinView> view;
     MessageRecorder messages;
     ModalScript script;
-
-private:
-    DateClock m_previousClock;
 };
 
 TEST_F(LogSheet, FormDisablesEveryValueFieldButTheExpensesToDate) {

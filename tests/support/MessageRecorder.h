@@ -12,6 +12,8 @@
 // queue of answers, then with IDOK.
 class MessageRecorder {
 public:
+    using Hook = std::function<void(const QString& text)>;
+
     MessageRecorder();
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder&) = delete;
@@ -19,11 +21,7 @@ public:
 
     void Answer(int nAnswer) { m_answers.push_back(nAnswer); }
     // Runs while each message is "up", as the user would see the screen then.
-    void WhileShown(std::function<void(const QString& text)> hook) {
-        m_whileShown = std::move(hook);
-    }
-    // Makes each message take the focus into a window of its own, as a real message box does.
-    void TakeFocus(bool bTake) { m_bTakeFocus = bTake; }
+    void WhileShown(Hook hook) { m_whileShown = std::move(hook); }
 
     const std::vector<QString>& Texts() const { return m_texts; }
     const std::vector<unsigned>& Types() const { return m_types; }
@@ -36,6 +34,5 @@ private:
     std::vector<QString> m_texts;
     std::vector<unsigned> m_types;
     std::deque<int> m_answers;
-    std::function<void(const QString&)> m_whileShown;
-    bool m_bTakeFocus = false;
+    Hook m_whileShown;
 };

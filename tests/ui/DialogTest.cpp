@@ -5,6 +5,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
+#include "support/TakingFocus.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -297,7 +298,7 @@ TEST_F(DialogTest, FailedFocusCheckTakesTheFocusBackAndCancelsTheClick) {
     // Leaving the count field would check too, if a check could start inside another.
     int nCountChecks = 0;
     dlg.OnKillFocus(ID_COUNT, [&] { ++nCountChecks; });
-    messages.TakeFocus(true);
+    messages.WhileShown(TakingFocus());
     script.Then([&](DialogUser& user) {
         user.Fill(ID_NAME, u""_s);
         user.Key(Qt::Key_Delete);

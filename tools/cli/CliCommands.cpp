@@ -1,41 +1,35 @@
 #include "CliCommands.h"
 
+#include "DocumentGuard.h"
 #include "LogFromJson.h"
 #include "LogToJson.h"
+#include "MessageCapture.h"
+#include "PrintCommand.h"
+#include "data/CsvExport.h"
+#include "data/OdometerCheck.h"
 #include "data/TresslinDoc.h"
-#include "platform/core/MessageBox.h"
 
+#include <QDate>
 #include <QFile>
+
+const char cliUsage[] = "usage: tresslin-cli json FILE.log\n"
+                        "       tresslin-cli build FILE.json OUT.log\n"
+                        "       tresslin-cli csv trips|expenses|maintenance FILE.log OUT.csv\n"
+                        "       tresslin-cli check FILE.log\n"
+                        "       tresslin-cli print trips|expenses|maintenance|summary FILE.log "
+                        "OUT.pdf [--from mm/dd/yy --to mm/dd/yy]\n";
 
 namespace {
 
-// Collects what the open and save steps would show in the warning box instead of showing it.
-class MessageCapture {
-public:
-    MessageCapture()
-        : m_previous(SetMessageBoxSink([this](const QString& text, unsigned) {
-              m_messages.append(text);
-              return IDOK;
-          })) {}
-    ~MessageCapture() { SetMessageBoxSink(std::move(m_previous)); }
-    MessageCapture(const MessageCapture&) = delete;
-    MessageCapture& operator=(const MessageCapture&) = delete;
-
-    QByteArray Text() const { return (m_messages.join(u'\n') + u'\n').toUtf8(); }
-
-private:
-    MessageBoxSink m_previous;
-    QStringList m_messages;
-};
-
-// The document owns its records only as far as DeleteContents goes.
-struct DocumentGuard {
-    CTresslinDoc& doc;
-    ~DocumentGuard() { doc.DeleteContents(); }
-};
-
-const char usage[] = "usage: tresslin-cli json FILE.log\n"
-                     "       tresslin-cli build FILE.json OUT.log\n";
+CsvWriter CsvOfList(const QString& list) {
+    if (list == u"trips")
+        return TripsCsv;
+    if (list == u"expenses")
+        return ExpensesCsv;
+    if (list == u"maintenance")
+        return MaintenanceCsv;
+    return nullptr;
+}
 
 } // namespace
 
@@ -72,11 +66,46 @@ int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err) {
     return exitWhole;
 }
 
+int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteArray& err) {
+    CTresslinDoc doc;
+    DocumentGuard guard{doc};
+    MessageCapture messages;
+    if (!doc.OnOpenDocument(logPath) || !SaveCsvFile(csvPath, csv(doc))) {
+        err += messages.Text();
+        return exitRefused;
+    }
+    return doc.m_bDamaged ? exitDamaged : exitWhole;
+}
+
+int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
+    CTresslinDoc doc;
+    DocumentGuard guard{doc};
+    MessageCapture messages;
+    if (!doc.OnOpenDocument(logPath)) {
+        err += messages.Text();
+        return exitRefused;
+    }
+    const QDate today = QDate::currentDate();
+    const QStringList findings =
+        CheckOdometer(doc, CalendarDate{today.year(), today.month(), today.day()});
+    for (const QString& finding : findings)
+        out += (finding + u'\n').toUtf8();
+    if (findings.isEmpty())
+        out += QByteArray(noOdometerProblems) + '\n';
+    return findings.isEmpty() ? exitWhole : exitFindings;
+}
+
 int RunCli(const QStringList& args, QByteArray& out, QByteArray& err) {
     if (args.size() == 2 && args[0] == u"json")
         return RunJson(args[1], out, err);
     if (args.size() == 3 && args[0] == u"build")
         return RunBuild(args[1], args[2], err);
-    err += usage;
+    if (args.size() == 4 && args[0] == u"csv" && CsvOfList(args[1]))
+        return RunCsv(CsvOfList(args[1]), args[2], args[3], err);
+    if (args.size() == 2 && args[0] == u"check")
+        return RunCheck(args[1], out, err);
+    if (!args.isEmpty() && args[0] == u"print")
+        return RunPrint(args.mid(1), err);
+    err += cliUsage;
     return exitRefused;
 }

@@ -4,14 +4,28 @@
 #include <QString>
 #include <QStringList>
 
+class CTresslinDoc;
+
 // Exit codes of tresslin-cli.
-enum CliExit : int { exitWhole = 0, exitDamaged = 1, exitRefused = 2 };
+enum CliExit : int { exitWhole = 0, exitDamaged = 1, exitRefused = 2, exitFindings = 1 };
 
 // `json FILE.log`: reads the file as the program opens a log and prints it as JSON on `out`.
 int RunJson(const QString& logPath, QByteArray& out, QByteArray& err);
 
 // `build FILE.json OUT.log`: saves a log holding the JSON's values as the program saves one.
 int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err);
+
+// `csv trips|expenses|maintenance FILE.log OUT.csv`: writes one list of the log as the program
+// exports it. A damaged log gives what could be read, and exitDamaged.
+using CsvWriter = QByteArray (*)(const CTresslinDoc&);
+int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteArray& err);
+
+// `check FILE.log`: the odometer check's findings on `out`, one a line; exitFindings when there
+// are any, exitWhole when "No problems found.".
+int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err);
+
+// What a usage error prints.
+extern const char cliUsage[];
 
 // The command line without the program name.
 int RunCli(const QStringList& args, QByteArray& out, QByteArray& err);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class CTresslinDoc;
+
+// A list of a log as a CSV file (RFC 4180): a header row, then one row an entry in list order,
+// CRLF after every row, UTF-8 text from the log's Windows-1252 bytes. A field is quoted when it
+// holds a comma, a quote or a line break. Dates that are calendar dates are written yyyy-mm-dd,
+// any other date text as it stands; amounts with two decimals.
+QByteArray TripsCsv(const CTresslinDoc& doc);       // Date,Memo,Starting,Ending,Total,Complete
+QByteArray ExpensesCsv(const CTresslinDoc& doc);    // Date,Category,Amount,Notes
+QByteArray MaintenanceCsv(const CTresslinDoc& doc); // Date,Odometer,Description
+
+// Writes `bytes` to `path` as a log is saved: whole or not at all, with the save step's
+// messages on failure. True when saved.
+bool SaveCsvFile(const QString& path, const QByteArray& bytes);

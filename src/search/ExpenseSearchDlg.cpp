@@ -1,0 +1,65 @@
+#include "search/ExpenseSearchDlg.h"
+
+#include "data/DateText.h"
+#include "entry/ExpenseDlg.h"
+#include "entry/FieldChecks.h"
+#include "entry/RecordAllocation.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/Windows1252.h"
+#include "platform/ui/ComboBoxItems.h"
+#include "platform/ui/DataExchange.h"
+#include "resources/EntryDialogs.h"
+#include "resources/SearchDialogs.h"
+
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+
+CExpenseSearchDlg::CExpenseSearchDlg(QWidget* pParent)
+    : CRecordSearchDlg<CExpense>(ExpenseSearchTemplate(), pParent) {}
+
+void CExpenseSearchDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, IDC_AMOUNT, m_fAmount);
+    DDX_Text(dx, IDC_SEARCHDATE, m_strSearchDate);
+    DDX_Text(dx, IDC_EXPDATE, m_strDate);
+    DDX_Text(dx, IDC_NOTES, m_strNotes);
+    DDX_CBString(dx, IDC_CATEGORY, m_strCategory);
+}
+
+bool CExpenseSearchDlg::OnInitDialog() {
+    auto* pList = qobject_cast<QComboBox*>(GetDlgItem(IDC_CATEGORY));
+    for (const char* category : CExpenseDlg::categories)
+        AddComboString(*pList, DecodeWindows1252(CString(category)));
+    return CRecordSearchDlg<CExpense>::OnInitDialog();
+}
+
+void CExpenseSearchDlg::CopyEntry(const CExpense& expense) {
+    m_strSearchDate = expense.m_strDate;
+    m_fAmount = expense.m_fAmount;
+    m_strNotes = expense.m_strNotes;
+    m_strCategory = expense.m_strCategory;
+    m_strDate = expense.m_strDate;
+}
+
+// The category is left to the list, which keeps the choice it had.
+void CExpenseSearchDlg::ClearEntry() {
+    m_fAmount = 0.0f;
+    m_strSearchDate.Empty();
+    m_strDate.Empty();
+    m_strNotes.Empty();
+    m_strCategory.Empty();
+}
+
+// What Expenses would store: a date text and a category.
+std::unique_ptr<CExpense> CExpenseSearchDlg::BuildEntry() {
+    CheckDateField(*this, m_strDate, IDC_EXPDATE);
+    if (!IsValidDateText(m_strDate))
+        return nullptr;
+    if (m_strCategory.IsEmpty()) {
+        AfxMessageBox(u"Expenses must have categories!"_s);
+        GotoDlgCtrl(GetDlgItem(IDC_CATEGORY));
+        return nullptr;
+    }
+    return std::unique_ptr<CExpense>(
+        NewRecord<CExpense>(m_strCategory, m_strDate, m_strNotes, m_fAmount));
+}

@@ -1,0 +1,72 @@
+#include "search/SearchCommands.h"
+
+#include "data/RecordTraits.h"
+#include "data/TresslinDoc.h"
+#include "search/ExpenseSearchDlg.h"
+#include "search/MaintSearchDlg.h"
+#include "search/TripSearchDlg.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+// Every value that the recalculation may change.
+struct Totals {
+    explicit Totals(const CTresslinDoc& doc)
+        : lBegin(doc.m_lBeginMileage), lLast(doc.m_lLastMileage), lBusiness(doc.m_lBusinessMileage),
+          lToDate(doc.m_lMilesToDate), strPct(doc.m_strBusinessPct),
+          strExpense(doc.m_strExpenseTotal),
+          nExpenseBits(std::bit_cast<std::uint32_t>(doc.m_fExpenseTotal)) {}
+    bool operator==(const Totals&) const = default;
+
+    std::int32_t lBegin;
+    std::int32_t lLast;
+    std::int32_t lBusiness;
+    std::int32_t lToDate;
+    CString strPct;
+    CString strExpense;
+    std::uint32_t nExpenseBits;
+};
+
+// Runs the attached dialog; `settle` brings the totals up to date after the recalculation.
+template <class Dlg, class Settle> bool RunSearch(CTresslinDoc& doc, Dlg& dlg, Settle settle) {
+    const Totals before(doc);
+    dlg.DoModal();
+    doc.RecalcTotals();
+    settle(dlg);
+    if (!dlg.ChangedEntries() && Totals(doc) == before)
+        return false;
+    doc.SetModifiedFlag();
+    return true;
+}
+
+} // namespace
+
+bool SearchTrips(CTresslinDoc& doc, QWidget* pParent) {
+    CTripSearchDlg dlg(pParent);
+    dlg.AttachList(RecordTraits<CTrip>::List(doc));
+    dlg.AttachLastTrip(doc.m_lastTrip);
+    return RunSearch(doc, dlg, [&](const CTripSearchDlg& done) {
+        // The recalculation leaves totals of trips that are gone: no trips, no miles.
+        if (done.DeletedEntries() && doc.m_tripList.IsEmpty())
+            doc.RemoveTripTotals(nullptr, doc.m_lBeginMileage);
+    });
+}
+
+bool SearchExpenses(CTresslinDoc& doc, QWidget* pParent) {
+    CExpenseSearchDlg dlg(pParent);
+    dlg.AttachList(RecordTraits<CExpense>::List(doc));
+    return RunSearch(doc, dlg, [&](const CExpenseSearchDlg& done) {
+        if (done.DeletedEntries() && doc.m_expenseList.IsEmpty()) {
+            doc.m_fExpenseTotal = 0.0f;
+            doc.m_strExpenseTotal = "$  0.00";
+        }
+    });
+}
+
+bool SearchMaintenance(CTresslinDoc& doc, QWidget* pParent) {
+    CMaintSearchDlg dlg(pParent);
+    dlg.AttachList(RecordTraits<CMaintenance>::List(doc));
+    return RunSearch(doc, dlg, [](const CMaintSearchDlg&) {});
+}

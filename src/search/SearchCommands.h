@@ -1,0 +1,16 @@
+#pragma once
+
+class CTresslinDoc;
+class QWidget;
+
+// The list windows' search-and-edit commands. Each runs its dialog over `pParent` on the log's
+// list; when the dialog closes, however it closes, the totals are recomputed, the log is marked
+// modified when an entry or a total changed, and the result says whether the list window must
+// repaint.
+
+// Edit > Search > Trips: also keeps the log's most recent trip a copy of a listed trip.
+bool SearchTrips(CTresslinDoc& doc, QWidget* pParent = nullptr);
+// Edit > Search > Expenses.
+bool SearchExpenses(CTresslinDoc& doc, QWidget* pParent = nullptr);
+// Edit > Search > Maintenance.
+bool SearchMaintenance(CTresslinDoc& doc, QWidget* pParent = nullptr);

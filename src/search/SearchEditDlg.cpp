@@ -1,0 +1,176 @@
+#include "search/SearchEditDlg.h"
+
+#include "data/DateText.h"
+#include "entry/Today.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/Object.h"
+#include "resources/SearchDialogs.h"
+
+#include <new>
+
+using namespace Qt::StringLiterals;
+
+CSearchEditDlg::CSearchEditDlg(const DialogTemplate& tmpl, QWidget* pParent)
+    : CDialog(tmpl, pParent) {
+    OnCommand(IDC_SEARCH, [this] { OnSearch(); });
+    OnCommand(IDC_NEXT, [this] { OnNext(); });
+    OnCommand(IDC_PREVIOUS, [this] { OnPrevious(); });
+    OnCommand(IDC_UPDATE, [this] { OnUpdateEntry(); });
+    OnCommand(IDC_DELETE, [this] { OnDelete(); });
+}
+
+void CSearchEditDlg::AttachList(CObList& list) {
+    m_pList = &list;
+    m_pos = list.GetHeadPosition();
+}
+
+void CSearchEditDlg::ShowEntry(POSITION pos) {
+    if (pos)
+        CopyFrom(*m_pList->GetAt(pos));
+    else
+        ClearEntry();
+    UpdateData(false);
+}
+
+void CSearchEditDlg::EntryReplaced(const CObject&, const CObject&) {}
+
+void CSearchEditDlg::EntryRemoved(const CObject&) {}
+
+// Shows the first entry whose date does not come before the search date, or the one before it
+// when that one is later; the last entry when none is; nothing when the search date comes
+// before every entry.
+void CSearchEditDlg::OnSearch() {
+    // A refused field has shown its message; the search goes on with the members as they are.
+    UpdateData(true);
+    CString& date = SearchDate();
+    if (!IsValidDateText(date)) {
+        AfxMessageBox(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s);
+        date.Empty();
+        UpdateData(false);
+        GotoDlgCtrl(GetDlgItem(IDC_SEARCHDATE));
+        return;
+    }
+    if (m_pList->IsEmpty())
+        return;
+    if (m_pList->GetCount() == 1) {
+        m_pos = m_pList->GetHeadPosition();
+        ShowEntry(m_pos);
+        return;
+    }
+    for (POSITION pos = m_pList->GetHeadPosition(); pos;) {
+        const POSITION here = pos;
+        const CString& entryDate = DateOf(*m_pList->GetNext(pos));
+        if (DateComesAfter(date, entryDate))
+            continue;
+        // A later entry: the one before it, which the walk would find equal next.
+        m_pos = here;
+        if (!(date == entryDate))
+            m_pList->GetPrev(m_pos);
+        ShowEntry(m_pos);
+        return;
+    }
+    m_pos = m_pList->GetTailPosition();
+    ShowEntry(m_pos);
+}
+
+void CSearchEditDlg::OnNext() {
+    if (!m_pos)
+        return;
+    POSITION next = m_pos;
+    m_pList->GetNext(next);
+    if (!next) {
+        AfxMessageBox(u"You're at the end of the list!"_s);
+        return;
+    }
+    m_pos = next;
+    ShowEntry(m_pos);
+}
+
+void CSearchEditDlg::OnPrevious() {
+    if (!m_pos)
+        return;
+    POSITION previous = m_pos;
+    m_pList->GetPrev(previous);
+    if (!previous) {
+        AfxMessageBox(u"You're at the beginning of the list!"_s);
+        return;
+    }
+    m_pos = previous;
+    ShowEntry(m_pos);
+}
+
+void CSearchEditDlg::OnUpdateEntry() {
+    if (!UpdateData(true) || !m_pos)
+        return;
+    try {
+        std::unique_ptr<CObject> pEntry = MakeEntry();
+        if (!pEntry || SameEntry(*pEntry, *m_pList->GetAt(m_pos)))
+            return;
+        Replace(std::move(pEntry));
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(u"Command failed."_s);
+        return;
+    }
+    m_bChanged = true;
+    // The fields show what was stored.
+    UpdateData(false);
+}
+
+void CSearchEditDlg::Replace(std::unique_ptr<CObject> pEntry) {
+    CObject* pOld = m_pList->GetAt(m_pos);
+    const CString& date = DateOf(*pEntry);
+    if (FitsAt(m_pos, date)) {
+        m_pList->SetAt(m_pos, pEntry.get());
+    } else {
+        // Insert first: when the list cannot grow, it is left as it was.
+        const POSITION before = PlaceFor(date, m_pos);
+        const POSITION moved =
+            before ? m_pList->InsertBefore(before, pEntry.get()) : m_pList->AddTail(pEntry.get());
+        m_pList->RemoveAt(m_pos);
+        m_pos = moved;
+    }
+    const std::unique_ptr<CObject> pDone(pOld);
+    EntryReplaced(*pDone, *pEntry.release());
+}
+
+// Whether an entry of `date` at pos keeps the list in date order there.
+bool CSearchEditDlg::FitsAt(POSITION pos, const CString& date) const {
+    POSITION previous = pos;
+    m_pList->GetPrev(previous);
+    POSITION next = pos;
+    m_pList->GetNext(next);
+    return (!previous || !DateComesAfter(DateOf(*m_pList->GetAt(previous)), date)) &&
+           (!next || !DateComesAfter(date, DateOf(*m_pList->GetAt(next))));
+}
+
+// Where the entry commands would put a new entry of `date`, leaving out the entry at `skip`:
+// at the end when it is dated today, else before the first entry dated after it.
+POSITION CSearchEditDlg::PlaceFor(const CString& date, POSITION skip) const {
+    if (date == GetTodayDate())
+        return nullptr;
+    for (POSITION pos = m_pList->GetHeadPosition(); pos;) {
+        const POSITION here = pos;
+        const CObject* pEntry = m_pList->GetNext(pos);
+        if (here != skip && DateComesAfter(DateOf(*pEntry), date))
+            return here;
+    }
+    return nullptr;
+}
+
+void CSearchEditDlg::OnDelete() {
+    if (!m_pos)
+        return;
+    POSITION shown = m_pos;
+    m_pList->GetNext(shown);
+    if (!shown)
+        shown = m_pList->GetHeadPosition();
+    if (shown == m_pos)
+        shown = nullptr;
+    ShowEntry(shown);
+    const std::unique_ptr<CObject> pOld(m_pList->GetAt(m_pos));
+    m_pList->RemoveAt(m_pos);
+    m_pos = shown;
+    m_bChanged = true;
+    m_bDeleted = true;
+    EntryRemoved(*pOld);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/ObList.h"
+#include "platform/core/String.h"
+#include "platform/ui/Dialog.h"
+
+#include <memory>
+
+class CObject;
+
+// Finds an entry of one list by its date, steps through the list, and changes or deletes the
+// entry shown, on the list itself while the dialog is open. A kind of entry brings its dialog
+// template, its members and their exchange, and the few steps below that know its fields.
+class CSearchEditDlg : public CDialog {
+    Q_OBJECT
+public:
+    // The list searched and edited; the current entry is its first, while the fields are empty.
+    void AttachList(CObList& list);
+
+    // An Update or a Delete has changed the list.
+    bool ChangedEntries() const { return m_bChanged; }
+    // A Delete has removed an entry.
+    bool DeletedEntries() const { return m_bDeleted; }
+
+    POSITION m_pos = nullptr;
+    CObList* m_pList = nullptr;
+
+protected:
+    CSearchEditDlg(const DialogTemplate& tmpl, QWidget* pParent);
+
+    // Copies the entry at pos into the members, or clears them when there is none, then
+    // writes every member into its field. The current entry stays as it was.
+    void ShowEntry(POSITION pos);
+
+    // The member that the search date field exchanges.
+    virtual CString& SearchDate() = 0;
+    virtual const CString& DateOf(const CObject& entry) const = 0;
+    virtual void CopyFrom(const CObject& entry) = 0;
+    virtual void ClearEntry() = 0;
+    // The entry that the members describe, or null when the entry dialogs would refuse it (the
+    // message has been shown and the focus is on the field concerned).
+    virtual std::unique_ptr<CObject> MakeEntry() = 0;
+    virtual bool SameEntry(const CObject& a, const CObject& b) const = 0;
+    // Told after `now` has taken the list place of `old`, and after `old` has left the list;
+    // `old` is destroyed right after.
+    virtual void EntryReplaced(const CObject& old, const CObject& now);
+    virtual void EntryRemoved(const CObject& old);
+
+private:
+    void OnSearch();
+    void OnNext();
+    void OnPrevious();
+    void OnUpdateEntry();
+    void OnDelete();
+
+    // Puts `pEntry` in place of the current entry: at its place while its date still sits
+    // between its neighbours', else where a new entry of that date would go.
+    void Replace(std::unique_ptr<CObject> pEntry);
+    bool FitsAt(POSITION pos, const CString& date) const;
+    POSITION PlaceFor(const CString& date, POSITION skip) const;
+
+    bool m_bChanged = false;
+    bool m_bDeleted = false;
+};

@@ -1,0 +1,97 @@
+#include "search/TripSearchDlg.h"
+
+#include "data/DateText.h"
+#include "entry/FieldChecks.h"
+#include "entry/RecordAllocation.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/DataExchange.h"
+#include "resources/EntryDialogs.h"
+#include "resources/SearchDialogs.h"
+
+using namespace Qt::StringLiterals;
+
+CTripSearchDlg::CTripSearchDlg(QWidget* pParent)
+    : CRecordSearchDlg<CTrip>(TripSearchTemplate(), pParent) {
+    const auto check = [this] {
+        CheckMileageFields(*this, m_lStarting, m_lEnding, m_lTotal, IDC_ENDING);
+    };
+    OnKillFocus(IDC_STARTING, check);
+    OnKillFocus(IDC_ENDING, check);
+}
+
+void CTripSearchDlg::AttachLastTrip(CTrip& lastTrip) {
+    m_pLastTrip = &lastTrip;
+    m_pLastCopy = nullptr;
+    if (!lastTrip.m_bComplete)
+        return;
+    // The copy is the latest listed trip that holds the same values.
+    for (POSITION pos = m_pList->GetTailPosition(); pos;) {
+        const CObject* pTrip = m_pList->GetPrev(pos);
+        if (RecordTraits<CTrip>::Same(As(*pTrip), lastTrip)) {
+            m_pLastCopy = pTrip;
+            return;
+        }
+    }
+}
+
+void CTripSearchDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, IDC_SEARCHDATE, m_strDate);
+    DDX_Text(dx, IDC_ENDING, m_lEnding);
+    DDX_Text(dx, IDC_MEMO, m_strMemo);
+    DDX_Text(dx, IDC_STARTING, m_lStarting);
+    DDX_Text(dx, IDC_TOTAL, m_lTotal);
+}
+
+void CTripSearchDlg::CopyEntry(const CTrip& trip) {
+    m_strDate = trip.m_strDate;
+    m_lEnding = trip.m_lEndMileage;
+    m_strMemo = trip.m_strMemo;
+    m_lStarting = trip.m_lStartMileage;
+    m_lTotal = trip.m_lTotalMileage;
+}
+
+void CTripSearchDlg::ClearEntry() {
+    m_strDate.Empty();
+    m_strMemo.Empty();
+    m_lEnding = 0;
+    m_lStarting = 0;
+    m_lTotal = 0;
+}
+
+// What Log Entry would store: a date text, an ending not below the starting mileage, and the
+// total worked out from them.
+std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
+    CheckDateField(*this, m_strDate, IDC_SEARCHDATE);
+    if (!IsValidDateText(m_strDate))
+        return nullptr;
+    if (m_lEnding != 0 && m_lEnding < m_lStarting) {
+        AfxMessageBox(u"Ending Mileage must be greater than Starting Mileage"_s);
+        GotoDlgCtrl(GetDlgItem(IDC_ENDING));
+        return nullptr;
+    }
+    // 32-bit arithmetic, wrapping as the stored mileages do.
+    m_lTotal = m_lEnding == 0 ? 0
+                              : static_cast<std::int32_t>(static_cast<std::uint32_t>(m_lEnding) -
+                                                          static_cast<std::uint32_t>(m_lStarting));
+    return std::unique_ptr<CTrip>(
+        NewRecord<CTrip>(m_strDate, m_lStarting, m_lEnding, m_lTotal, m_strMemo));
+}
+
+void CTripSearchDlg::EntryReplaced(const CObject& old, const CObject& now) {
+    if (&old != m_pLastCopy)
+        return;
+    *m_pLastTrip = As(now);
+    m_pLastCopy = &now;
+}
+
+void CTripSearchDlg::EntryRemoved(const CObject& old) {
+    if (&old != m_pLastCopy)
+        return;
+    if (m_pList->IsEmpty()) {
+        m_pLastTrip->Set(CString(), 0, 0, 0, CString());
+        m_pLastCopy = nullptr;
+        return;
+    }
+    m_pLastCopy = m_pList->GetTail();
+    *m_pLastTrip = As(*m_pLastCopy);
+}

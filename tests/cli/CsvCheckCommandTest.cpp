@@ -1,0 +1,64 @@
+#include "CliTestSupport.h"
+#include "ExampleJson.h"
+#include "support/ExampleLog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(CsvCommand, WritesEachListOfTheLog) {
+    const struct {
+        QString list;
+        QByteArray csv;
+    } cases[] = {
+        {u"trips"_s, "Date,Memo,Starting,Ending,Total,Complete\r\n"
+                     "1994-04-18,Client visit,500,650,150,Yes\r\n"
+                     "1994-04-19,Supplier,650,730,80,Yes\r\n"},
+        {u"expenses"_s, "Date,Category,Amount,Notes\r\n1994-04-18,Gas & Oil,25.00,Fill-up\r\n"},
+        {u"maintenance"_s, "Date,Odometer,Description\r\n1994-04-20,730,Oil change\r\n"},
+    };
+    CliFolder folder;
+    const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());
+    for (const auto& c : cases) {
+        const CliRun run = Cli({u"csv"_s, c.list, log, folder.Path(c.list + u".csv"_s)});
+        EXPECT_EQ(run.code, exitWhole) << run.err.constData();
+        EXPECT_EQ(ReadBytes(folder.Path(c.list + u".csv"_s)), c.csv) << c.list.toStdString();
+    }
+}
+
+TEST(CsvCommand, RefusesAnUnknownListAndALogTheProgramWouldNotOpen) {
+    CliFolder folder;
+    const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());
+    const CliRun unknown = Cli({u"csv"_s, u"fuel"_s, log, folder.Path(u"out.csv"_s)});
+    EXPECT_EQ(unknown.code, exitRefused);
+    EXPECT_TRUE(unknown.err.startsWith("usage: tresslin-cli")) << unknown.err.constData();
+
+    const CliRun missing =
+        Cli({u"csv"_s, u"trips"_s, folder.Path(u"none.log"_s), folder.Path(u"out.csv"_s)});
+    EXPECT_EQ(missing.code, exitRefused);
+    EXPECT_TRUE(missing.err.contains("Cannot find this file.")) << missing.err.constData();
+    EXPECT_EQ(folder.Entries(), QStringList{u"lumo.log"_s});
+}
+
+TEST(CheckCommand, PrintsTheFindingsAndExitsOneWhenThereAreAny) {
+    CliFolder folder;
+    const CliRun clean = Cli({u"check"_s, folder.Put(u"lumo.log"_s, ExampleBytes())});
+    EXPECT_EQ(clean.code, exitWhole);
+    EXPECT_EQ(clean.out, "No problems found.\n");
+
+    // The second listed trip starts 10 miles after the first one ended.
+    QByteArray json = exampleJson;
+    const qsizetype trips = json.indexOf("\"trips\"");
+    json.replace(json.indexOf("\"start\": 650", trips), 12, "\"start\": 660");
+    ASSERT_EQ(folder.Build(json).code, exitWhole);
+    const CliRun gap = Cli({u"check"_s, folder.Path(u"out.log"_s)});
+    EXPECT_EQ(gap.code, exitFindings);
+    EXPECT_EQ(gap.out.toStdString(),
+              "04/19/94 \"Supplier\": starts at 660, 10 miles above the end of the trip "
+              "above it (650); 10 miles driven that the log does not hold (log them as "
+              "personal driving).\n");
+}
+
+} // namespace

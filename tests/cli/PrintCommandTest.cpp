@@ -1,0 +1,47 @@
+#include "CliTestSupport.h"
+#include "support/ExampleLog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Everything the print options or the open step would refuse exits 2 with its message, before
+// any page is drawn, and leaves no PDF.
+TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
+    CliFolder folder;
+    const QString log = folder.Put(QStringLiteral("lumo.log"), ExampleBytes());
+    const QString missing = folder.Path(QStringLiteral("missing.log"));
+    const QString pdf = folder.Path(QStringLiteral("out.pdf"));
+    const auto s = [](const char* text) { return QString::fromLatin1(text); };
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{s("print"), s("trips"), log}, "usage: tresslin-cli"},
+        {{s("print"), s("journeys"), log, pdf}, "usage: tresslin-cli"},
+        {{s("print"), s("trips"), log, pdf, s("--from")}, "usage: tresslin-cli"},
+        {{s("print"), s("trips"), log, pdf, s("--since"), s("01/01/94")}, "usage: tresslin-cli"},
+        {{s("print"), s("trips"), log, pdf, s("--from"), s("01/01/94"), s("--from"), s("02/01/94")},
+         "usage: tresslin-cli"},
+        {{s("print"), s("summary"), log, pdf, s("--from"), s("01/01/94"), s("--to"), s("02/01/94")},
+         "usage: tresslin-cli"},
+        {{s("print"), s("trips"), log, pdf, s("--from"), s("01/01/94")},
+         "Both ending and beginning dates must be entered in the proper format.\n"},
+        {{s("print"), s("expenses"), log, pdf, s("--to"), s("01/01/94")},
+         "Both ending and beginning dates must be entered in the proper format.\n"},
+        {{s("print"), s("trips"), log, pdf, s("--from"), s("4/5/94"), s("--to"), s("12/31/94")},
+         "4/5/94: Date format must be mm/dd/yy\nExample : 04/18/94\n"},
+        {{s("print"), s("maintenance"), log, pdf, s("--to"), s("12/31/1994"), s("--from"),
+          s("01/01/94")},
+         "12/31/1994: Date format must be mm/dd/yy\nExample : 04/18/94\n"},
+        {{s("print"), s("summary"), missing, pdf}, "missing.log"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli(c.args);
+        EXPECT_EQ(run.code, exitRefused) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(pdf)) << c.args.join(u' ').toStdString();
+    }
+}
+
+} // namespace

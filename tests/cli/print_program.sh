@@ -1,0 +1,83 @@
+#!/bin/sh
+# Runs the real tresslin-cli print and reads its PDFs back with pdftotext: texts, their order,
+# the date range and a second page.
+set -eu
+cli=$1
+dir=$2
+rm -rf "$dir"
+mkdir -p "$dir"
+
+# Trips across a year end, and 58 more for a second page (56 rows fit on a Letter page).
+{
+    printf '{"layout": "current", "damaged": null, "year": "1994", "make": "Lumo", "model": "Vester",\n'
+    printf ' "beginMileage": 500, "lastMileage": 730, "businessMileage": 230, "milesToDate": 1234567890,\n'
+    printf ' "businessPct": "100.00", "expenseTotalText": "$     25.00", "expenseTotal": 25,\n'
+    printf ' "lastTrip": {"complete": 0, "date": "", "memo": "", "start": 0, "end": 0, "total": 0},\n'
+    printf ' "trips": [\n'
+    printf '  {"complete": 1, "date": "11/30/93", "memo": "Before", "start": 1, "end": 2, "total": 1},\n'
+    printf '  {"complete": 1, "date": "12/15/93", "memo": "December", "start": 2, "end": 3, "total": 1},\n'
+    printf '  {"complete": 1, "date": "01/20/94", "memo": "January", "start": 3, "end": 4, "total": 1},\n'
+    printf '  {"complete": 1, "date": "02/15/93", "memo": "Last year", "start": 4, "end": 1234567890, "total": 1234567886}'
+    i=1
+    while [ $i -le 58 ]; do
+        printf ',\n  {"complete": 1, "date": "03/01/95", "memo": "Row %d", "start": %d, "end": %d, "total": 1}' $i $i $((i + 1))
+        i=$((i + 1))
+    done
+    printf '\n ],\n "maintenance": [], "expenses": []}\n'
+} > "$dir/log.json"
+"$cli" build "$dir/log.json" "$dir/in.log"
+
+# The lines of the PDF's text that hold any of the words given, in page order.
+lines() {
+    pdftotext -layout "$1" - | grep -E "$2" | sed 's/  */ /g; s/^ //'
+}
+
+"$cli" print trips "$dir/in.log" "$dir/range.pdf" --from 12/01/93 --to 01/31/94
+lines "$dir/range.pdf" 'TRIP|DATE|/9' > "$dir/range.txt"
+cat > "$dir/range.expected" <<'TXT'
+TRIP LOG
+DATE MEMO STARTING ENDING TOTAL
+12/15/93 December 2 3 1
+01/20/94 January 3 4 1
+TXT
+diff "$dir/range.expected" "$dir/range.txt"
+
+"$cli" print trips "$dir/in.log" "$dir/all.pdf"
+[ "$(pdfinfo "$dir/all.pdf" | sed -n 's/^Pages: *//p')" = 2 ]
+pdftotext -f 1 -l 1 -layout "$dir/all.pdf" "$dir/page1.txt"
+pdftotext -f 2 -l 2 -layout "$dir/all.pdf" "$dir/page2.txt"
+grep -q '02/15/93 *Last year *4 *1234567890 *1234567886' "$dir/page1.txt"
+grep -q 'Row 52 ' "$dir/page1.txt"
+! grep -q 'Row 53 ' "$dir/page1.txt"
+tr -d '\f' < "$dir/page2.txt" | sed 's/  */ /g; s/^ //' | grep -E '.' > "$dir/page2.lines"
+cat > "$dir/page2.expected" <<'TXT'
+TRIP LOG
+DATE MEMO STARTING ENDING TOTAL
+03/01/95 Row 53 53 54 1
+03/01/95 Row 54 54 55 1
+03/01/95 Row 55 55 56 1
+03/01/95 Row 56 56 57 1
+03/01/95 Row 57 57 58 1
+03/01/95 Row 58 58 59 1
+TXT
+diff "$dir/page2.expected" "$dir/page2.lines"
+
+"$cli" print summary "$dir/in.log" "$dir/summary.pdf"
+pdftotext -layout "$dir/summary.pdf" - | tr -d '\f' | sed 's/  */ /g; s/^ //' | grep -E '.' > "$dir/summary.txt"
+cat > "$dir/summary.expected" <<'TXT'
+MILEAGE LOG
+Vehicle Information
+Year : 1994
+Make : Lumo
+Model : Vester
+Miles To Date : 1234567890 Total Expenses : $ 25.00
+Business Mileage : 230 Business Use Pct : 100.00 %
+TXT
+diff "$dir/summary.expected" "$dir/summary.txt"
+
+status=0
+"$cli" print trips "$dir/in.log" "$dir/bad.pdf" --from 4/5/94 --to 12/31/94 2> "$dir/bad.txt" || status=$?
+[ "$status" -eq 2 ]
+[ ! -e "$dir/bad.pdf" ]
+grep -q 'Date format must be mm/dd/yy' "$dir/bad.txt"
+echo "tresslin-cli: print writes the pages it is asked for"

@@ -1,0 +1,122 @@
+#include "data/CsvExport.h"
+#include "LogFixtures.h"
+#include "platform/core/FileLayer.h"
+#include "platform/core/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+// The row of a one-trip log after the header row.
+QByteArray TripRow(const CString& date, const CString& memo) {
+    CTresslinDoc doc;
+    doc.m_tripList.AddTail(new CTrip(date, 500, 650, 150, memo));
+    const QByteArray csv = TripsCsv(doc);
+    doc.DeleteContents();
+    const QByteArray header = "Date,Memo,Starting,Ending,Total,Complete\r\n";
+    EXPECT_TRUE(csv.startsWith(header)) << csv.constData();
+    return csv.mid(header.size());
+}
+
+TEST(CsvExport, QuotesOnlyWhatNeedsItAndWritesUtf8) {
+    const struct {
+        CString memo;
+        QByteArray field;
+    } cases[] = {
+        {"Client visit", "Client visit"},
+        {"", ""},
+        {"Smith, Jones", "\"Smith, Jones\""},
+        {"the \"big\" one", "\"the \"\"big\"\" one\""},
+        {"\"", "\"\"\"\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {"lone\nfeed", "\"lone\nfeed\""},
+        {"caf\xE9", "caf\xC3\xA9"},
+        // 0x80 to 0x9F: the euro, the ellipsis, S caron, Y diaeresis, and an unassigned byte
+        {"\x80\x85\x8A\x9F\x81", "\xE2\x82\xAC\xE2\x80\xA6\xC5\xA0\xC5\xB8\xC2\x81"},
+        {"\x93quoted\x94, too", "\"\xE2\x80\x9Cquoted\xE2\x80\x9D, too\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TripRow("04/18/94", c.memo), "1994-04-18," + c.field + ",500,650,150,Yes\r\n")
+            << c.memo.GetString();
+}
+
+TEST(CsvExport, CalendarDatesBecomeIsoAndOtherDatesStandAsTheyAre) {
+    const struct {
+        CString date;
+        QByteArray field;
+    } cases[] = {
+        {"04/18/94", "1994-04-18"},   {"01/01/69", "1969-01-01"},
+        {"12/31/68", "2068-12-31"},   {"02/29/96", "1996-02-29"},
+        {"02/30/94", "02/30/94"},     {"13/01/94", "13/01/94"},
+        {"4/18/94", "4/18/94"},       {"", ""},
+        {"0,/18/94", "\"0,/18/94\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TripRow(c.date, "m"), c.field + ",m,500,650,150,Yes\r\n") << c.date.GetString();
+}
+
+TEST(CsvExport, EachListWithItsHeaderRow) {
+    CTresslinDoc doc;
+    FillExample(doc);
+    auto* pOpen = new CTrip("04/20/94", 730, 0, 0, "Open");
+    doc.m_tripList.AddTail(pOpen);
+    pOpen->m_bComplete = 0;
+    doc.m_expenseList.AddTail(new CExpense("Tolls", "xx/yy/zz", "Bridge\r\nback", 12.345f));
+    doc.m_expenseList.AddTail(new CExpense("", "05/01/94", "", -3.999f));
+    doc.m_maintList.AddTail(new CMaintenance("05/02/94", "Tires, all four", -1));
+
+    EXPECT_EQ(TripsCsv(doc), "Date,Memo,Starting,Ending,Total,Complete\r\n"
+                             "1994-04-18,Client visit,500,650,150,Yes\r\n"
+                             "1994-04-19,Supplier,650,730,80,Yes\r\n"
+                             "1994-04-20,Open,730,0,0,No\r\n");
+    EXPECT_EQ(ExpensesCsv(doc), "Date,Category,Amount,Notes\r\n"
+                                "1994-04-18,Gas & Oil,25.00,Fill-up\r\n"
+                                "xx/yy/zz,Tolls,12.35,\"Bridge\r\nback\"\r\n"
+                                "1994-05-01,,-4.00,\r\n");
+    EXPECT_EQ(MaintenanceCsv(doc), "Date,Odometer,Description\r\n"
+                                   "1994-04-20,730,Oil change\r\n"
+                                   "1994-05-02,-1,\"Tires, all four\"\r\n");
+    doc.DeleteContents();
+
+    CTresslinDoc empty;
+    EXPECT_EQ(MaintenanceCsv(empty), "Date,Odometer,Description\r\n");
+}
+
+// Fails every write with a full disk.
+class CFullDisk : public CFileLayer {
+public:
+    std::size_t Write(std::FILE*, const void*, std::size_t) override {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+TEST(CsvExport, SavesAsALogIsSavedAndLeavesTheOldFileWholeOnFailure) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("trips.csv"));
+    std::vector<QString> messages;
+    SetMessageBoxSink([&](const QString& text, unsigned) {
+        messages.push_back(text);
+        return IDOK;
+    });
+    EXPECT_TRUE(SaveCsvFile(path, "Date\r\nx\r\n"));
+    CDocument::SetFileLayer(std::make_shared<CFullDisk>());
+    EXPECT_FALSE(SaveCsvFile(path, "Date\r\ny\r\n"));
+    CDocument::SetFileLayer(nullptr);
+    SetMessageBoxSink(nullptr);
+
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Destination disk drive is full.")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "Date\r\nx\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("trips.csv")});
+}
+
+} // namespace

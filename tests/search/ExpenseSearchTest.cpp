@@ -1,0 +1,167 @@
+#include "SearchFixture.h"
+#include "resources/EntryDialogs.h"
+#include "resources/SearchDialogs.h"
+#include "search/SearchCommands.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const QString numberMessage = u"Please enter a number."_s;
+
+class ExpenseSearch : public SearchTest {
+protected:
+    ExpenseSearch() {
+        AddExpense("01/05/94", 10.0f, "Tolls", "bridge");
+        AddExpense("01/12/94", 12.5f, "Gas & Oil", "fill up");
+        AddExpense("02/01/94", 40.0f, "Tires", "front");
+    }
+    bool Run(std::function<void(DialogUser&)> steps) {
+        script.Then(std::move(steps));
+        return SearchExpenses(doc);
+    }
+    void Search(DialogUser& user, const QString& date) {
+        user.Fill(IDC_SEARCHDATE, date);
+        user.Click(IDC_SEARCH);
+    }
+};
+
+TEST_F(ExpenseSearch, DialogTabOrderCategoriesAndNotesLines) {
+    Run([&](DialogUser& user) {
+        EXPECT_EQ(user.Dialog().windowTitle(), u"Search and Edit Expenses"_s);
+        EXPECT_TRUE(qobject_cast<QPushButton*>(user.Item(IDC_SEARCH))->isDefault());
+        auto* pList = qobject_cast<QComboBox*>(user.Item(IDC_CATEGORY));
+        ASSERT_NE(pList, nullptr);
+        QStringList items;
+        for (int i = 0; i < pList->count(); ++i)
+            items << pList->itemText(i);
+        EXPECT_EQ(items, (QStringList{u"Gas & Oil"_s, u"Inspection"_s, u"Insurance"_s,
+                                      u"License/Registration"_s, u"Other"_s, u"Parts"_s,
+                                      u"Repairs"_s, u"Tires"_s, u"Tolls"_s}));
+        EXPECT_EQ(pList->currentIndex(), -1);
+        EXPECT_EQ(user.Text(IDC_AMOUNT), u"0."_s);
+
+        std::vector<int> order{user.FocusID()};
+        for (int i = 0; i < 12; ++i) {
+            user.Tab();
+            order.push_back(user.FocusID());
+        }
+        EXPECT_THAT(order, ElementsAre(IDC_SEARCHDATE, IDC_SEARCH, IDC_AMOUNT, IDC_CATEGORY,
+                                       IDC_NOTES, IDC_EXPDATE, IDC_UPDATE, IDOK, IDC_NEXT,
+                                       IDC_PREVIOUS, IDC_DELETE, IDCANCEL, IDC_SEARCHDATE));
+
+        user.Type(u"01/12/94"_s);
+        user.Enter();
+        EXPECT_EQ(user.Text(IDC_NOTES), u"fill up"_s);
+        user.Click(IDC_NOTES);
+        user.Key(Qt::Key_End, Qt::ControlModifier);
+        user.Enter();
+        EXPECT_EQ(user.Text(IDC_NOTES), u"fill up\n"_s);
+        EXPECT_FALSE(user.Ended());
+        user.Click(IDCANCEL);
+    });
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+TEST_F(ExpenseSearch, SearchFillsBothDatesAndClearingKeepsTheCategory) {
+    Run([&](DialogUser& user) {
+        Search(user, u"01/20/94"_s);
+        EXPECT_EQ(user.Text(IDC_SEARCHDATE), u"01/12/94"_s);
+        EXPECT_EQ(user.Text(IDC_EXPDATE), u"01/12/94"_s);
+        EXPECT_EQ(user.Text(IDC_AMOUNT), u"12.5"_s);
+        EXPECT_EQ(user.Text(IDC_CATEGORY), u"Gas & Oil"_s);
+
+        Search(user, u"01/01/94"_s);
+        EXPECT_EQ(Current(user), -1);
+        for (int nID : {int(IDC_SEARCHDATE), int(IDC_EXPDATE), int(IDC_NOTES)})
+            EXPECT_EQ(user.Text(nID), u""_s);
+        EXPECT_EQ(user.Text(IDC_AMOUNT), u"0."_s);
+        EXPECT_EQ(user.Text(IDC_CATEGORY), u"Gas & Oil"_s);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+// A refused amount stops the reading before the search date: the search runs on the date the
+// dialog held, which is empty until one has been read or shown.
+TEST_F(ExpenseSearch, BadAmountSearchesWithTheDateHeldBefore) {
+    Run([&](DialogUser& user) {
+        user.Fill(IDC_AMOUNT, u"abc"_s);
+        Search(user, u"02/01/94"_s);
+        EXPECT_THAT(messages.Texts(), ElementsAre(numberMessage, dateMessage));
+        EXPECT_EQ(user.Text(IDC_NOTES), u""_s);
+
+        Search(user, u"01/05/94"_s);
+        user.Fill(IDC_AMOUNT, u"abc"_s);
+        Search(user, u"02/01/94"_s);
+        EXPECT_THAT(messages.Texts(), ElementsAre(numberMessage, dateMessage, numberMessage));
+        EXPECT_EQ(user.Text(IDC_NOTES), u"bridge"_s);
+        EXPECT_EQ(user.Text(IDC_SEARCHDATE), u"01/05/94"_s);
+
+        messages.Clear();
+        user.Fill(IDC_AMOUNT, u"abc"_s);
+        user.Click(IDC_UPDATE);
+        user.Click(IDOK);
+        EXPECT_THAT(messages.Texts(), ElementsAre(numberMessage, numberMessage));
+        EXPECT_FALSE(user.Ended());
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(At<CExpense>(doc.m_expenseList, 0).m_fAmount, 10.0f);
+}
+
+TEST_F(ExpenseSearch, UpdateStoresTheExpenseDateInDateOrder) {
+    Run([&](DialogUser& user) {
+        Search(user, u"01/05/94"_s);
+        user.Fill(IDC_SEARCHDATE, u"zz"_s); // not used by Update
+        user.Fill(IDC_EXPDATE, u"06/01/94"_s);
+        user.Fill(IDC_AMOUNT, u"11.25"_s);
+        user.Choose(IDC_CATEGORY, u"Parts"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 2);
+        user.Click(IDC_PREVIOUS);
+        EXPECT_EQ(user.Text(IDC_NOTES), u"front"_s);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_THAT(Dates<CExpense>(doc.m_expenseList),
+                ElementsAre("01/12/94", "02/01/94", "06/01/94"));
+    const CExpense& moved = At<CExpense>(doc.m_expenseList, 2);
+    EXPECT_EQ(moved.m_fAmount, 11.25f);
+    EXPECT_EQ(moved.m_strCategory, "Parts");
+    EXPECT_EQ(moved.m_strNotes, "bridge");
+    EXPECT_EQ(doc.m_strExpenseTotal, "63.75");
+}
+
+TEST_F(ExpenseSearch, UpdateRefusesABadDateAndAnEmptyCategory) {
+    doc.m_expenseList.AddTail(new CExpense("", "03/01/94", "none", 5.0f));
+    Run([&](DialogUser& user) {
+        // A list that has never shown a category reads empty.
+        Search(user, u"03/01/94"_s);
+        EXPECT_EQ(user.Text(IDC_CATEGORY), u""_s);
+        user.Fill(IDC_NOTES, u"changed"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_THAT(messages.Texts(), ElementsAre(u"Expenses must have categories!"_s));
+        EXPECT_FALSE(user.Ended());
+
+        Search(user, u"01/05/94"_s);
+        user.Fill(IDC_EXPDATE, u"6/1/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_THAT(messages.Texts(),
+                    ElementsAre(u"Expenses must have categories!"_s, dateMessage));
+        EXPECT_EQ(user.FocusID(), IDC_EXPDATE);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(At<CExpense>(doc.m_expenseList, 0).m_strDate, "01/05/94");
+    EXPECT_EQ(At<CExpense>(doc.m_expenseList, 3).m_strNotes, "none");
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "SearchFixture.h"
+#include "resources/EntryDialogs.h"
+#include "resources/SearchDialogs.h"
+#include "search/SearchCommands.h"
+
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const QString integerMessage = u"Please enter an integer."_s;
+
+class MaintSearch : public SearchTest {
+protected:
+    MaintSearch() {
+        AddMaintenance("01/10/94", 1000, "oil");
+        AddMaintenance("03/01/94", 3000, "brakes");
+        AddMaintenance("05/20/94", 5000, "tires");
+    }
+    bool Run(std::function<void(DialogUser&)> steps) {
+        script.Then(std::move(steps));
+        return SearchMaintenance(doc);
+    }
+    void Search(DialogUser& user, const QString& date) {
+        user.Fill(IDC_SEARCHDATE, date);
+        user.Click(IDC_SEARCH);
+    }
+};
+
+TEST_F(MaintSearch, DialogTabOrderAndDescriptionLines) {
+    Run([&](DialogUser& user) {
+        EXPECT_EQ(user.Dialog().windowTitle(), u"Search and Edit Maintenance"_s);
+        EXPECT_TRUE(qobject_cast<QPushButton*>(user.Item(IDC_SEARCH))->isDefault());
+        std::vector<int> order{user.FocusID()};
+        for (int i = 0; i < 11; ++i) {
+            user.Tab();
+            order.push_back(user.FocusID());
+        }
+        EXPECT_THAT(order, ElementsAre(IDC_SEARCHDATE, IDC_SEARCH, IDC_MILEAGE, IDC_DESCRIPTION,
+                                       IDC_MAINTDATE, IDC_UPDATE, IDOK, IDC_NEXT, IDC_PREVIOUS,
+                                       IDC_DELETE, IDCANCEL, IDC_SEARCHDATE));
+        user.Type(u"03/01/94"_s);
+        user.Enter();
+        EXPECT_EQ(user.Text(IDC_DESCRIPTION), u"brakes"_s);
+        user.Click(IDC_DESCRIPTION);
+        user.Key(Qt::Key_End, Qt::ControlModifier);
+        user.Enter();
+        EXPECT_EQ(user.Text(IDC_DESCRIPTION), u"brakes\n"_s);
+        EXPECT_FALSE(user.Ended());
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(MaintSearch, ClearingKeepsTheMileageShown) {
+    Run([&](DialogUser& user) {
+        Search(user, u"03/15/94"_s);
+        EXPECT_EQ(user.Text(IDC_SEARCHDATE), u"03/01/94"_s);
+        EXPECT_EQ(user.Text(IDC_MAINTDATE), u"03/01/94"_s);
+        EXPECT_EQ(user.Text(IDC_MILEAGE), u"3000"_s);
+
+        Search(user, u"01/01/94"_s);
+        EXPECT_EQ(Current(user), -1);
+        for (int nID : {int(IDC_SEARCHDATE), int(IDC_MAINTDATE), int(IDC_DESCRIPTION)})
+            EXPECT_EQ(user.Text(nID), u""_s);
+        EXPECT_EQ(user.Text(IDC_MILEAGE), u"3000"_s);
+        user.Click(IDCANCEL);
+    });
+    doc.DeleteContents();
+    AddMaintenance("01/10/94", 1000, "oil");
+    Run([&](DialogUser& user) {
+        Search(user, u"01/10/94"_s);
+        user.Click(IDC_DELETE);
+        EXPECT_EQ(user.Text(IDC_DESCRIPTION), u""_s);
+        EXPECT_EQ(user.Text(IDC_MILEAGE), u"1000"_s);
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(doc.m_maintList.IsEmpty());
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+// The search date is read before the mileage: a refused mileage does not keep Search from the
+// date just typed, but it stops Update and OK.
+TEST_F(MaintSearch, BadMileageStopsUpdateButNotSearch) {
+    Run([&](DialogUser& user) {
+        user.Fill(IDC_MILEAGE, u"abc"_s);
+        Search(user, u"05/20/94"_s);
+        EXPECT_THAT(messages.Texts(), ElementsAre(integerMessage));
+        EXPECT_EQ(user.Text(IDC_DESCRIPTION), u"tires"_s);
+
+        user.Fill(IDC_DESCRIPTION, u"new tires"_s);
+        user.Fill(IDC_MILEAGE, u"5,000"_s);
+        user.Click(IDC_UPDATE);
+        user.Click(IDOK);
+        EXPECT_THAT(messages.Texts(), ElementsAre(integerMessage, integerMessage, integerMessage));
+        EXPECT_FALSE(user.Ended());
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(At<CMaintenance>(doc.m_maintList, 2).m_strDescription, "tires");
+}
+
+TEST_F(MaintSearch, UpdateStoresTheEntryDateInDateOrder) {
+    Run([&](DialogUser& user) {
+        Search(user, u"05/20/94"_s);
+        user.Fill(IDC_MAINTDATE, u"5/1/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_THAT(messages.Texts(), ElementsAre(dateMessage));
+        EXPECT_EQ(user.FocusID(), IDC_MAINTDATE);
+
+        user.Fill(IDC_MAINTDATE, u"02/01/94"_s);
+        user.Fill(IDC_MILEAGE, u"2000"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 1);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Dates<CMaintenance>(doc.m_maintList),
+                ElementsAre("01/10/94", "02/01/94", "03/01/94"));
+    EXPECT_EQ(At<CMaintenance>(doc.m_maintList, 1).m_lMileage, 2000);
+    EXPECT_EQ(At<CMaintenance>(doc.m_maintList, 1).m_strDescription, "tires");
+}
+
+} // namespace

@@ -1,0 +1,355 @@
+#include "SearchFixture.h"
+#include "resources/EntryDialogs.h"
+#include "resources/SearchDialogs.h"
+#include "search/SearchCommands.h"
+
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const QString mileageMessage = u"Ending Mileage must be greater than Starting Mileage"_s;
+
+class TripSearch : public SearchTest {
+protected:
+    // Runs the command with one script and says whether the window must repaint.
+    bool Run(std::function<void(DialogUser&)> steps) {
+        script.Then(std::move(steps));
+        return SearchTrips(doc);
+    }
+    void Search(DialogUser& user, const QString& date) {
+        user.Fill(IDC_SEARCHDATE, date);
+        user.Click(IDC_SEARCH);
+    }
+};
+
+TEST_F(TripSearch, DialogTabOrderDefaultButtonAndMemoLines) {
+    AddTrip("01/05/94", 100, 200, "first");
+    AddTrip("02/01/94", 200, 300, "second");
+    Run([&](DialogUser& user) {
+        EXPECT_EQ(user.Dialog().windowTitle(), u"Search & Edit Trip Entries"_s);
+        EXPECT_EQ(user.FocusID(), IDC_SEARCHDATE);
+        EXPECT_EQ(user.Text(IDC_SEARCHDATE), u""_s); // the fields start empty
+        EXPECT_EQ(user.Text(IDC_STARTING), u"0"_s);
+        EXPECT_TRUE(qobject_cast<QPushButton*>(user.Item(IDC_SEARCH))->isDefault());
+        EXPECT_FALSE(user.Item(IDC_TOTAL)->isEnabled());
+        std::vector<int> order;
+        for (int i = 0; i < 11; ++i) {
+            user.Tab();
+            order.push_back(user.FocusID());
+        }
+        EXPECT_THAT(order,
+                    ElementsAre(IDC_SEARCH, IDC_STARTING, IDC_ENDING, IDC_MEMO, IDC_UPDATE, IDOK,
+                                IDC_NEXT, IDC_PREVIOUS, IDC_DELETE, IDCANCEL, IDC_SEARCHDATE));
+
+        // Enter in a one-line field searches; in the memo it makes a new line.
+        user.Type(u"02/01/94"_s);
+        user.Enter();
+        EXPECT_EQ(user.Text(IDC_MEMO), u"second"_s);
+        user.Click(IDC_MEMO);
+        user.Key(Qt::Key_End, Qt::ControlModifier);
+        user.Enter();
+        user.Type(u"x"_s);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"second\nx"_s);
+        EXPECT_FALSE(user.Ended());
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+// Each case: the listed trips (date, memo), the search text, and the trip shown (its memo, the
+// date field and the current entry after the search; -1 for none).
+struct SearchCase {
+    std::vector<std::pair<const char*, const char*>> trips;
+    QString search;
+    QString memo;
+    QString date;
+    int nCurrent;
+};
+
+TEST_F(TripSearch, SearchShowsTheFirstNotEarlierTripOrTheOneBefore) {
+    const std::vector<std::pair<const char*, const char*>> three = {
+        {"01/05/94", "a"}, {"01/12/94", "b"}, {"02/01/94", "c"}};
+    const std::vector<std::pair<const char*, const char*>> twins = {
+        {"01/12/94", "a"}, {"01/12/94", "b"}, {"02/01/94", "c"}};
+    const SearchCase cases[] = {
+        {{{"01/10/94", "only"}}, u"12/31/99"_s, u"only"_s, u"01/10/94"_s, 0},
+        {{{"01/10/94", "only"}}, u"01/01/90"_s, u"only"_s, u"01/10/94"_s, 0},
+        {three, u"01/12/94"_s, u"b"_s, u"01/12/94"_s, 1},
+        {three, u"01/20/94"_s, u"b"_s, u"01/12/94"_s, 1},
+        {three, u"01/05/94"_s, u"a"_s, u"01/05/94"_s, 0},
+        {three, u"01/01/94"_s, u""_s, u""_s, -1},
+        {three, u"03/01/94"_s, u"c"_s, u"02/01/94"_s, 2},
+        // Text order, month first: 12/31/93 comes after every trip of 1994.
+        {{{"01/05/94", "a"}, {"02/01/94", "c"}}, u"12/31/93"_s, u"c"_s, u"02/01/94"_s, 1},
+        {{{"01/05/94", "a"}, {"02/01/94", "c"}}, u"ab/cd/ef"_s, u"c"_s, u"02/01/94"_s, 1},
+        {twins, u"01/12/94"_s, u"a"_s, u"01/12/94"_s, 0},
+        {twins, u"01/20/94"_s, u"b"_s, u"01/12/94"_s, 1},
+    };
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(c.search.toStdString() + " among " + std::to_string(c.trips.size()));
+        doc.DeleteContents();
+        for (const auto& [date, memo] : c.trips)
+            AddTrip(date, 100, 200, memo);
+        Run([&](DialogUser& user) {
+            Search(user, c.search);
+            EXPECT_EQ(user.Text(IDC_MEMO), c.memo);
+            EXPECT_EQ(user.Text(IDC_SEARCHDATE), c.date);
+            EXPECT_EQ(user.Text(IDC_STARTING), c.nCurrent < 0 ? u"0"_s : u"100"_s);
+            EXPECT_EQ(Current(user), c.nCurrent);
+            user.Click(IDCANCEL);
+        });
+        EXPECT_THAT(messages.Texts(), IsEmpty());
+    }
+}
+
+TEST_F(TripSearch, BadSearchDateIsRefusedAndEmptied) {
+    AddTrip("01/05/94", 100, 200, "a");
+    AddTrip("02/01/94", 200, 300, "b");
+    Run([&](DialogUser& user) {
+        user.Click(IDC_NEXT);
+        Search(user, u"4/18/94"_s);
+        EXPECT_THAT(messages.Texts(), ElementsAre(dateMessage));
+        EXPECT_EQ(user.Text(IDC_SEARCHDATE), u""_s);
+        EXPECT_EQ(user.FocusID(), IDC_SEARCHDATE);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"b"_s); // nothing searched
+        EXPECT_EQ(Current(user), 1);
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(TripSearch, EmptyListDoesNothing) {
+    const bool bRepaint = Run([&](DialogUser& user) {
+        user.Fill(IDC_MEMO, u"typed"_s);
+        Search(user, u"01/01/94"_s);
+        for (int nID : {IDC_NEXT, IDC_PREVIOUS, IDC_UPDATE, IDC_DELETE})
+            user.Click(nID);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"typed"_s);
+        EXPECT_EQ(Current(user), -1);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_TRUE(doc.m_tripList.IsEmpty());
+    EXPECT_FALSE(bRepaint);
+}
+
+TEST_F(TripSearch, NextAndPreviousStopAtBothEnds) {
+    AddTrip("01/05/94", 100, 200, "a");
+    AddTrip("01/12/94", 200, 300, "b");
+    AddTrip("02/01/94", 300, 400, "c");
+    Run([&](DialogUser& user) {
+        // The current trip is the first while the fields are still empty.
+        user.Click(IDC_PREVIOUS);
+        EXPECT_THAT(messages.Texts(), ElementsAre(beginningMessage));
+        EXPECT_EQ(user.Text(IDC_MEMO), u""_s);
+        user.Click(IDC_NEXT);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"b"_s);
+        user.Click(IDC_NEXT);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"c"_s);
+        user.Click(IDC_NEXT);
+        EXPECT_THAT(messages.Texts(), ElementsAre(beginningMessage, endMessage));
+        EXPECT_EQ(user.Text(IDC_MEMO), u"c"_s);
+        user.Click(IDC_PREVIOUS);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"b"_s);
+        EXPECT_EQ(user.Text(IDC_SEARCHDATE), u"01/12/94"_s);
+
+        // A search before every trip leaves none current: both buttons do nothing.
+        Search(user, u"01/01/94"_s);
+        messages.Clear();
+        user.Click(IDC_NEXT);
+        user.Click(IDC_PREVIOUS);
+        EXPECT_THAT(messages.Texts(), IsEmpty());
+        EXPECT_EQ(Current(user), -1);
+        user.Click(IDCANCEL);
+    });
+}
+
+TEST_F(TripSearch, OnlyTripAnswersBothEnds) {
+    AddTrip("01/05/94", 100, 200, "a");
+    Run([&](DialogUser& user) {
+        user.Click(IDC_NEXT);
+        user.Click(IDC_PREVIOUS);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_THAT(messages.Texts(), ElementsAre(endMessage, beginningMessage));
+}
+
+TEST_F(TripSearch, DeleteShowsTheNextTheFirstOrNothing) {
+    AddTrip("01/05/94", 100, 200, "a");
+    AddTrip("01/12/94", 200, 300, "b");
+    AddTrip("02/01/94", 300, 400, "c");
+    AddTrip("03/01/94", 400, 500, "d");
+    Run([&](DialogUser& user) {
+        user.Click(IDC_DELETE); // at once: the first trip
+        EXPECT_EQ(user.Text(IDC_MEMO), u"b"_s);
+        EXPECT_EQ(Current(user), 0);
+        Search(user, u"03/01/94"_s);
+        user.Click(IDC_DELETE); // the last: the first is shown next
+        EXPECT_EQ(user.Text(IDC_MEMO), u"b"_s);
+        EXPECT_EQ(Current(user), 0);
+        user.Click(IDC_NEXT);
+        user.Click(IDC_DELETE);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"b"_s);
+        user.Click(IDC_DELETE); // the only trip: the fields are cleared
+        EXPECT_EQ(user.Text(IDC_MEMO), u""_s);
+        EXPECT_EQ(user.Text(IDC_SEARCHDATE), u""_s);
+        EXPECT_EQ(user.Text(IDC_STARTING), u"0"_s);
+        EXPECT_EQ(Current(user), -1);
+        user.Click(IDC_DELETE);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_TRUE(doc.m_tripList.IsEmpty());
+}
+
+TEST_F(TripSearch, UpdateWithANewDateMovesTheTripInDateOrderAndKeepsItCurrent) {
+    AddTrip("01/05/94", 100, 200, "a");
+    AddTrip("01/12/94", 200, 300, "b");
+    AddTrip("02/01/94", 300, 400, "c");
+    AddTrip("12/31/93", 400, 500, "d"); // after every 1994 date, as text
+    Run([&](DialogUser& user) {
+        Search(user, u"01/05/94"_s);
+        user.Fill(IDC_SEARCHDATE, u"01/20/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 1);
+        user.Click(IDC_NEXT);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"c"_s);
+
+        user.Fill(IDC_SEARCHDATE, u"01/01/94"_s); // before every trip
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 0);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"c"_s);
+
+        user.Fill(IDC_SEARCHDATE, u"01/03/94"_s); // still before the next: stays
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 0);
+
+        Search(user, u"01/12/94"_s); // the same date as the one after it: stays
+        user.Fill(IDC_SEARCHDATE, u"01/20/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 1);
+
+        // Today's date goes to the end, as a trip entered today does.
+        Search(user, u"01/03/94"_s);
+        user.Fill(IDC_SEARCHDATE, u"04/18/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 3);
+        user.Click(IDC_PREVIOUS);
+        EXPECT_EQ(user.Text(IDC_MEMO), u"d"_s);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Dates<CTrip>(doc.m_tripList),
+                ElementsAre("01/20/94", "01/20/94", "12/31/93", "04/18/94"));
+    std::vector<std::string> memos;
+    for (int i = 0; i < 4; ++i)
+        memos.push_back(At<CTrip>(doc.m_tripList, i).m_strMemo.str());
+    EXPECT_THAT(memos, ElementsAre("b", "a", "d", "c"));
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
+TEST_F(TripSearch, UpdateStoresOnlyWhatLogEntryWouldAccept) {
+    AddTrip("01/05/94", 100, 200, "a");
+    doc.m_tripList.AddTail(new CTrip("02/01/94", 500, 400, 7, "backwards"));
+    Run([&](DialogUser& user) {
+        user.Fill(IDC_SEARCHDATE, u"1/5/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_THAT(messages.Texts(), ElementsAre(dateMessage));
+        EXPECT_EQ(user.FocusID(), IDC_SEARCHDATE);
+
+        Search(user, u"02/01/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_THAT(messages.Texts(), ElementsAre(dateMessage, mileageMessage));
+        EXPECT_EQ(user.FocusID(), IDC_ENDING);
+        EXPECT_EQ(At<CTrip>(doc.m_tripList, 1).m_lTotalMileage, 7); // nothing stored
+
+        // Leaving the ending runs its own check, which sets it to 0: an open trip.
+        user.Click(IDC_MEMO);
+        EXPECT_EQ(user.Text(IDC_ENDING), u"0"_s);
+        messages.Clear();
+        user.Click(IDC_UPDATE);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_EQ(At<CTrip>(doc.m_tripList, 0).m_strDate, "01/05/94");
+    const CTrip& open = At<CTrip>(doc.m_tripList, 1);
+    EXPECT_EQ(open.m_bComplete, 0);
+    EXPECT_EQ(open.m_lEndMileage, 0);
+    EXPECT_EQ(open.m_lTotalMileage, 0);
+}
+
+TEST_F(TripSearch, UpdateStoresTheTotalOfTheMileages) {
+    doc.m_tripList.AddTail(new CTrip("01/05/94", 100, 250, 999, "a"));
+    Run([&](DialogUser& user) {
+        Search(user, u"01/05/94"_s);
+        EXPECT_EQ(user.Text(IDC_TOTAL), u"999"_s);
+        user.Fill(IDC_MEMO, u"changed"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(user.Text(IDC_TOTAL), u"150"_s);
+        user.Click(IDOK);
+    });
+    const CTrip& trip = At<CTrip>(doc.m_tripList, 0);
+    EXPECT_EQ(trip.m_lTotalMileage, 150);
+    EXPECT_EQ(trip.m_strMemo, "changed");
+    EXPECT_EQ(trip.m_bComplete, 1);
+    EXPECT_EQ(doc.m_lBusinessMileage, 150);
+}
+
+TEST_F(TripSearch, UpdateThatCannotGetMemoryLeavesTheListAsItWas) {
+    AddTrip("01/05/94", 100, 200, "a");
+    AddTrip("02/01/94", 200, 300, "b");
+    Run([&](DialogUser& user) {
+        user.Fill(IDC_SEARCHDATE, u"03/01/94"_s);
+        RecordAllocation::FailAllocation(1);
+        user.Click(IDC_UPDATE);
+        EXPECT_THAT(messages.Texts(), ElementsAre(u"Command failed."_s));
+        EXPECT_EQ(Current(user), 0);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("01/05/94", "02/01/94"));
+}
+
+// The log sheet's last trip follows its listed copy; an open last trip is its own.
+TEST_F(TripSearch, LastTripFollowsItsListedCopy) {
+    AddTrip("01/05/94", 100, 200, "a");
+    AddTrip("02/01/94", 200, 300, "b");
+    doc.m_lastTrip.Set("02/01/94", 200, 300, 100, "b");
+    Run([&](DialogUser& user) {
+        Search(user, u"02/01/94"_s);
+        user.Fill(IDC_ENDING, u"350"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 350);
+        EXPECT_EQ(doc.m_lastTrip.m_lTotalMileage, 150);
+        Search(user, u"01/05/94"_s);
+        user.Fill(IDC_MEMO, u"other"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(doc.m_lastTrip.m_strMemo, "b");
+
+        Search(user, u"02/01/94"_s);
+        user.Click(IDC_DELETE);
+        EXPECT_EQ(doc.m_lastTrip.m_strDate, "01/05/94");
+        EXPECT_EQ(doc.m_lastTrip.m_strMemo, "other");
+        user.Click(IDC_DELETE);
+        EXPECT_EQ(doc.m_lastTrip.m_strDate, "");
+        EXPECT_EQ(doc.m_lastTrip.m_bComplete, 0);
+        EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 0);
+        user.Click(IDCANCEL);
+    });
+
+    AddTrip("03/01/94", 300, 400, "c");
+    doc.m_lastTrip.Set("04/01/94", 400, 0, 0, "open");
+    Run([&](DialogUser& user) {
+        user.Click(IDC_DELETE);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(doc.m_lastTrip.m_strMemo, "open");
+    EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 400);
+}
+
+} // namespace

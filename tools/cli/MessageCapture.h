@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/MessageBox.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Collects what the open and save steps would show in the warning box instead of showing it.
+class MessageCapture {
+public:
+    MessageCapture()
+        : m_previous(SetMessageBoxSink([this](const QString& text, unsigned) {
+              m_messages.append(text);
+              return IDOK;
+          })) {}
+    ~MessageCapture() { SetMessageBoxSink(std::move(m_previous)); }
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    QByteArray Text() const { return (m_messages.join(u'\n') + u'\n').toUtf8(); }
+
+private:
+    MessageBoxSink m_previous;
+    QStringList m_messages;
+};

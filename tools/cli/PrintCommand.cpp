@@ -1,0 +1,130 @@
+#include "PrintCommand.h"
+
+#include "CliCommands.h"
+#include "DocumentGuard.h"
+#include "MessageCapture.h"
+#include "data/DateText.h"
+#include "pages/ListPages.h"
+#include "platform/core/Windows1252.h"
+#include "platform/paint/PdfPages.h"
+
+#include <QGuiApplication>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// What the print command was asked for.
+struct PrintJob {
+    std::optional<ListKind> kind; // none: the summary
+    QString logPath;
+    QString pdfPath;
+    PrintSelection sel;
+};
+
+enum class Parse { ok, usage, refused };
+
+bool KindOf(const QString& word, std::optional<ListKind>& kind) {
+    if (word == u"trips")
+        kind = ListKind::trips;
+    else if (word == u"expenses")
+        kind = ListKind::expenses;
+    else if (word == u"maintenance")
+        kind = ListKind::maintenance;
+    else if (word != u"summary")
+        return false;
+    return true;
+}
+
+// The same checks as the print options: both bounds or neither, each a date text.
+Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
+    if (args.size() < 3 || !KindOf(args[0], job.kind))
+        return Parse::usage;
+    job.logPath = args[1];
+    job.pdfPath = args[2];
+    std::optional<QString> from;
+    std::optional<QString> to;
+    for (qsizetype i = 3; i < args.size(); i += 2) {
+        if (i + 1 >= args.size())
+            return Parse::usage;
+        std::optional<QString>& bound = args[i] == u"--from" ? from : to;
+        if ((args[i] != u"--from" && args[i] != u"--to") || bound)
+            return Parse::usage;
+        bound = args[i + 1];
+    }
+    if (!from && !to)
+        return Parse::ok;
+    if (!job.kind)
+        return Parse::usage; // the summary always prints whole
+    if (!from || !to) {
+        err += "Both ending and beginning dates must be entered in the proper format.\n";
+        return Parse::refused;
+    }
+    for (const auto& [text, date] :
+         {std::pair{*from, &job.sel.m_strBeginDate}, std::pair{*to, &job.sel.m_strEndDate}}) {
+        if (!EncodeWindows1252(text, *date) || !IsValidDateText(*date)) {
+            err += (text + QStringLiteral(": Date format must be mm/dd/yy\nExample : 04/18/94\n"))
+                       .toUtf8();
+            return Parse::refused;
+        }
+    }
+    job.sel.m_bByDate = true;
+    return Parse::ok;
+}
+
+// Pages need a QGuiApplication; without a display, Qt's offscreen platform does.
+std::unique_ptr<QGuiApplication> GuiForPages() {
+    if (QCoreApplication::instance())
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tresslin-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+int RunPrint(const QStringList& args, QByteArray& err) {
+    PrintJob job;
+    switch (ReadJob(args, job, err)) {
+    case Parse::usage:
+        err += cliUsage;
+        return exitRefused;
+    case Parse::refused:
+        return exitRefused;
+    case Parse::ok:
+        break;
+    }
+    CTresslinDoc doc;
+    DocumentGuard guard{doc};
+    MessageCapture messages;
+    if (!doc.OnOpenDocument(job.logPath)) {
+        err += messages.Text();
+        return exitRefused;
+    }
+    if (doc.m_bDamaged)
+        err += messages.Text();
+
+    const auto gui = GuiForPages();
+    QString error;
+    const bool written = WritePdfPages(
+        job.pdfPath,
+        [&](int nPageHeight) {
+            return job.kind ? CountListPages(*job.kind, doc, job.sel, nPageHeight) : 1;
+        },
+        [&](CDC& dc, int nPage, int nPageHeight) {
+            if (job.kind)
+                PrintListPage(dc, *job.kind, doc, job.sel, nPage, nPageHeight);
+            else
+                PrintSummaryPage(dc, doc);
+        },
+        error);
+    if (!written) {
+        err += (job.pdfPath + QStringLiteral(": ") + error + u'\n').toUtf8();
+        return exitRefused;
+    }
+    return exitWhole;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+// `print trips|expenses|maintenance|summary FILE.log OUT.pdf [--from mm/dd/yy --to mm/dd/yy]`,
+// `args` without the word print: the program's printed pages of the log, written as a PDF. Exit
+// 0 when written; 2 with a message, and no OUT.pdf, on a usage error, a log the program would
+// refuse, or bounds the print options would refuse.
+int RunPrint(const QStringList& args, QByteArray& err);
