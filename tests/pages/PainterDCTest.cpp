@@ -114,6 +114,7 @@ TEST(PainterDC, ScreenPixelsFollowTheScrollOrigin) {
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setPen(Qt::blue); // the palette's text colour, as a view sets it
     CPainterDC dc(painter, QRect(0, 100, 400, 200));
     EXPECT_FALSE(dc.IsPrinting());
     dc.SetViewportOrg(0, -1000);
@@ -128,6 +129,7 @@ TEST(PainterDC, ScreenPixelsFollowTheScrollOrigin) {
     painter.end();
     const QRect line = Ink(image.copy(0, 0, 400, 175));
     EXPECT_EQ(line, QRect(20, 150, 100, 1));
+    EXPECT_EQ(image.pixel(50, 150), qRgb(0, 0, 255));
     const QRect text = Ink(image.copy(0, 175, 400, 125)).translated(0, 175);
     EXPECT_GE(text.top(), 200);
     EXPECT_LE(text.bottom(), 200 + 17);

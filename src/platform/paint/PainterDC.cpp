@@ -49,8 +49,8 @@ QFont CPainterDC::PaperFont(int nDpi) {
 
 CPainterDC::CPainterDC(QPainter& painter, const QRect& paintRect)
     : m_painter(painter), m_deviceClip(paintRect), m_bPage(false),
-      m_nDpiX(painter.device()->logicalDpiX()), m_nDpiY(painter.device()->logicalDpiY()) {
-    m_painter.setPen(QPen(Qt::black));
+      m_nDpiX(painter.device()->logicalDpiX()), m_nDpiY(painter.device()->logicalDpiY()),
+      m_inkColor(painter.pen().color()) {
     m_painter.setFont(ScreenFont());
     m_dAscent = QFontMetricsF(m_painter.font(), m_painter.device()).ascent();
 }
@@ -58,8 +58,8 @@ CPainterDC::CPainterDC(QPainter& painter, const QRect& paintRect)
 CPainterDC::CPainterDC(QPainter& painter)
     : m_painter(painter), m_deviceClip(0, 0, painter.device()->width(), painter.device()->height()),
       m_bPage(true), m_nDpiX(painter.device()->logicalDpiX()),
-      m_nDpiY(painter.device()->logicalDpiY()) {
-    m_painter.setPen(QPen(Qt::black));
+      m_nDpiY(painter.device()->logicalDpiY()), m_inkColor(Qt::black) {
+    m_painter.setPen(QPen(m_inkColor));
     m_painter.setFont(PaperFont(m_nDpiY));
     m_dAscent = QFontMetricsF(m_painter.font(), m_painter.device()).ascent();
 }
@@ -99,8 +99,7 @@ void CPainterDC::LineTo(int x, int y) {
     const double width = GetMapMode() == MM_LOENGLISH
                              ? std::max(1.0, static_cast<double>(m_nDpiY) / unitsPerInch)
                              : 1.0;
-    QPen pen(Qt::black, width, Qt::SolidLine, Qt::FlatCap);
-    m_painter.setPen(pen);
+    m_painter.setPen(QPen(m_inkColor, width, Qt::SolidLine, Qt::FlatCap));
     m_painter.drawLine(QPointF(ToDeviceX(m_nPenX), ToDeviceY(m_nPenY)),
                        QPointF(ToDeviceX(x), ToDeviceY(y)));
     m_nPenX = x;

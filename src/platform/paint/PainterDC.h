@@ -2,6 +2,7 @@
 
 #include "platform/core/DC.h"
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 
@@ -14,12 +15,13 @@ class QPainter;
 class CPainterDC : public CDC {
 public:
     // A screen paint: `painter` is open on the widget or image, `paintRect` is the area being
-    // painted in device pixels (the paint event's rect). The screen font. A scrolled view moves
-    // the origin with SetViewportOrg(-scrollX, -scrollY).
+    // painted in device pixels (the paint event's rect). The screen font; texts and lines in the
+    // painter's pen colour as it stands (the palette's text colour on a widget). A scrolled view
+    // moves the origin with SetViewportOrg(-scrollX, -scrollY).
     CPainterDC(QPainter& painter, const QRect& paintRect);
     // A page: `painter` is open on a printer or PDF writer whose painting origin is the top left
     // of the printable area (Qt's default, not full-page mode); the whole printable area is
-    // drawn. The paper font, sized for the device's resolution.
+    // drawn. The paper font, sized for the device's resolution, in black.
     explicit CPainterDC(QPainter& painter);
 
     bool IsPrinting() const override { return m_bPage; }
@@ -46,5 +48,6 @@ private:
     bool m_bPage;
     int m_nDpiX;
     int m_nDpiY;
+    QColor m_inkColor;
     double m_dAscent = 0;
 };
