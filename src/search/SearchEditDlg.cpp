@@ -119,7 +119,9 @@ void CSearchEditDlg::OnUpdateEntry() {
 void CSearchEditDlg::Replace(std::unique_ptr<CObject> pEntry) {
     CObject* pOld = m_pList->GetAt(m_pos);
     const CString& date = DateOf(*pEntry);
-    if (FitsAt(m_pos, date)) {
+    // Only a date that breaks the order its entry kept there moves it: a list out of order
+    // around the entry (a log of several years, say) keeps it where it stood.
+    if (FitsAt(m_pos, date) || !FitsAt(m_pos, DateOf(*pOld))) {
         m_pList->SetAt(m_pos, pEntry.get());
     } else {
         // Insert first: when the list cannot grow, it is left as it was.

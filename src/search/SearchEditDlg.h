@@ -53,8 +53,8 @@ private:
     void OnUpdateEntry();
     void OnDelete();
 
-    // Puts `pEntry` in place of the current entry: at its place while its date still sits
-    // between its neighbours', else where a new entry of that date would go.
+    // Puts `pEntry` in place of the current entry: at its place unless its date no longer sits
+    // between its neighbours' dates, else where a new entry of that date would go.
     void Replace(std::unique_ptr<CObject> pEntry);
     bool FitsAt(POSITION pos, const CString& date) const;
     POSITION PlaceFor(const CString& date, POSITION skip) const;

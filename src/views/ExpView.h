@@ -7,4 +7,8 @@ class CExpView : public CLogListView {
     Q_OBJECT
 public:
     CExpView();
+
+private:
+    // Edit > Search > Expenses: the dialog on this log, then a repaint when it changed something.
+    void OnSearchExpenses();
 };

@@ -7,4 +7,8 @@ class CListView : public CLogListView {
     Q_OBJECT
 public:
     CListView();
+
+private:
+    // Edit > Search > Trips: the dialog on this log, then a repaint when it changed something.
+    void OnSearchTrips();
 };

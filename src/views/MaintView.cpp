@@ -1,3 +1,15 @@
 #include "views/MaintView.h"
 
-CMaintView::CMaintView() : CLogListView(ListKind::maintenance, 500) {}
+#include "data/TresslinDoc.h"
+#include "resources/CommandIds.h"
+#include "search/SearchCommands.h"
+
+CMaintView::CMaintView() : CLogListView(ListKind::maintenance, 500) {
+    AddCommand(ID_SEARCH_MAINTENANCE, [this] { OnSearchMaintenance(); });
+}
+
+void CMaintView::OnSearchMaintenance() {
+    // The main window owns the dialog.
+    if (CTresslinDoc* pDoc = GetDocument(); pDoc && SearchMaintenance(*pDoc, window()))
+        OnUpdate(nullptr, 0, nullptr);
+}

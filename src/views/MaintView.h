@@ -7,4 +7,9 @@ class CMaintView : public CLogListView {
     Q_OBJECT
 public:
     CMaintView();
+
+private:
+    // Edit > Search > Maintenance: the dialog on this log, then a repaint when it changed
+    // something.
+    void OnSearchMaintenance();
 };

@@ -254,6 +254,26 @@ TEST_F(TripSearch, UpdateWithANewDateMovesTheTripInDateOrderAndKeepsItCurrent) {
     EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 
+// A log kept over two years is in calendar order, which the text order breaks at the turn of
+// the year: an Update there leaves the trip where it stands.
+TEST_F(TripSearch, UpdateKeepsThePlaceWhereTheListWasOutOfOrder) {
+    AddTrip("11/02/94", 100, 200, "a");
+    AddTrip("12/20/94", 200, 300, "b");
+    AddTrip("01/05/95", 300, 400, "c");
+    Run([&](DialogUser& user) {
+        user.Click(IDC_NEXT);
+        user.Fill(IDC_MEMO, u"memo only"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 1);
+        user.Fill(IDC_SEARCHDATE, u"12/21/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 1);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("11/02/94", "12/21/94", "01/05/95"));
+    EXPECT_EQ(At<CTrip>(doc.m_tripList, 1).m_strMemo, "memo only");
+}
+
 TEST_F(TripSearch, UpdateStoresOnlyWhatLogEntryWouldAccept) {
     AddTrip("01/05/94", 100, 200, "a");
     doc.m_tripList.AddTail(new CTrip("02/01/94", 500, 400, 7, "backwards"));
