@@ -16,6 +16,11 @@ public:
     // Its row of a list at y: the screen columns in MM_TEXT, the print columns in any other mode.
     void Draw(CDC& dc, int y) const;
 
+    // The nine fixed categories, in the order the expense dialogs put them into their lists.
+    static constexpr const char* categories[9] = {
+        "Gas & Oil", "Tires",   "Tolls", "License/Registration", "Inspection", "Insurance",
+        "Parts",     "Repairs", "Other"};
+
     CString m_strCategory;
     CString m_strDate;
     CString m_strNotes;

@@ -9,10 +9,6 @@
 
 #include <QComboBox>
 
-const char* const CExpenseDlg::categories[9] = {
-    "Gas & Oil", "Tires",   "Tolls", "License/Registration", "Inspection", "Insurance",
-    "Parts",     "Repairs", "Other"};
-
 CExpenseDlg::CExpenseDlg(QWidget* pParent)
     : CDialog(ExpensesTemplate(), pParent), m_strDate(GetTodayDate()) {
     OnKillFocus(IDC_EXPDATE, [this] { CheckDateField(*this, m_strDate, IDC_EXPDATE); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Expense.h"
 #include "platform/core/String.h"
 #include "platform/ui/Dialog.h"
 
@@ -11,7 +12,7 @@ public:
     explicit CExpenseDlg(QWidget* pParent = nullptr);
 
     // The nine categories in the order they are put into the list.
-    static const char* const categories[9];
+    static constexpr const auto& categories = CExpense::categories;
 
     float m_fAmount = 0.0f;
     CString m_strCategory;
