@@ -7,6 +7,7 @@
 #include "platform/core/DC.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -39,6 +40,19 @@ CString Formatted(const char* fmt, auto... args) {
 }
 
 } // namespace
+
+std::optional<int> ReadTaxYearText(const QString& text) {
+    bool ok = false;
+    const int nYear = text.trimmed().toInt(&ok);
+    return ok && nYear >= firstTaxYear && nYear <= lastTaxYear ? std::optional(nYear)
+                                                               : std::nullopt;
+}
+
+std::optional<double> ReadMileageRateText(const QString& text) {
+    bool ok = false;
+    const double dRate = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(dRate) && dRate >= 0 ? std::optional(dRate) : std::nullopt;
+}
 
 CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate) {
     CTaxYear year;

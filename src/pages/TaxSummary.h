@@ -2,6 +2,8 @@
 
 #include "platform/core/String.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -33,6 +35,15 @@ struct CTaxYear {
         return dBusinessPct ? std::optional(dExpenses * *dBusinessPct / 100) : std::nullopt;
     }
 };
+
+// The years a two-digit date can name.
+inline constexpr int firstTaxYear = 1969;
+inline constexpr int lastTaxYear = 2068;
+
+// A tax year as typed: a whole number from firstTaxYear to lastTaxYear, blanks around it allowed.
+std::optional<int> ReadTaxYearText(const QString& text);
+// A mileage rate as typed, in dollars a mile: a number of at least 0, such as 0.655.
+std::optional<double> ReadMileageRateText(const QString& text);
 
 CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate);
 

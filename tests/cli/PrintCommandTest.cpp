@@ -35,6 +35,16 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
           s("01/01/94")},
          "12/31/1994: Date format must be mm/dd/yy\nExample : 04/18/94\n"},
         {{s("print"), s("summary"), missing, pdf}, "missing.log"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), log},
+         "usage: tresslin-cli"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--year"), s("1996"), log, pdf},
+         "usage: tresslin-cli"},
+        {{s("print"), s("tax"), s("--year"), s("95"), s("--rate"), s("0.3"), log, pdf},
+         "Please enter an integer between 1969 and 2068.\n"},
+        {{s("print"), s("tax"), s("--rate"), s("-1"), s("--year"), s("1995"), log, pdf},
+         "Please enter a number.\n"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), missing, pdf},
+         "missing.log"},
     };
     for (const auto& c : cases) {
         const CliRun run = Cli(c.args);

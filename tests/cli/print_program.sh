@@ -75,6 +75,17 @@ Business Mileage : 230 Business Use Pct : 100.00 %
 TXT
 diff "$dir/summary.expected" "$dir/summary.txt"
 
+# 1995 holds the 58 rows of one day: 58 business miles of 58 driven.
+"$cli" print tax --year 1995 --rate 0.5 "$dir/in.log" "$dir/tax.pdf"
+pdftotext -layout "$dir/tax.pdf" - | sed 's/  */ /g; s/^ //' > "$dir/tax.txt"
+grep -q '^TAX YEAR SUMMARY 1995$' "$dir/tax.txt"
+grep -q '^Trips dated in 1995 : 58$' "$dir/tax.txt"
+grep -q "^Odometer at the start of the year's first trip : 1$" "$dir/tax.txt"
+grep -q "^Odometer at the end of the year's last trip : 59$" "$dir/tax.txt"
+grep -q '^Business use : 100.00 %$' "$dir/tax.txt"
+grep -q '^Standard mileage figure : 58 business miles x \$0.5 a mile = \$29.00$' "$dir/tax.txt"
+grep -q 'not tax advice' "$dir/tax.txt"
+
 status=0
 "$cli" print trips "$dir/in.log" "$dir/bad.pdf" --from 4/5/94 --to 12/31/94 2> "$dir/bad.txt" || status=$?
 [ "$status" -eq 2 ]

@@ -17,7 +17,8 @@ const char cliUsage[] = "usage: tresslin-cli json FILE.log\n"
                         "       tresslin-cli csv trips|expenses|maintenance FILE.log OUT.csv\n"
                         "       tresslin-cli check FILE.log\n"
                         "       tresslin-cli print trips|expenses|maintenance|summary FILE.log "
-                        "OUT.pdf [--from mm/dd/yy --to mm/dd/yy]\n";
+                        "OUT.pdf [--from mm/dd/yy --to mm/dd/yy]\n"
+                        "       tresslin-cli print tax --year YYYY --rate R FILE.log OUT.pdf\n";
 
 namespace {
 

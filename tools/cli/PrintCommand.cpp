@@ -5,6 +5,7 @@
 #include "MessageCapture.h"
 #include "data/DateText.h"
 #include "pages/ListPages.h"
+#include "pages/TaxSummary.h"
 #include "platform/core/Windows1252.h"
 #include "platform/paint/PdfPages.h"
 
@@ -17,10 +18,12 @@ namespace {
 
 // What the print command was asked for.
 struct PrintJob {
-    std::optional<ListKind> kind; // none: the summary
+    std::optional<ListKind> kind; // none: the summary, or the tax summary
     QString logPath;
     QString pdfPath;
     PrintSelection sel;
+    std::optional<int> nTaxYear; // the tax summary of this year
+    double dTaxRate = 0;
 };
 
 enum class Parse { ok, usage, refused };
@@ -37,8 +40,40 @@ bool KindOf(const QString& word, std::optional<ListKind>& kind) {
     return true;
 }
 
+// `tax --year YYYY --rate R FILE.log OUT.pdf`, the two options in either order, checked as the
+// tax summary's dialog checks them.
+Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
+    if (args.size() != 7)
+        return Parse::usage;
+    std::optional<QString> year;
+    std::optional<QString> rate;
+    for (qsizetype i = 1; i < 5; i += 2) {
+        std::optional<QString>& option = args[i] == u"--year" ? year : rate;
+        if ((args[i] != u"--year" && args[i] != u"--rate") || option)
+            return Parse::usage;
+        option = args[i + 1];
+    }
+    job.logPath = args[5];
+    job.pdfPath = args[6];
+    job.nTaxYear = ReadTaxYearText(*year);
+    if (!job.nTaxYear) {
+        err += QByteArray("Please enter an integer between ") + QByteArray::number(firstTaxYear) +
+               " and " + QByteArray::number(lastTaxYear) + ".\n";
+        return Parse::refused;
+    }
+    const std::optional<double> dRate = ReadMileageRateText(*rate);
+    if (!dRate) {
+        err += "Please enter a number.\n";
+        return Parse::refused;
+    }
+    job.dTaxRate = *dRate;
+    return Parse::ok;
+}
+
 // The same checks as the print options: both bounds or neither, each a date text.
 Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
+    if (!args.isEmpty() && args[0] == u"tax")
+        return ReadTaxJob(args, job, err);
     if (args.size() < 3 || !KindOf(args[0], job.kind))
         return Parse::usage;
     job.logPath = args[1];
@@ -118,6 +153,8 @@ int RunPrint(const QStringList& args, QByteArray& err) {
         [&](CDC& dc, int nPage, int nPageHeight) {
             if (job.kind)
                 PrintListPage(dc, *job.kind, doc, job.sel, nPage, nPageHeight);
+            else if (job.nTaxYear)
+                PrintTaxSummaryPage(dc, doc, ReadTaxYear(doc, *job.nTaxYear, job.dTaxRate));
             else
                 PrintSummaryPage(dc, doc);
         },
