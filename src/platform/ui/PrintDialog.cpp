@@ -4,6 +4,8 @@
 #include "platform/ui/PrintInfo.h"
 
 #include <QDir>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -29,16 +31,6 @@ CPrintDialog::Prompt& CurrentPrompt() {
     return prompt;
 }
 
-// Without a printer the dialog offers its PDF file only; it starts with a name for it.
-void OfferPdfFile(QPrinter& printer) {
-    if (!QPrinterInfo::availablePrinters().isEmpty() || !printer.outputFileName().isEmpty())
-        return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    QString name = printer.docName().isEmpty() ? u"print"_s : printer.docName();
-    name.replace(u'/', u'_');
-    printer.setOutputFileName(QDir::home().filePath(name + u".pdf"_s));
-}
-
 } // namespace
 
 CPrintDialog::CPrintDialog(QPrinter& printer, CPrintInfo& info, QWidget* pParent)
@@ -62,7 +54,6 @@ int CPrintDialog::DoModal() {
 }
 
 bool CPrintDialog::Show() {
-    OfferPdfFile(m_printer);
     QPrintDialog dialog(&m_printer, m_pParent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -84,6 +75,24 @@ void CPrintDialog::Take(const Answer& answer) {
     m_printer.setOutputFormat(QPrinter::PdfFormat);
     m_printer.setOutputFileName(answer.outputFile);
     m_info.SetPageRange(answer.nFromPage, answer.nToPage);
+}
+
+void CPrintDialog::OfferPdfFile(QPrinter& printer) {
+    static QString offered;
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    // The first offer on this printer; later the user's paper stays too.
+    if (printer.outputFileName().isEmpty())
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                          QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+    // A name the user chose stays; the one offered follows the log printed.
+    if (!printer.outputFileName().isEmpty() && printer.outputFileName() != offered)
+        return;
+    QString name = printer.docName().isEmpty() ? u"print"_s : printer.docName();
+    name.replace(u'/', u'_');
+    offered = QDir::home().filePath(name + u".pdf"_s);
+    printer.setOutputFileName(offered);
 }
 
 void CPrintDialog::SetNextAnswer(std::optional<Answer> answer) {

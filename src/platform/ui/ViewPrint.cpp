@@ -35,10 +35,7 @@ bool CView::OnPreparePrinting(CPrintInfo* pInfo) {
 }
 
 bool CView::DoPreparePrinting(CPrintInfo* pInfo) {
-    QPrinter& printer = *pInfo->m_pPrinter;
-    if (const CDocument* pDoc = GetDocument())
-        printer.setDocName(pDoc->GetTitle());
-    CPrintDialog dlg(printer, *pInfo, window());
+    CPrintDialog dlg(*pInfo->m_pPrinter, *pInfo, window());
     return dlg.DoModal() == IDOK;
 }
 
@@ -52,6 +49,9 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CView::OnFilePrint() {
     QPrinter& printer = JobPrinter();
+    if (const CDocument* pDoc = GetDocument())
+        printer.setDocName(pDoc->GetTitle());
+    CPrintDialog::OfferPdfFile(printer);
     const std::unique_ptr<CPrintTarget> pTarget = CPrintTarget::Create(printer);
     CPrintInfo info;
     info.m_pPrinter = &printer;
