@@ -35,9 +35,10 @@ void CExpenseDlg::OnOK() {
     NextDlgCtrl();
 }
 
-// Closes with the button's own result whether or not the fields could be read; a refused
-// field has shown its message and the members keep what they held.
+// Closes with the button's own result once every field has been read. A refused field keeps
+// the dialog open with its text selected, as OK does in the other dialogs; so does a date that
+// went unchecked because the amount before it was refused when the date field was left.
 void CExpenseDlg::OnClose(int nResult) {
-    CDialog::OnOK();
-    EndDialog(nResult);
+    if (UpdateData(true) && CheckDateField(*this, m_strDate, IDC_EXPDATE))
+        EndDialog(nResult);
 }

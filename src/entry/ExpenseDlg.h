@@ -5,7 +5,7 @@
 #include "platform/ui/Dialog.h"
 
 // Expenses: one expense's amount, category, date and notes. Add and Done end the dialog with
-// their own results.
+// their own results once its fields have been read.
 class CExpenseDlg : public CDialog {
     Q_OBJECT
 public:

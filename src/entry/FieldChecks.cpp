@@ -9,13 +9,12 @@ using namespace Qt::StringLiterals;
 // Both checks read every field first. When a field is refused, the members from it on still
 // hold their earlier values: writing them all back would wipe what the user typed.
 
-void CheckDateField(CDialog& dlg, CString& strDate, int nDateID) {
+bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID) {
+    // A refused field before the date leaves the member as it stood; the refused field has
+    // shown its message and holds the focus.
     const bool bRead = dlg.UpdateData(true);
-    // A refused field before the date leaves the date unread: test what its field shows.
-    if (!bRead)
-        strDate = dlg.GetDlgItemText(nDateID);
     if (IsValidDateText(strDate))
-        return;
+        return true;
     AfxMessageBox(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s);
     strDate.Empty();
     if (bRead)
@@ -23,6 +22,7 @@ void CheckDateField(CDialog& dlg, CString& strDate, int nDateID) {
     else
         dlg.SetDlgItemText(nDateID, strDate);
     dlg.GotoDlgCtrl(dlg.GetDlgItem(nDateID));
+    return false;
 }
 
 void CheckMileageFields(CDialog& dlg, const std::int32_t& lStarting, std::int32_t& lEnding,

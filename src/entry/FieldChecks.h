@@ -7,8 +7,10 @@
 class CDialog;
 
 // The date field's check: reads the fields; a date member that is no date text is refused
-// with the date message, emptied in its field, and the focus goes back to that field.
-void CheckDateField(CDialog& dlg, CString& strDate, int nDateID);
+// with the date message, emptied in its field, and the focus goes back to that field. A field
+// refused on the way shows its own message, and the member is tested as it stood. True when
+// the date member holds a date text.
+bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID);
 
 // The ending mileage's check: reads the fields; ending 0 gives total 0; an ending below the
 // starting mileage is refused, set to 0 and focused; otherwise the total is ending - starting.

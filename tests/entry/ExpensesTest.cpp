@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 #include "entry/EntryCommands.h"
 #include "resources/EntryDialogs.h"
+#include "support/TakingFocus.h"
 
 #include <QComboBox>
 
@@ -106,22 +107,37 @@ TEST_F(Expenses, MissingCategory) {
     EXPECT_TRUE(doc.m_expenseList.IsEmpty());
 }
 
-TEST_F(Expenses, LettersInTheAmountCloseTheDialogWithoutACategory) {
-    script.Then(Expense(u"Tires"_s, u"abc"_s, IDC_ADD)).Then([](DialogUser& user) {
-        ExpectEmptyDialog(user);
-        user.Esc();
-    });
-    EXPECT_TRUE(EnterExpenses(doc));
-    // The amount is read first: its refusal leaves the chosen category unread.
-    EXPECT_THAT(messages.Texts(), ElementsAre(u"Please enter a number."_s, noCategory));
-    EXPECT_TRUE(doc.m_expenseList.IsEmpty());
-}
-
-TEST_F(Expenses, AnAmountBeyondAFloatIsRefused) {
-    script.Then(Expense(u"Tires"_s, u"1e39"_s, IDC_DONE));
-    EXPECT_FALSE(EnterExpenses(doc));
-    EXPECT_THAT(messages.Texts(), ElementsAre(u"Please enter a number."_s, noCategory));
-    EXPECT_EQ(doc.m_fExpenseTotal, 0.0f);
+TEST_F(Expenses, AddAndDoneWithAnUnreadableAmountKeepTheDialogOpen) {
+    const struct {
+        int nButton;
+        const char* amount;
+    } cases[] = {{IDC_ADD, "abc"}, {IDC_DONE, "1e39"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        messages.Clear();
+        script.Then([&](DialogUser& user) {
+            user.Fill(IDC_AMOUNT, QString::fromLatin1(c.amount));
+            user.Choose(IDC_CATEGORY, u"Tires"_s);
+            user.Fill(IDC_NOTES, u"kept"_s);
+            user.Click(c.nButton);
+            EXPECT_FALSE(user.Ended());
+            EXPECT_THAT(messages.Texts(), ElementsAre(u"Please enter a number."_s));
+            EXPECT_EQ(user.FocusID(), IDC_AMOUNT);
+            EXPECT_TRUE(user.AllSelected(IDC_AMOUNT));
+            EXPECT_EQ(user.Text(IDC_CATEGORY), u"Tires"_s);
+            EXPECT_EQ(user.Text(IDC_NOTES), u"kept"_s);
+            user.Type(u"7"_s);
+            user.Click(c.nButton);
+        });
+        if (c.nButton == IDC_ADD)
+            script.Then([](DialogUser& user) { user.Esc(); });
+        EXPECT_TRUE(EnterExpenses(doc));
+        EXPECT_EQ(messages.Texts().size(), 1u) << "no word of a missing category";
+    }
+    ASSERT_EQ(doc.m_expenseList.GetCount(), 2);
+    EXPECT_EQ(Tail<CExpense>(doc.m_expenseList).m_strCategory, "Tires");
+    EXPECT_EQ(Tail<CExpense>(doc.m_expenseList).m_strNotes, "kept");
+    EXPECT_EQ(doc.m_fExpenseTotal, 14.0f);
 }
 
 TEST_F(Expenses, DateCheckOnLeavingTheDateField) {
@@ -138,22 +154,37 @@ TEST_F(Expenses, DateCheckOnLeavingTheDateField) {
                 ElementsAre(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s));
 }
 
-TEST_F(Expenses, ARefusedAmountDoesNotLetABadDateThrough) {
+TEST_F(Expenses, OneMessageAtATime) {
+    const QString badDate = u"Date format must be mm/dd/yy\nExample : 04/18/94"_s;
+    messages.WhileShown(TakingFocus());
     script.Then([&](DialogUser& user) {
         user.Fill(IDC_AMOUNT, u"abc"_s);
         user.Fill(IDC_EXPDATE, u"4/1/94"_s);
-        user.Fill(IDC_NOTES, u"kept"_s);
-        // The amount is read before the date; the date is still tested as it stands.
-        EXPECT_THAT(messages.Texts(),
-                    ElementsAre(u"Please enter a number."_s,
-                                u"Date format must be mm/dd/yy\nExample : 04/18/94"_s));
+        user.Click(IDC_NOTES);
+        // The amount is read first: its refusal is all the user hears of, and it is the
+        // field to mend.
+        EXPECT_THAT(messages.Texts(), ElementsAre(u"Please enter a number."_s));
+        EXPECT_EQ(user.FocusID(), IDC_AMOUNT);
+        EXPECT_TRUE(user.AllSelected(IDC_AMOUNT));
+        EXPECT_EQ(user.Text(IDC_EXPDATE), u"4/1/94"_s);
+
+        // Mended, the amount lets the date be tested, at the latest by Done.
+        user.Type(u"5"_s);
+        user.Choose(IDC_CATEGORY, u"Parts"_s);
+        user.Click(IDC_DONE);
+        EXPECT_FALSE(user.Ended());
+        EXPECT_THAT(messages.Texts(), ElementsAre(u"Please enter a number."_s, badDate));
         EXPECT_EQ(user.FocusID(), IDC_EXPDATE);
         EXPECT_EQ(user.Text(IDC_EXPDATE), u""_s);
-        EXPECT_EQ(user.Text(IDC_AMOUNT), u"abc"_s) << "the other fields stay as typed";
-        EXPECT_EQ(user.Text(IDC_NOTES), u""_s) << "the click into the notes did not happen";
-        user.Esc();
+        EXPECT_EQ(user.Text(IDC_AMOUNT), u"5."_s);
+
+        user.Type(u"04/01/94"_s);
+        user.Click(IDC_DONE);
     });
-    EXPECT_FALSE(EnterExpenses(doc));
+    EXPECT_TRUE(EnterExpenses(doc));
+    ASSERT_EQ(doc.m_expenseList.GetCount(), 1);
+    EXPECT_EQ(Tail<CExpense>(doc.m_expenseList).m_strDate, "04/01/94");
+    EXPECT_EQ(messages.Texts().size(), 2u);
 }
 
 TEST_F(Expenses, PlacedByDateUnlessDatedToday) {
