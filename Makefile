@@ -1,9 +1,9 @@
-# TRESSLIN: make run | make test | make bench | make fuzz | make deps
+# TRESSLIN: make run | make test | make bench | make bench-start | make fuzz | make deps
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test asan bench fuzz clean
+.PHONY: all deps configure build run test asan bench bench-start fuzz clean
 
 all: build
 
@@ -32,6 +32,13 @@ bench: deps
 	cmake --build build-bench -j $(JOBS) --target tresslin-bench
 	build-bench/bin/tresslin-bench
 
+# Start-up against a bare Qt main window with the same menus, toolbar and status bar.
+bench-start: deps
+	cmake -S . -B build-bench-start -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON \
+	  -DTRESSLIN_TESTS=OFF
+	cmake --build build-bench-start -j $(JOBS) --target tresslin-startbench
+	build-bench-start/bin/tresslin-startbench
+
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -42,4 +49,4 @@ fuzz: deps
 	  fuzz/corpus fuzz/seeds
 
 clean:
-	rm -rf build build-asan build-bench build-fuzz
+	rm -rf build build-asan build-bench build-bench-start build-fuzz
