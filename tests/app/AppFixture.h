@@ -20,16 +20,26 @@
 #include <memory>
 #include <optional>
 
-// A home of its own for each test: the settings file and the desktop's registry land there.
+// A home of its own for each test: the settings file and the desktop's registry land there, and
+// the shell's socket in a runtime folder of the test's own, so that no two runs share one.
 class ThrowawayHome {
 public:
-    ThrowawayHome() : m_previous(qgetenv("HOME")) { qputenv("HOME", m_dir.path().toLocal8Bit()); }
-    ~ThrowawayHome() { qputenv("HOME", m_previous); }
+    ThrowawayHome() : m_previous(qgetenv("HOME")), m_previousRuntime(qgetenv("XDG_RUNTIME_DIR")) {
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+    }
+    ~ThrowawayHome() {
+        qputenv("HOME", m_previous);
+        qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
+    }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString RuntimeFolder() const { return m_runtime.path(); }
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_runtime;
     QByteArray m_previous;
+    QByteArray m_previousRuntime;
 };
 
 // The program as a user starts it, with its messages and dialogs played by the test.

@@ -2,13 +2,19 @@
 
 #include "platform/ui/ShellOpenServer.h"
 #include "platform/ui/ShellRegistration.h"
+#include "platform/ui/StandardIds.h"
 #include "platform/ui/WinApp.h"
+#include "support/TakingFocus.h"
 
 #include <QFile>
-#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <climits>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -41,28 +47,6 @@ TEST(CommandLine, DashOrSlashEOpensNothingAndAnythingElseIsOnePath) {
     }
 }
 
-TEST(ShellRequest, TextRoundTripsAndOddTextIsRefused) {
-    const QString path = u"/tmp/a \"b\" ü.log"_s;
-    EXPECT_EQ(CShellOpenServer::ParseRequest(CShellOpenServer::MakeRequest(path)), path);
-    EXPECT_EQ(CShellOpenServer::MakeRequest(u"/x.log"_s),
-              QByteArray("system\n[open(\"/x.log\")]\n"));
-    for (const QByteArray& bad :
-         {QByteArray("other\n[open(\"/x.log\")]\n"), QByteArray("system\n[close(\"/x.log\")]\n"),
-          QByteArray("system\n[open(\"/x.log\")\n"), QByteArray("")})
-        EXPECT_TRUE(CShellOpenServer::ParseRequest(bad).isEmpty()) << bad.toStdString();
-}
-
-TEST(ShellRequest, AConnectionFromAnotherUserIsRefusedUnread) {
-    // The server answers only a user who is not us, so our own connection stands for a stranger's.
-    CShellOpenServer server(u"tests_app-stranger-%1"_s.arg(getpid()), getuid() + 1);
-    ASSERT_TRUE(server.Listen());
-    QSignalSpy opened(&server, &CShellOpenServer::openRequested);
-    QSignalSpy refused(&server, &CShellOpenServer::connectionRefused);
-    EXPECT_TRUE(CShellOpenServer::SendOpenRequest(server.GetName(), u"/tmp/x.log"_s));
-    EXPECT_TRUE(refused.wait(2000));
-    EXPECT_EQ(opened.count(), 0);
-}
-
 using Shell = AppTest;
 
 TEST_F(Shell, TheOpenRequestOfASecondStartOpensTheFileHere) {
@@ -72,7 +56,7 @@ TEST_F(Shell, TheOpenRequestOfASecondStartOpensTheFileHere) {
     ASSERT_TRUE(app->GetShellOpenServer()->IsListening());
 
     // What `tresslin -e FILE` does when this instance runs.
-    EXPECT_TRUE(CShellOpenServer::SendOpenRequest(app->GetShellServerName(), path));
+    EXPECT_TRUE(CShellOpenServer::SendOpenRequest(app->GetShellSocketPath(), path));
     EXPECT_TRUE(QTest::qWaitFor([&] { return OpenLogs() == 1; }, 2000));
     ASSERT_NE(ActiveDoc(), nullptr);
     EXPECT_EQ(ActiveDoc()->GetPathName(), path);
@@ -81,6 +65,62 @@ TEST_F(Shell, TheOpenRequestOfASecondStartOpensTheFileHere) {
     EXPECT_TRUE(app->HandOffShellOpen(CWinApp::ParseCommandLine(u"-e "_s + path)));
     EXPECT_FALSE(app->HandOffShellOpen(CWinApp::ParseCommandLine(u"-e"_s)));
     EXPECT_FALSE(app->HandOffShellOpen(CWinApp::ParseCommandLine(path)));
+}
+
+TEST_F(Shell, RequestsWaitBehindAnOpenMessageBoxAndComeOneAtATimeInOrder) {
+    Start();
+    // Each request names a log that is not there, so each one shows a message.
+    const QString first = home.Path(u"first.log"_s);
+    const QString second = home.Path(u"second.log"_s);
+    const QString third = home.Path(u"third.log"_s);
+    std::size_t shownWhileFirstWasUp = 0;
+    messages->WhileShown(TakingFocus([&](const QString& text) {
+        if (!text.contains(first))
+            return;
+        EXPECT_TRUE(CShellOpenServer::SendOpenRequest(app->GetShellSocketPath(), second));
+        EXPECT_TRUE(CShellOpenServer::SendOpenRequest(app->GetShellSocketPath(), third));
+        QTest::qWait(300);
+        shownWhileFirstWasUp = messages->Texts().size();
+    }));
+    ASSERT_TRUE(CShellOpenServer::SendOpenRequest(app->GetShellSocketPath(), first));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages->Texts().size() == 3; }, 3000));
+    EXPECT_EQ(shownWhileFirstWasUp, 1u);
+    EXPECT_TRUE(messages->Texts()[0].contains(first));
+    EXPECT_TRUE(messages->Texts()[1].contains(second));
+    EXPECT_TRUE(messages->Texts()[2].contains(third));
+}
+
+TEST_F(Shell, ARequestWaitsUntilTheOpenDialogCloses) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    script.Then([&](DialogUser& user) {
+        Activate(user);
+        EXPECT_TRUE(CShellOpenServer::SendOpenRequest(app->GetShellSocketPath(), path));
+        QTest::qWait(300);
+        EXPECT_EQ(OpenLogs(), 0u);
+        user.Enter();
+    });
+    Frame().SendCommand(ID_APP_ABOUT);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenLogs() == 1; }, 2000));
+}
+
+TEST_F(Shell, ARequestLongerThanAPathMayBeIsDropped) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    const QByteArray overLong = CShellOpenServer::MakeRequest(u'/' + QString(PATH_MAX, u'x'));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(app->GetShellSocketPath());
+    std::memcpy(addr.sun_path, socketPath.constData(), static_cast<std::size_t>(socketPath.size()));
+    ASSERT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    (void)!send(fd, overLong.constData(), static_cast<std::size_t>(overLong.size()), MSG_NOSIGNAL);
+    close(fd);
+    // The next request is taken as usual, and it is the only one.
+    ASSERT_TRUE(CShellOpenServer::SendOpenRequest(app->GetShellSocketPath(), path));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenLogs() == 1; }, 2000));
+    QTest::qWait(100);
+    EXPECT_TRUE(messages->Texts().empty());
 }
 
 TEST_F(Shell, WithNoInstanceRunningAShellStartOpensTheFileItself) {

@@ -2,43 +2,79 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <list>
 
 #include <sys/types.h>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // The shell's open request, "[open("PATH")]" under the topic "system", handed from a starting
-// instance to the one that runs, over a local socket that only the same user can reach. The
-// socket's peer is checked as well: a connection from another user is refused unread.
+// instance to the one that serves the same desktop, over a Unix socket in a folder that only the
+// user may enter. Both ends check who is at the other: the server reads nothing from another
+// user, and a starting instance sends nothing to a server of another user.
 class CShellOpenServer : public QObject {
     Q_OBJECT
 public:
+    // Where the socket of `appName` on `display` belongs: the user's runtime folder
+    // (XDG_RUNTIME_DIR), or without one a folder of the user's own under the temporary folder,
+    // made with mode 0700. `path` is empty and `error` says why when the folder is not the user's
+    // alone.
+    struct Place {
+        QString path;
+        QString error;
+    };
+    static Place SocketPlace(const QString& appName, const QString& display);
+    // The display this process shows its windows on.
+    static QString DisplayName();
+
     // `allowedUid`: the user whose requests are answered (the program's own).
-    CShellOpenServer(QString name, uid_t allowedUid, QObject* parent = nullptr);
+    CShellOpenServer(QString socketPath, uid_t allowedUid, QObject* parent = nullptr);
     ~CShellOpenServer() override;
 
-    // Starts answering; false when another live instance already does.
+    // Starts answering; false when a live instance already answers on the socket (it is never
+    // taken over) or the socket cannot be made. A socket that nobody answers is replaced.
     bool Listen();
-    bool IsListening() const;
-    const QString& GetName() const { return m_strName; }
+    bool IsListening() const { return m_fd >= 0; }
+    const QString& GetPath() const { return m_strPath; }
 
-    // Hands a request for `path` to the instance that answers `name`; false when none does.
-    static bool SendOpenRequest(const QString& name, const QString& path, int msTimeout = 2000);
-    // The request's text and its reading: the path, or empty when the text is no open request.
+    // Hands a request for `path` to the instance that answers on `socketPath`; false when none
+    // does or its owner is another user.
+    static bool SendOpenRequest(const QString& socketPath, const QString& path,
+                                int msTimeout = 2000);
+    // The request's text and its reading: the path, or empty when the text is no open request or
+    // its path is longer than a path may be.
     static QByteArray MakeRequest(const QString& path);
     static QString ParseRequest(const QByteArray& message);
 
 Q_SIGNALS:
+    // One request at a time, in the order they came, and never while a dialog or a message box
+    // is open: those wait until it closes.
     void openRequested(const QString& path);
     // A connection whose peer is another user, closed unread.
     void connectionRefused();
 
 private:
-    void OnNewConnection();
-    void OnReadable(QLocalSocket* pSocket);
+    struct Connection {
+        int fd = -1;
+        QSocketNotifier* pNotifier = nullptr;
+        QByteArray request;
+    };
 
-    QString m_strName;
+    void OnNewConnection();
+    void OnReadable(std::list<Connection>::iterator it);
+    void Close(std::list<Connection>::iterator it);
+    void Deliver();
+
+    QString m_strPath;
     uid_t m_allowedUid;
-    QLocalServer* m_pServer;
+    int m_fd = -1;
+    ino_t m_inode = 0; // the socket file this server made, removed when it ends
+    QSocketNotifier* m_pNotifier = nullptr;
+    std::list<Connection> m_connections;
+    std::deque<QString> m_pending;
+    bool m_bDelivering = false;
+    QTimer m_retry;
 };

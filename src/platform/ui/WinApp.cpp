@@ -21,7 +21,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <pwd.h>
+#include <cstdio>
+
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,12 +36,6 @@ const QString settingsSection = u"Settings"_s;
 const QString previewPagesEntry = u"PreviewPages"_s;
 const QString allFilesFilter = u"All Files (*.*)"_s;
 const QString failedToLaunchHelp = u"Failed to launch help."_s;
-
-QString UserName() {
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name)
-        return QString::fromLocal8Bit(pw->pw_name);
-    return QString::number(getuid());
-}
 
 QStringList FileFilters(const CDocTemplate* pTemplate) {
     QStringList filters;
@@ -132,8 +127,16 @@ QString CWinApp::GetHelpFilePath() const {
     return QCoreApplication::applicationDirPath() + u'/' + m_strAppName + u".html"_s;
 }
 
-QString CWinApp::GetShellServerName() const {
-    return m_strAppName + u'-' + UserName();
+const QString& CWinApp::GetShellSocketPath() const {
+    if (!m_shellSocket) {
+        const CShellOpenServer::Place place =
+            CShellOpenServer::SocketPlace(m_strAppName, CShellOpenServer::DisplayName());
+        if (!place.error.isEmpty())
+            std::fprintf(stderr, "%s: no single instance: %s\n", qPrintable(m_strAppName),
+                         qPrintable(place.error));
+        m_shellSocket = place.path;
+    }
+    return *m_shellSocket;
 }
 
 void CWinApp::SetDialogBkColor(QColor background, QColor text) {
@@ -202,12 +205,15 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path) {
 
 bool CWinApp::HandOffShellOpen(const CommandLine& cmdLine) const {
     return cmdLine.kind == CommandLine::shellOpen && !cmdLine.path.isEmpty() &&
-           CShellOpenServer::SendOpenRequest(GetShellServerName(), cmdLine.path);
+           !GetShellSocketPath().isEmpty() &&
+           CShellOpenServer::SendOpenRequest(GetShellSocketPath(), cmdLine.path);
 }
 
 bool CWinApp::EnableShellOpen() {
+    if (GetShellSocketPath().isEmpty())
+        return false;
     if (!m_pShellServer) {
-        m_pShellServer = std::make_unique<CShellOpenServer>(GetShellServerName(), getuid());
+        m_pShellServer = std::make_unique<CShellOpenServer>(GetShellSocketPath(), geteuid());
         connect(m_pShellServer.get(), &CShellOpenServer::openRequested, this,
                 &CWinApp::OnShellOpenRequest);
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDocTemplate;
@@ -51,7 +52,9 @@ public:
     // Paths named after the executable.
     QString GetProfilePath() const;
     QString GetHelpFilePath() const;
-    QString GetShellServerName() const;
+    // The shell's socket for this desktop; empty, and said once on stderr, when there is no safe
+    // place for one (then every start opens its files itself).
+    const QString& GetShellSocketPath() const;
 
     // Dialogs and form views: this background with this text colour.
     void SetDialogBkColor(QColor background = QColor(192, 192, 192), QColor text = Qt::black);
@@ -72,7 +75,8 @@ public:
     // A start by the shell with a file hands the file to the instance that runs, if one does;
     // true when it did, and this start has nothing more to do.
     bool HandOffShellOpen(const CommandLine& cmdLine) const;
-    // Answers the shell's open requests from now on; false when another instance does.
+    // Answers the shell's open requests from now on; false when another instance does or there is
+    // no socket.
     bool EnableShellOpen();
     CShellOpenServer* GetShellOpenServer() const { return m_pShellServer.get(); }
 
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<QPrinter> m_pPrinter;
     std::unique_ptr<CShellOpenServer> m_pShellServer;
+    mutable std::optional<QString> m_shellSocket;
 };
 
 // The application object, once it exists.

@@ -1,0 +1,261 @@
+#include "platform/ui/ShellOpenServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <optional>
+
+#include <poll.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sets an environment variable (or clears it) for a scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<QString>& value) : m_name(name) {
+        if (qEnvironmentVariableIsSet(name))
+            m_previous = qgetenv(name);
+        if (value)
+            qputenv(name, QFile::encodeName(*value));
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (m_previous)
+            qputenv(m_name, *m_previous);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_previous;
+};
+
+sockaddr_un Address(const QString& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(addr.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+    return addr;
+}
+
+// A socket file that an instance killed on the spot leaves behind: bound, then nobody listens.
+void LeaveStaleSocket(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un addr = Address(path);
+    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    close(fd);
+    ASSERT_TRUE(QFileInfo::exists(path));
+}
+
+// The request reaches the server, which hands it on.
+void ExpectServes(CShellOpenServer& server, const QString& socketPath) {
+    QSignalSpy opened(&server, &CShellOpenServer::openRequested);
+    ASSERT_TRUE(CShellOpenServer::SendOpenRequest(socketPath, u"/home/me/car.log"_s));
+    ASSERT_TRUE(opened.wait(2000));
+    EXPECT_EQ(opened.at(0).at(0).toString(), u"/home/me/car.log"_s);
+}
+
+TEST(ShellSocket, LivesInTheRuntimeFolderNamedAfterTheProgramAndTheDisplay) {
+    QTemporaryDir runtime;
+    const ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    const struct {
+        QString display;
+        QString name;
+    } cases[] = {
+        {u":0"_s, u"tresslin-:0"_s},
+        {u":10.0"_s, u"tresslin-:10.0"_s},
+        {u"wayland-1"_s, u"tresslin-wayland-1"_s},
+        // A display may be a path; the name keeps to one folder.
+        {u"/run/user/7/wayland-0"_s, u"tresslin-_run_user_7_wayland-0"_s},
+    };
+    for (const auto& c : cases) {
+        const CShellOpenServer::Place place =
+            CShellOpenServer::SocketPlace(u"tresslin"_s, c.display);
+        EXPECT_EQ(place.path, runtime.filePath(c.name)) << c.display.toStdString();
+        EXPECT_TRUE(place.error.isEmpty()) << place.error.toStdString();
+    }
+}
+
+TEST(ShellSocket, WithoutARuntimeFolderItMakesOneOfTheUsersOwnInTheTemporaryFolder) {
+    QTemporaryDir tmp;
+    const ScopedEnv noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedEnv env("TMPDIR", tmp.path());
+    const QString folder = tmp.filePath(u"tresslin-%1"_s.arg(geteuid()));
+    const CShellOpenServer::Place place = CShellOpenServer::SocketPlace(u"tresslin"_s, u":0"_s);
+    EXPECT_EQ(place.path, folder + u"/tresslin-:0"_s) << place.error.toStdString();
+    struct stat st {};
+    ASSERT_EQ(lstat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // The next start finds it as it was left.
+    EXPECT_EQ(CShellOpenServer::SocketPlace(u"tresslin"_s, u":0"_s).path, place.path);
+}
+
+TEST(ShellSocket, AFolderThatIsNotTheUsersAloneIsRefused) {
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath(u"tresslin-%1"_s.arg(geteuid()));
+    const ScopedEnv noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedEnv env("TMPDIR", tmp.path());
+    const auto refused = [&](const char* what, const QString& why) {
+        const CShellOpenServer::Place place = CShellOpenServer::SocketPlace(u"tresslin"_s, u":0"_s);
+        EXPECT_TRUE(place.path.isEmpty()) << what;
+        EXPECT_TRUE(place.error.contains(why)) << what << ": " << place.error.toStdString();
+    };
+
+    ASSERT_EQ(mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    refused("loose mode", u"is open to other users"_s);
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), folder));
+    refused("a link", u"is not a folder"_s);
+    ASSERT_TRUE(QFile::remove(folder));
+
+    {
+        QTemporaryDir runtime;
+        ASSERT_EQ(chmod(QFile::encodeName(runtime.path()).constData(), 0750), 0);
+        const ScopedEnv looseRuntime("XDG_RUNTIME_DIR", runtime.path());
+        refused("a loose runtime folder", u"is open to other users"_s);
+    }
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "giving the folder to another user needs root";
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_EQ(mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    ASSERT_EQ(chown(QFile::encodeName(folder).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    refused("another owner", u"belongs to another user"_s);
+}
+
+TEST(ShellSocket, ALiveSocketIsNeverTakenOverAndAStaleOneIsReplaced) {
+    QTemporaryDir runtime;
+    const QString path = runtime.filePath(u"tresslin-:0"_s);
+    {
+        CShellOpenServer first(path, geteuid());
+        ASSERT_TRUE(first.Listen());
+        CShellOpenServer second(path, geteuid());
+        EXPECT_FALSE(second.Listen());
+        ExpectServes(first, path);
+    }
+    // A server that ends takes its socket with it.
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    LeaveStaleSocket(path);
+    CShellOpenServer third(path, geteuid());
+    ASSERT_TRUE(third.Listen());
+    ExpectServes(third, path);
+
+    // What is no socket is nobody's instance, and stays.
+    const QString file = runtime.filePath(u"tresslin-:1"_s);
+    QFile plain(file);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("mine");
+    plain.close();
+    CShellOpenServer fourth(file, geteuid());
+    EXPECT_FALSE(fourth.Listen());
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), QByteArray("mine"));
+}
+
+TEST(ShellRequest, TextRoundTripsAndOddOrOverLongTextIsRefused) {
+    const QString path = u"/tmp/a \"b\" ü.log"_s;
+    EXPECT_EQ(CShellOpenServer::ParseRequest(CShellOpenServer::MakeRequest(path)), path);
+    EXPECT_EQ(CShellOpenServer::MakeRequest(u"/x.log"_s),
+              QByteArray("system\n[open(\"/x.log\")]\n"));
+    const QString longest = u'/' + QString(PATH_MAX - 2, u'x');
+    EXPECT_EQ(CShellOpenServer::ParseRequest(CShellOpenServer::MakeRequest(longest)), longest);
+    const QByteArray bad[] = {
+        "other\n[open(\"/x.log\")]\n",
+        "system\n[close(\"/x.log\")]\n",
+        "system\n[open(\"/x.log\")\n",
+        "system\n[open(\"/x.log\")]\n[open(\"/y.log\")]\n",
+        "",
+        CShellOpenServer::MakeRequest(longest + u'x'),
+    };
+    for (const QByteArray& text : bad)
+        EXPECT_TRUE(CShellOpenServer::ParseRequest(text).isEmpty()) << text.left(60).toStdString();
+    // A path that long is not even sent.
+    EXPECT_FALSE(CShellOpenServer::SendOpenRequest(u"/nowhere"_s, longest + u'x'));
+}
+
+TEST(ShellRequest, AConnectionFromAnotherUserIsRefusedUnread) {
+    // The server answers only a user who is not us, so our own connection stands for a stranger's.
+    QTemporaryDir runtime;
+    CShellOpenServer server(runtime.filePath(u"stranger"_s), geteuid() + 1);
+    ASSERT_TRUE(server.Listen());
+    QSignalSpy opened(&server, &CShellOpenServer::openRequested);
+    QSignalSpy refused(&server, &CShellOpenServer::connectionRefused);
+    EXPECT_TRUE(CShellOpenServer::SendOpenRequest(server.GetPath(), u"/tmp/x.log"_s));
+    EXPECT_TRUE(refused.wait(2000));
+    EXPECT_EQ(opened.count(), 0);
+}
+
+TEST(ShellRequest, AServerOfAnotherUserIsSentNothing) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a server of another user needs root to start";
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    QTemporaryDir dir;
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const sockaddr_un addr = Address(dir.filePath(u"tresslin-:0"_s));
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+
+    // The child, as nobody, listens and reports how many bytes its first connection brought.
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (setgid(gid) != 0 || setuid(uid) != 0 ||
+            bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+            listen(fd, 4) != 0)
+            _exit(1);
+        const char ready = 'R';
+        (void)!write(report[1], &ready, 1);
+        const int peer = accept(fd, nullptr, nullptr);
+        char buffer[256];
+        ssize_t total = 0;
+        for (ssize_t n; (n = read(peer, buffer, sizeof buffer)) > 0;)
+            total += n;
+        const char count = static_cast<char>(total > 0 ? '+' : '0');
+        (void)!write(report[1], &count, 1);
+        _exit(0);
+    }
+    close(report[1]);
+    const auto next = [&] {
+        pollfd pfd{report[0], POLLIN, 0};
+        char ch = 0;
+        return poll(&pfd, 1, 5000) == 1 && read(report[0], &ch, 1) == 1 ? ch : '?';
+    };
+    ASSERT_EQ(next(), 'R');
+    EXPECT_FALSE(CShellOpenServer::SendOpenRequest(QString::fromLocal8Bit(addr.sun_path),
+                                                   u"/home/me/car.log"_s));
+    EXPECT_EQ(next(), '0');
+    close(report[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+} // namespace
