@@ -8,8 +8,8 @@ const DialogTemplate& PrintOptionsTemplate() {
     static const DialogTemplate tmpl{
         IDD_PRINTOPTIONS,
         "Log Printing Options",
-        0,
-        0,
+        60,
+        40,
         185,
         104,
         "MS Sans Serif",

@@ -49,7 +49,8 @@ PrintSelection CLogListView::Selection() const {
 }
 
 bool CLogListView::OnPreparePrinting(CPrintInfo* pInfo) {
-    CPrintOptionsDlg dlg;
+    // A dialog given no owner is owned by the main window, which is this view's window.
+    CPrintOptionsDlg dlg(window());
     if (dlg.DoModal() != IDOK)
         return false;
     // Neither button marked prints the whole log, as the first button does.
