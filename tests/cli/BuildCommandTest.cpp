@@ -157,4 +157,29 @@ TEST(BuildCommand, ReportsASaveTheFileLayerRefuses) {
     EXPECT_EQ(folder.Entries(), QStringList(QStringLiteral("in.json")));
 }
 
+TEST(CliArguments, ANameThatIsNotUtf8IsRefusedNotReplacedByAnother) {
+    CliFolder folder;
+    const QByteArray json =
+        QFile::encodeName(folder.Put(QStringLiteral("in.json"), lumoVesterJson));
+    const QByteArray log = QFile::encodeName(folder.Path(QStringLiteral("caf"))) + "\xE9.log";
+    WriteBytes(QFile::decodeName(log), LumoVesterLog()); // under the name it would turn into
+    const QList<QByteArray> refused[] = {{"json", log}, {"build", json, log}};
+    for (const QList<QByteArray>& args : refused) {
+        CliRun run;
+        run.code = RunCliArguments(args, run.out, run.err);
+        EXPECT_EQ(run.code, exitRefused);
+        EXPECT_EQ(run.err, "tresslin-cli: " + log + ": not valid UTF-8; please rename the file\n");
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(folder.Entries().size(), 2);
+    EXPECT_EQ(ReadBytes(QFile::decodeName(log)), LumoVesterLog());
+
+    CliRun run;
+    run.code = RunCliArguments(
+        {"build", json, QFile::encodeName(folder.Path(QStringLiteral("caf\u00e9.log")))}, run.out,
+        run.err);
+    EXPECT_EQ(run.code, exitWhole) << run.err.constData();
+    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("caf\u00e9.log"))), LumoVesterLog());
+}
+
 } // namespace

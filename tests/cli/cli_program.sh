@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs the real tresslin-cli: build a log from JSON as json prints it, print it back, compare.
+# Runs the real tresslin-cli: build a log from JSON as json prints it, print it back, compare;
+# then the usage error and a name that is not UTF-8.
 set -eu
 cli=$1
 dir=$2
@@ -38,4 +39,10 @@ status=0
 "$cli" json 2> "$dir/usage.txt" || status=$?
 [ "$status" -eq 2 ]
 grep -q '^usage: tresslin-cli' "$dir/usage.txt"
-echo "tresslin-cli: build, json and usage behave"
+# A name that is not UTF-8 is refused, not turned into another name.
+status=0
+"$cli" build "$dir/in.json" "$dir/$(printf 'caf\351.log')" 2> "$dir/name.txt" || status=$?
+[ "$status" -eq 2 ]
+grep -q 'not valid UTF-8' "$dir/name.txt"
+[ "$(ls "$dir" | grep -c '^caf')" -eq 0 ]
+echo "tresslin-cli: build, json, usage and names behave"

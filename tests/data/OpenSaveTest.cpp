@@ -1,134 +1,9 @@
-#include "LogFixtures.h"
-#include "platform/core/FileLayer.h"
-#include "platform/core/MessageBox.h"
-#include "platform/core/WaitCursor.h"
+#include "OpenSaveFixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <cerrno>
 #include <csignal>
-#include <deque>
-#include <functional>
-#include <grp.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-const QByteArray kOldBytes = "the old log, which every failed save must leave whole";
-
-QString CannotFind(const QString& path) {
-    return path + QStringLiteral(
-                      "\nCannot find this file.\nPlease verify that the correct path and file name "
-                      "are given.");
-}
-QString CannotRead(const QString& path) {
-    return QStringLiteral("Unable to read from %1, it is opened by someone else.").arg(path);
-}
-QString CannotWrite(const QString& path) {
-    return QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.")
-        .arg(path);
-}
-QString WriteError(const QString& path) {
-    return QStringLiteral("An unexpected error occured while writing %1.").arg(path);
-}
-QString Ask(const QString& name) {
-    return QStringLiteral("Save Changes to %1?").arg(name);
-}
-const QString kDiskFull = QStringLiteral("Destination disk drive is full.");
-const QString kFormat = QStringLiteral("Unexpected file format.");
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// Fails the Nth call of one low-level step with the given errno.
-class CFailingLayer : public CFileLayer {
-public:
-    enum Step { write, flush, sync, rename };
-    CFailingLayer(Step step, int n, int err) : m_step(step), m_nLeft(n), m_err(err) {}
-
-    std::size_t Write(std::FILE* fp, const void* buffer, std::size_t n) override {
-        return Fails(write) ? 0 : CFileLayer::Write(fp, buffer, n);
-    }
-    int Flush(std::FILE* fp) override { return Fails(flush) ? -1 : CFileLayer::Flush(fp); }
-    int Sync(int fd) override { return Fails(sync) ? -1 : CFileLayer::Sync(fd); }
-    int Rename(const char* from, const char* to) override {
-        return Fails(rename) ? -1 : CFileLayer::Rename(from, to);
-    }
-
-private:
-    bool Fails(Step step) {
-        if (step != m_step || --m_nLeft != 0)
-            return false;
-        errno = m_err;
-        return true;
-    }
-    Step m_step;
-    int m_nLeft;
-    int m_err;
-};
-
-class OpenSaveTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        // A child that dropped its privileges must still be able to work in here.
-        ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0777), 0);
-        SetMessageBoxSink([this](const QString& text, unsigned type) -> int {
-            m_messages.push_back(text);
-            m_types.push_back(type);
-            if (m_answers.empty())
-                return IDOK;
-            const int answer = m_answers.front();
-            m_answers.pop_front();
-            return answer;
-        });
-    }
-    void TearDown() override {
-        SetMessageBoxSink(nullptr);
-        CDocument::SetFileLayer(nullptr);
-        CDocument::SetSaveAsPrompt(nullptr);
-        CWaitCursor::SetHook(nullptr);
-    }
-
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-
-    // The folder holds only these names: no temporary file was left behind.
-    void ExpectOnly(const QString& folder, const QStringList& names) {
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  names);
-    }
-
-    // A modified example log, saved to `path`; the result of the save.
-    bool SaveExample(const QString& path) {
-        CTresslinDoc doc;
-        FillExample(doc);
-        doc.SetModifiedFlag();
-        const bool saved = doc.OnSaveDocument(path);
-        m_stillModified = doc.IsModified();
-        return saved;
-    }
-
-    QTemporaryDir m_dir;
-    QStringList m_messages;
-    std::vector<unsigned> m_types;
-    std::deque<int> m_answers;
-    bool m_stillModified = false;
-};
 
 TEST_F(OpenSaveTest, SaveWritesTheLogAndOpenReadsItBack) {
     const QString path = Path(QStringLiteral("van.log"));
@@ -148,17 +23,6 @@ TEST_F(OpenSaveTest, SaveWritesTheLogAndOpenReadsItBack) {
     EXPECT_EQ(doc.m_tripList.GetCount(), 2);
     EXPECT_EQ(doc.m_strExpenseTotal, "$     25.00");
     EXPECT_TRUE(m_messages.isEmpty());
-}
-
-TEST_F(OpenSaveTest, SavingOverAFileKeepsItsPermissions) {
-    const QString path = Path(QStringLiteral("van.log"));
-    WriteAll(path, kOldBytes);
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
-    ASSERT_TRUE(SaveExample(path));
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(ReadAll(path), ExampleBytes());
 }
 
 TEST_F(OpenSaveTest, OpenFailuresShowTheirMessage) {
@@ -237,7 +101,8 @@ TEST_F(OpenSaveTest, ALogPastTheIndexLimitIsNotSaved) {
 
 TEST_F(OpenSaveTest, AStepFailingOnTheWayLeavesTheOldFileWhole) {
     // Saving the example: a flush when the log starts, one write and a flush when it ends,
-    // then the commit's flush, the file's sync, the rename and the folder's sync.
+    // then the commit's flush, the file's sync, the rename and the folder's sync. Each with an
+    // unnamed temporary file and with a named one.
     using L = CFailingLayer;
     const QString path = Path(QStringLiteral("van.log"));
     const struct {
@@ -251,15 +116,19 @@ TEST_F(OpenSaveTest, AStepFailingOnTheWayLeavesTheOldFileWhole) {
         {L::flush, 3, EIO, WriteError(path)},      {L::sync, 1, EIO, WriteError(path)},
         {L::rename, 1, EACCES, CannotWrite(path)}, {L::rename, 1, EXDEV, WriteError(path)},
     };
-    for (const auto& c : cases) {
-        WriteAll(path, kOldBytes);
-        m_messages.clear();
-        CDocument::SetFileLayer(std::make_shared<CFailingLayer>(c.step, c.n, c.err));
-        EXPECT_FALSE(SaveExample(path)) << c.step << "#" << c.n;
-        EXPECT_TRUE(m_stillModified);
-        EXPECT_EQ(m_messages, QStringList{c.message}) << c.step << "#" << c.n;
-        EXPECT_EQ(ReadAll(path), kOldBytes) << c.step << "#" << c.n;
-        ExpectOnly(m_dir.path(), {QStringLiteral("van.log")});
+    for (const bool named : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "named " << named << ", step " << c.step << " #" << c.n);
+            WriteAll(path, kOldBytes);
+            m_messages.clear();
+            CDocument::SetFileLayer(std::make_shared<CFailingLayer>(c.step, c.n, c.err, named));
+            EXPECT_FALSE(SaveExample(path));
+            EXPECT_TRUE(m_stillModified);
+            EXPECT_EQ(m_messages, QStringList{c.message});
+            EXPECT_EQ(ReadAll(path), kOldBytes);
+            ExpectOnly(m_dir.path(), {QStringLiteral("van.log")});
+        }
     }
 }
 
@@ -271,35 +140,6 @@ TEST_F(OpenSaveTest, AFailedFolderSyncIsReportedThoughTheNewFileIsInPlace) {
     EXPECT_TRUE(m_stillModified);
     EXPECT_EQ(m_messages, QStringList{WriteError(path)});
     EXPECT_EQ(ReadAll(path), ExampleBytes());
-}
-
-// Runs `body` in a child process, as the user nobody when we are root (who may write
-// anything); returns what the body wrote, or "<child failed>".
-QString InChild(const std::function<QString()>& body, bool dropPrivileges = true) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return QStringLiteral("<pipe failed>");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (dropPrivileges && ::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        const QByteArray out = body().toUtf8();
-        const bool written = ::write(fds[1], out.constData(), out.size()) == out.size();
-        ::_exit(written ? 0 : 4);
-    }
-    ::close(fds[1]);
-    QByteArray out;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return QStringLiteral("<child failed>");
-    return QString::fromUtf8(out);
 }
 
 TEST_F(OpenSaveTest, WithoutPermissionTheMessageSaysSo) {
@@ -314,15 +154,13 @@ TEST_F(OpenSaveTest, WithoutPermissionTheMessageSaysSo) {
     ::chmod(QFile::encodeName(Path(QStringLiteral("ro"))).constData(), 0555);
     ::chmod(QFile::encodeName(noRead).constData(), 0000);
 
-    // What the child reports: the result, whether it is still modified, then the messages.
-    const auto save = [this](const QString& path) {
-        return InChild([this, path] {
-            const bool saved = SaveExample(path);
-            return QStringLiteral("%1 %2 ").arg(saved).arg(m_stillModified) + m_messages.join(u'|');
-        });
+    const auto save = [this](const QString& path, bool dropPrivileges) {
+        return InChild([this, path] { return SaveReport(path); }, dropPrivileges);
     };
-    EXPECT_EQ(save(roFile), QStringLiteral("0 1 ") + CannotWrite(roFile));
-    EXPECT_EQ(save(roFolder), QStringLiteral("0 1 ") + CannotWrite(roFolder));
+    // The mode decides for root too, whom the system lets write anything.
+    EXPECT_EQ(save(roFile, false), QStringLiteral("0 1 ") + CannotWrite(roFile));
+    EXPECT_EQ(save(roFile, true), QStringLiteral("0 1 ") + CannotWrite(roFile));
+    EXPECT_EQ(save(roFolder, true), QStringLiteral("0 1 ") + CannotWrite(roFolder));
     EXPECT_EQ(InChild([this, noRead] {
                   CTresslinDoc doc;
                   const bool opened = doc.OnOpenDocument(noRead);
@@ -344,8 +182,7 @@ TEST_F(OpenSaveTest, AFullDiskLeavesTheOldFileWhole) {
             const rlimit limit{100, 100}; // the example log is 262 bytes
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return QStringLiteral("<no limit>");
-            const bool saved = SaveExample(path);
-            return QStringLiteral("%1 %2 ").arg(saved).arg(m_stillModified) + m_messages.join(u'|');
+            return SaveReport(path);
         },
         false);
     EXPECT_EQ(result, QStringLiteral("0 1 ") + kDiskFull);

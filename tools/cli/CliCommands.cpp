@@ -96,6 +96,18 @@ int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
     return findings.isEmpty() ? exitWhole : exitFindings;
 }
 
+int RunCliArguments(const QList<QByteArray>& args, QByteArray& out, QByteArray& err) {
+    QStringList decoded;
+    for (const QByteArray& arg : args) {
+        decoded.append(QString::fromLocal8Bit(arg));
+        if (decoded.back().toLocal8Bit() != arg) {
+            err += "tresslin-cli: " + arg + ": not valid UTF-8; please rename the file\n";
+            return exitRefused;
+        }
+    }
+    return RunCli(decoded, out, err);
+}
+
 int RunCli(const QStringList& args, QByteArray& out, QByteArray& err) {
     if (args.size() == 2 && args[0] == u"json")
         return RunJson(args[1], out, err);

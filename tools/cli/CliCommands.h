@@ -29,3 +29,7 @@ extern const char cliUsage[];
 
 // The command line without the program name.
 int RunCli(const QStringList& args, QByteArray& out, QByteArray& err);
+
+// The same, as the system hands it over. An argument that is not valid UTF-8 is refused: decoded,
+// it would name another file.
+int RunCliArguments(const QList<QByteArray>& args, QByteArray& out, QByteArray& err);

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    QStringList args;
+    QList<QByteArray> args;
     for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
+        args.append(QByteArray(argv[i]));
     QByteArray out;
     QByteArray err;
-    const int code = RunCli(args, out, err);
+    const int code = RunCliArguments(args, out, err);
     std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
     std::fwrite(err.constData(), 1, static_cast<std::size_t>(err.size()), stderr);
     return code;

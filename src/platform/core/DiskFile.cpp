@@ -10,15 +10,24 @@
 #include <unistd.h>
 
 CDiskFile::CDiskFile(const QString& path) : m_strPath(path) {
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a FIFO would otherwise wait for a writer that may never come.
+    m_fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_fd < 0)
         CFileException::ThrowErrno(errno, path);
     struct stat st {};
-    if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(m_fd, &st) != 0) {
+        const int err = errno;
         ::close(m_fd);
         CFileException::ThrowErrno(err, path);
     }
+    // A log is a regular file: a folder, a FIFO or a device is refused before a byte is read.
+    if (!S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        throw CFileException(CFileException::accessDenied, path,
+                             S_ISDIR(st.st_mode) ? EISDIR : ENXIO);
+    }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
 }
 
 CDiskFile::~CDiskFile() {

@@ -7,8 +7,8 @@
 // A file on disk opened for reading. Writing to it is refused as access denied.
 class CDiskFile : public CFile {
 public:
-    // Throws CFileException when the file cannot be opened; a folder is refused as access
-    // denied, as the file system of the old program did.
+    // Throws CFileException when the file cannot be opened; a folder, a FIFO or a device is
+    // refused as access denied, since only a regular file holds a log.
     explicit CDiskFile(const QString& path);
     ~CDiskFile() override;
     CDiskFile(const CDiskFile&) = delete;

@@ -8,9 +8,11 @@
 #include "platform/core/SaveFile.h"
 #include "platform/core/WaitCursor.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -54,6 +56,20 @@ QString FileMessage(const CFileException& e, const QString& path, bool bSaving) 
     }
 }
 
+// A name read from bytes that are not UTF-8 holds U+FFFD where they were, and writing it back
+// names another file; such a name is refused unless a file really has it.
+bool NameLostInDecoding(const QString& path) {
+    struct stat st {};
+    return path.contains(QChar::ReplacementCharacter) &&
+           ::lstat(QFile::encodeName(path).constData(), &st) != 0;
+}
+
+void ReportLostName(const QString& path) {
+    AfxMessageBox(QStringLiteral("%1\nThis file name is not valid UTF-8, so it cannot be used.\n"
+                                 "Please rename the file, or choose another name.")
+                      .arg(path));
+}
+
 } // namespace
 
 bool CDocument::OnNewDocument() {
@@ -64,6 +80,10 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const QString& path) {
+    if (NameLostInDecoding(path)) {
+        ReportLostName(path);
+        return false;
+    }
     std::unique_ptr<CFile> file;
     try {
         file = GetFileLayer().OpenForRead(path);
@@ -92,6 +112,10 @@ bool CDocument::OnOpenDocument(const QString& path) {
 }
 
 bool CDocument::OnSaveDocument(const QString& path) {
+    if (NameLostInDecoding(path)) {
+        ReportLostName(path);
+        return false;
+    }
     std::unique_ptr<CSaveFile> file;
     try {
         file = GetFileLayer().CreateForSave(path);

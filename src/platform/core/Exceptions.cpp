@@ -22,6 +22,7 @@ CFileException::Cause CFileException::FromErrno(int err) {
         return fileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
         return badPath;
     case EACCES:
     case EPERM:

@@ -3,6 +3,8 @@
 #include "platform/core/DiskFile.h"
 #include "platform/core/SaveFile.h"
 
+#include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 std::unique_ptr<CFile> CFileLayer::OpenForRead(const QString& path) {
@@ -11,6 +13,10 @@ std::unique_ptr<CFile> CFileLayer::OpenForRead(const QString& path) {
 
 std::unique_ptr<CSaveFile> CFileLayer::CreateForSave(const QString& path) {
     return std::make_unique<CSaveFile>(*this, path);
+}
+
+int CFileLayer::OpenUnnamed(int dirFd, mode_t mode) {
+    return ::openat(dirFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
 }
 
 std::size_t CFileLayer::Write(std::FILE* fp, const void* buffer, std::size_t n) {
@@ -25,6 +31,6 @@ int CFileLayer::Sync(int fd) {
     return ::fsync(fd);
 }
 
-int CFileLayer::Rename(const char* from, const char* to) {
-    return std::rename(from, to);
+int CFileLayer::Rename(int dirFd, const char* from, const char* to) {
+    return ::renameat(dirFd, from, dirFd, to);
 }

@@ -2,64 +2,210 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileLayer.h"
+#include "platform/core/SaveFileAttributes.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
-// The mode a newly created file gets from open(2) with 0666.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+constexpr int maxLinkHops = 40; // as many as the system follows in one path
+
+QByteArray Folder(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray FileName(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The file the bytes of `path` belong in: a symbolic link is followed, link by link, to the
+// file it names, which need not exist yet (saving through a dangling link makes it).
+QByteArray FinalTarget(QByteArray path, const QString& shownPath) {
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        if (hops == maxLinkHops)
+            CFileException::ThrowErrno(ELOOP, shownPath);
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.constData(), link.data(), PATH_MAX);
+        if (n < 0 || n == PATH_MAX)
+            CFileException::ThrowErrno(n < 0 ? errno : ENAMETOOLONG, shownPath);
+        link.truncate(n);
+        path = link.startsWith('/') ? link : Folder(path) + '/' + link;
+    }
+}
+
+// One temporary name per log, so that the next save of a log finds what a killed one left:
+// hidden, plainly ours, and 26 bytes whatever the length of the log's own name.
+QByteArray TempName(const QByteArray& name) {
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return ".tresslin-" +
+           QByteArray::number(static_cast<qulonglong>(hash), 16).rightJustified(16, '0');
+}
+
+QByteArray ProcPath(int fd) {
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the file a killed save left under `name`; false when a live save holds it or it is
+// something else than such a file.
+bool RemoveLeftover(int dirFd, const char* name) {
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::openat(dirFd, name, O_RDWR | flags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::openat(dirFd, name, O_RDONLY | flags);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat st {};
+    struct stat now {};
+    // Where files cannot be locked at all, a leftover counts as dead; the check before the
+    // rename keeps a live save whose file was taken from renaming another's.
+    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                         (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) &&
+                         ::fstatat(dirFd, name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                         SameFile(st, now) && ::unlinkat(dirFd, name, 0) == 0;
+    ::close(fd);
+    return removed;
 }
 
 } // namespace
 
-CSaveFile::CSaveFile(CFileLayer& layer, const QString& path)
-    : m_layer(layer), m_strPath(path), m_target(QFile::encodeName(path)) {
-    mode_t mode = NewFileMode();
-    struct stat st {};
-    if (::stat(m_target.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            Fail(EISDIR);
-        // The old program could not overwrite a read-only file; neither do we.
-        if (::access(m_target.constData(), W_OK) != 0)
-            Fail(errno);
-        mode = st.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        Fail(errno);
-    }
-
-    const QFileInfo info(path);
-    m_temp = QFile::encodeName(info.path()) + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
-    const int fd = ::mkstemp(m_temp.data());
-    if (fd < 0)
-        Fail(errno);
-    if (::fchmod(fd, mode) != 0 || !(m_fp = ::fdopen(fd, "w+b"))) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(m_temp.constData());
-        Fail(err);
+CSaveFile::CSaveFile(CFileLayer& layer, const QString& path) : m_layer(layer), m_strPath(path) {
+    try {
+        Open();
+    } catch (...) {
+        Release();
+        throw;
     }
 }
 
 CSaveFile::~CSaveFile() {
+    Release();
+}
+
+void CSaveFile::Open() {
+    const QByteArray target = FinalTarget(QFile::encodeName(m_strPath), m_strPath);
+    m_name = FileName(target);
+    if (m_name.isEmpty())
+        Fail(EISDIR);
+    m_dirFd = ::open(Folder(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_dirFd < 0)
+        Fail(errno);
+
+    struct stat old {};
+    const bool replacing = ::fstatat(m_dirFd, m_name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!replacing && errno != ENOENT)
+        Fail(errno);
+    if (replacing) {
+        if (S_ISDIR(old.st_mode))
+            Fail(EISDIR);
+        // A log is a regular file: a FIFO or a device stays what it is.
+        if (!S_ISREG(old.st_mode))
+            Refuse(ENXIO);
+        if (::faccessat(m_dirFd, m_name.constData(), W_OK, AT_EACCESS) != 0)
+            Fail(errno);
+        // Root may write anything; a file that nobody may write is still read-only.
+        if ((old.st_mode & 0222) == 0)
+            Fail(EACCES);
+    }
+
+    m_tempName = TempName(m_name);
+    // The file is private until it has the old file's owner and mode; a new one gets what any
+    // new file in the folder gets.
+    const mode_t mode = replacing ? 0600 : 0666;
+    int fd = m_layer.OpenUnnamed(m_dirFd, mode);
+    // An unnamed file is given its name through /proc; without it, use a named one.
+    if (fd >= 0 && ::access(ProcPath(fd).constData(), F_OK) != 0) {
+        ::close(fd);
+        fd = -1;
+        errno = EOPNOTSUPP;
+    }
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        Fail(errno);
+    if (fd >= 0) {
+        m_fd = fd;
+        m_bUnnamed = true;
+    } else {
+        Claim([&] {
+            m_fd = ::openat(m_dirFd, m_tempName.constData(),
+                            O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            return m_fd < 0 ? -1 : 0;
+        });
+        m_bNamed = true;
+    }
+    // Tells a later save that this file is in use; some file systems have no locks.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    if (replacing)
+        KeepFileAttributes(m_fd, old, target);
+
+    const int bufferedFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (bufferedFd < 0 || !(m_fp = ::fdopen(bufferedFd, "w+b"))) {
+        const int err = errno;
+        if (bufferedFd >= 0)
+            ::close(bufferedFd);
+        Fail(err);
+    }
+}
+
+void CSaveFile::Release() noexcept {
     if (m_fp)
         std::fclose(m_fp);
-    if (!m_bRenamed)
-        ::unlink(m_temp.constData());
+    m_fp = nullptr;
+    if (m_bNamed)
+        ::unlinkat(m_dirFd, m_tempName.constData(), 0); // while its lock is still held
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_dirFd >= 0)
+        ::close(m_dirFd);
+}
+
+template <typename Make> void CSaveFile::Claim(Make make) {
+    int result = make();
+    if (result != 0 && errno == EEXIST) {
+        if (!RemoveLeftover(m_dirFd, m_tempName.constData()))
+            Refuse(EBUSY); // another save of this log is under way
+        result = make();
+    }
+    if (result != 0 && errno == EEXIST)
+        Refuse(EBUSY);
+    if (result != 0)
+        Fail(errno);
+}
+
+bool CSaveFile::HoldsTempName() const {
+    struct stat mine {};
+    struct stat named {};
+    return ::fstat(m_fd, &mine) == 0 &&
+           ::fstatat(m_dirFd, m_tempName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           SameFile(mine, named);
 }
 
 void CSaveFile::Fail(int err) const {
     CFileException::ThrowErrno(err ? err : EIO, m_strPath);
+}
+
+void CSaveFile::Refuse(int err) const {
+    throw CFileException(CFileException::accessDenied, m_strPath, err);
 }
 
 std::size_t CSaveFile::Read(void* buffer, std::size_t n) {
@@ -93,26 +239,31 @@ void CSaveFile::Flush() {
 void CSaveFile::Commit() {
     Flush();
     errno = 0;
-    if (m_layer.Sync(::fileno(m_fp)) != 0)
+    if (m_layer.Sync(m_fd) != 0)
         Fail(errno);
-    std::FILE* fp = m_fp;
-    m_fp = nullptr;
-    if (std::fclose(fp) != 0)
+    if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
         Fail(errno);
+    if (m_bUnnamed) {
+        Claim([&] {
+            return ::linkat(AT_FDCWD, ProcPath(m_fd).constData(), m_dirFd, m_tempName.constData(),
+                            AT_SYMLINK_FOLLOW);
+        });
+        m_bUnnamed = false;
+        m_bNamed = true;
+    }
+    // Only where files cannot be locked may another save have taken the name meanwhile; its
+    // file is not ours to put in place.
+    if (!HoldsTempName()) {
+        m_bNamed = false;
+        Refuse(EBUSY);
+    }
     errno = 0;
-    if (m_layer.Rename(m_temp.constData(), m_target.constData()) != 0)
+    if (m_layer.Rename(m_dirFd, m_tempName.constData(), m_name.constData()) != 0)
         Fail(errno);
-    m_bRenamed = true;
+    m_bNamed = false;
 
     // The rename lasts through a crash only once the folder is on disk too.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_strPath).path());
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
-        Fail(errno);
     errno = 0;
-    const int result = m_layer.Sync(dirFd);
-    const int err = errno;
-    ::close(dirFd);
-    if (result != 0)
-        Fail(err);
+    if (m_layer.Sync(m_dirFd) != 0)
+        Fail(errno);
 }

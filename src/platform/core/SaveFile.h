@@ -9,9 +9,15 @@
 
 class CFileLayer;
 
-// A log being saved: written to a temporary file in the target's folder and put in the
-// target's place only by Commit (flush, sync, rename, sync the folder). Destroyed without a
-// commit, it removes the temporary file and the target stays as it was.
+// A log being saved: written to a temporary file beside the file it replaces and put in that
+// file's place only by Commit (flush, sync, rename, sync the folder). A symbolic link is followed
+// to the file it leads to, which is the one replaced, so the link stays a link.
+//
+// Where the file system allows, the temporary file has no name until just before the rename,
+// so a save killed at any moment leaves nothing behind. Elsewhere it has one fixed name per log,
+// locked while a save uses it, and the next save of that log removes what a killed one left, so
+// leftovers cannot pile up. Destroyed without a commit, it removes the temporary file and the
+// target stays as it was.
 class CSaveFile : public CFile {
 public:
     // Throws CFileException when the target may not be replaced or no temporary file can be made.
@@ -33,14 +39,24 @@ public:
     void Commit();
 
 private:
+    void Open();
+    void Release() noexcept;
+    // Gives the temporary name a file through `make` (0 or -1 and errno, as a system call);
+    // when a killed save left a file under the name, it is removed and `make` runs again.
+    template <typename Make> void Claim(Make make);
+    bool HoldsTempName() const;
     [[noreturn]] void Fail(int err) const;
+    [[noreturn]] void Refuse(int err) const;
 
     CFileLayer& m_layer;
     QString m_strPath;
-    QByteArray m_target;
-    QByteArray m_temp;
+    QByteArray m_name;     // the replaced file's name in its folder
+    QByteArray m_tempName; // in the same folder
+    int m_dirFd = -1;
+    int m_fd = -1; // the temporary file; holds its lock until it is renamed or removed
     std::FILE* m_fp = nullptr;
-    bool m_bRenamed = false;
+    bool m_bUnnamed = false;
+    bool m_bNamed = false; // the temporary name is ours to rename or remove
     std::int64_t m_nPosition = 0;
     std::int64_t m_nLength = 0;
 };

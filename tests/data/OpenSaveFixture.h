@@ -1,0 +1,186 @@
+#pragma once
+
+#include "LogFixtures.h"
+#include "platform/core/FileLayer.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/WaitCursor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <deque>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+inline const QByteArray kOldBytes = "the old log, which every failed save must leave whole";
+
+inline QString CannotFind(const QString& path) {
+    return path + QStringLiteral(
+                      "\nCannot find this file.\nPlease verify that the correct path and file name "
+                      "are given.");
+}
+inline QString CannotRead(const QString& path) {
+    return QStringLiteral("Unable to read from %1, it is opened by someone else.").arg(path);
+}
+inline QString CannotWrite(const QString& path) {
+    return QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.")
+        .arg(path);
+}
+inline QString WriteError(const QString& path) {
+    return QStringLiteral("An unexpected error occured while writing %1.").arg(path);
+}
+inline QString Ask(const QString& name) {
+    return QStringLiteral("Save Changes to %1?").arg(name);
+}
+inline const QString kDiskFull = QStringLiteral("Destination disk drive is full.");
+inline const QString kFormat = QStringLiteral("Unexpected file format.");
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A file layer whose temporary files have names from the start, as on a file system that has
+// no unnamed files; otherwise the real one.
+class CTestLayer : public CFileLayer {
+public:
+    explicit CTestLayer(bool named) : m_bNamed(named) {}
+    int OpenUnnamed(int dirFd, mode_t mode) override {
+        if (!m_bNamed)
+            return CFileLayer::OpenUnnamed(dirFd, mode);
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+
+private:
+    bool m_bNamed;
+};
+
+// Fails the Nth call of one low-level step with the given errno.
+class CFailingLayer : public CTestLayer {
+public:
+    enum Step { write, flush, sync, rename };
+    CFailingLayer(Step step, int n, int err, bool named = false)
+        : CTestLayer(named), m_step(step), m_nLeft(n), m_err(err) {}
+
+    std::size_t Write(std::FILE* fp, const void* buffer, std::size_t n) override {
+        return Fails(write) ? 0 : CFileLayer::Write(fp, buffer, n);
+    }
+    int Flush(std::FILE* fp) override { return Fails(flush) ? -1 : CFileLayer::Flush(fp); }
+    int Sync(int fd) override { return Fails(sync) ? -1 : CFileLayer::Sync(fd); }
+    int Rename(int dirFd, const char* from, const char* to) override {
+        return Fails(rename) ? -1 : CFileLayer::Rename(dirFd, from, to);
+    }
+
+private:
+    bool Fails(Step step) {
+        if (step != m_step || --m_nLeft != 0)
+            return false;
+        errno = m_err;
+        return true;
+    }
+    Step m_step;
+    int m_nLeft;
+    int m_err;
+};
+
+class OpenSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        // A child that dropped its privileges must still be able to work in here.
+        ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0777), 0);
+        SetMessageBoxSink([this](const QString& text, unsigned type) -> int {
+            m_messages.push_back(text);
+            m_types.push_back(type);
+            if (m_answers.empty())
+                return IDOK;
+            const int answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        });
+    }
+    void TearDown() override {
+        SetMessageBoxSink(nullptr);
+        CDocument::SetFileLayer(nullptr);
+        CDocument::SetSaveAsPrompt(nullptr);
+        CWaitCursor::SetHook(nullptr);
+    }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // The folder holds only these names: no temporary file was left behind.
+    static void ExpectOnly(const QString& folder, const QStringList& names) {
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot),
+                  names)
+            << folder.toStdString();
+    }
+
+    // A modified example log, saved to `path`; the result of the save.
+    bool SaveExample(const QString& path) {
+        CTresslinDoc doc;
+        FillExample(doc);
+        doc.SetModifiedFlag();
+        const bool saved = doc.OnSaveDocument(path);
+        m_stillModified = doc.IsModified();
+        return saved;
+    }
+
+    // What a save reports in a child: the result, whether it is still modified, the messages.
+    QString SaveReport(const QString& path) {
+        const bool saved = SaveExample(path);
+        return QStringLiteral("%1 %2 ").arg(saved).arg(m_stillModified) + m_messages.join(u'|');
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_messages;
+    std::vector<unsigned> m_types;
+    std::deque<int> m_answers;
+    bool m_stillModified = false;
+};
+
+// Runs `body` in a child process, as the user nobody (in `groups` besides its own) when we are
+// root, who may write anything; returns what the body wrote, or "<child failed>".
+inline QString InChild(const std::function<QString()>& body, bool dropPrivileges = true,
+                       const std::vector<gid_t>& groups = {}) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return QStringLiteral("<pipe failed>");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (dropPrivileges && ::geteuid() == 0 &&
+            (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(65534) != 0 ||
+             ::setuid(65534) != 0))
+            ::_exit(3);
+        const QByteArray out = body().toUtf8();
+        const bool written = ::write(fds[1], out.constData(), out.size()) == out.size();
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(fds[1]);
+    QByteArray out;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("<child failed>");
+    return QString::fromUtf8(out);
+}
