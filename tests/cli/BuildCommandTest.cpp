@@ -159,10 +159,9 @@ TEST(BuildCommand, ReportsASaveTheFileLayerRefuses) {
 
 TEST(CliArguments, ANameThatIsNotUtf8IsRefusedNotReplacedByAnother) {
     CliFolder folder;
-    const QByteArray json =
-        QFile::encodeName(folder.Put(QStringLiteral("in.json"), lumoVesterJson));
+    const QByteArray json = QFile::encodeName(folder.Put(QStringLiteral("in.json"), exampleJson));
     const QByteArray log = QFile::encodeName(folder.Path(QStringLiteral("caf"))) + "\xE9.log";
-    WriteBytes(QFile::decodeName(log), LumoVesterLog()); // under the name it would turn into
+    WriteBytes(QFile::decodeName(log), ExampleBytes()); // under the name it would turn into
     const QList<QByteArray> refused[] = {{"json", log}, {"build", json, log}};
     for (const QList<QByteArray>& args : refused) {
         CliRun run;
@@ -172,14 +171,14 @@ TEST(CliArguments, ANameThatIsNotUtf8IsRefusedNotReplacedByAnother) {
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_EQ(folder.Entries().size(), 2);
-    EXPECT_EQ(ReadBytes(QFile::decodeName(log)), LumoVesterLog());
+    EXPECT_EQ(ReadBytes(QFile::decodeName(log)), ExampleBytes());
 
     CliRun run;
     run.code = RunCliArguments(
         {"build", json, QFile::encodeName(folder.Path(QStringLiteral("caf\u00e9.log")))}, run.out,
         run.err);
     EXPECT_EQ(run.code, exitWhole) << run.err.constData();
-    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("caf\u00e9.log"))), LumoVesterLog());
+    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("caf\u00e9.log"))), ExampleBytes());
 }
 
 } // namespace

@@ -278,12 +278,10 @@ private:
 
 TEST_F(OpenSaveTest, ASaveKilledMidWriteLeavesNothingThatStays) {
     const QString path = Path(QStringLiteral("van.log"));
-    for (const bool named : {false, true}) {
+    for (const bool named : {true, false}) {
         SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
-        if (!named && !UnnamedFilesWork(m_dir.path())) {
-            ADD_FAILURE() << "no unnamed files on this file system; only the named case runs";
-            continue;
-        }
+        if (!named && !UnnamedFilesWork(m_dir.path()))
+            GTEST_SKIP() << "this file system has no unnamed files; the named case ran";
         WriteAll(path, kOldBytes);
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
