@@ -1,20 +1,22 @@
 #include "entry/DateOrder.h"
 
 #include "data/DateText.h"
-#include "data/Expense.h"
-#include "data/Maintenance.h"
-#include "data/Trip.h"
+#include "data/RecordTraits.h"
 
 namespace {
+
+template <class Record> const CString& DateOf(const CObject* pRecord) {
+    return RecordTraits<Record>::Date(*static_cast<const Record*>(pRecord));
+}
 
 const CString& RecordDate(int nKind, const CObject* pRecord) {
     switch (nKind) {
     case kindTrip:
-        return static_cast<const CTrip*>(pRecord)->m_strDate;
+        return DateOf<CTrip>(pRecord);
     case kindExpense:
-        return static_cast<const CExpense*>(pRecord)->m_strDate;
+        return DateOf<CExpense>(pRecord);
     default:
-        return static_cast<const CMaintenance*>(pRecord)->m_strDate;
+        return DateOf<CMaintenance>(pRecord);
     }
 }
 
