@@ -8,8 +8,10 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,6 +37,42 @@ void DestroyFrame(CMDIChildWnd* pFrame) {
         pView->SetDocument(nullptr);
     delete pFrame;
 }
+
+// A new window is as large as its view asks, as far as the area has room. A log opened as the
+// program starts is shown before the desktop has given the main window the whole screen, so
+// until the window has all it asks for, it grows with the area; once the user sizes it, the
+// size is theirs.
+class CGrowToView : public QObject {
+public:
+    explicit CGrowToView(QMdiSubWindow& frame) : QObject(&frame), m_frame(frame) {
+        Grow();
+        frame.mdiArea()->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Resize) {
+            if (m_frame.size() != m_given || m_frame.isMaximized() || m_frame.isMinimized())
+                deleteLater();
+            else
+                Grow();
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    void Grow() {
+        const QSize wanted = m_frame.sizeHint();
+        const QSize room = m_frame.mdiArea()->viewport()->size();
+        m_given = wanted.boundedTo(room).expandedTo(m_given);
+        m_frame.resize(m_given);
+        if (m_given == wanted)
+            deleteLater();
+    }
+
+    QMdiSubWindow& m_frame;
+    QSize m_given;
+};
 
 } // namespace
 
@@ -121,8 +159,7 @@ void CDocTemplate::InitialUpdateFrame(CMDIChildWnd* pFrame, CDocument* pDoc, boo
     if (CView* pView = pFrame->GetActiveView(); pView && pView->GetDocument() == pDoc)
         pView->OnInitialUpdate();
     if (bMakeVisible) {
-        const QSize room = pFrame->mdiArea()->viewport()->size();
-        pFrame->resize(pFrame->sizeHint().boundedTo(room));
+        new CGrowToView(*pFrame);
         pFrame->show();
         pFrame->mdiArea()->setActiveSubWindow(pFrame);
         if (CView* pView = pFrame->GetActiveView())
