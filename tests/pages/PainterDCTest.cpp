@@ -7,23 +7,33 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
-// Fonts need a QGuiApplication; the test program has none of its own.
-void NeedGui() {
-    static int argc = 1;
-    static char name[] = "tests_pages";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app =
-        QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    (void)app;
-}
+// Fonts need a QGuiApplication; the test program has none of its own. It is made before the
+// first test and destroyed after the last, so that the font caches go with it.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!QGuiApplication::instance())
+            m_pApp = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_pApp.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[12] = "tests_pages";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_pApp;
+};
+
+[[maybe_unused]] const ::testing::Environment* const guiEnvironment =
+    ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 // A white page of `inches` at `dpi`, drawn by `draw` on a page surface.
 QImage DrawPage(int dpi, double widthInches, double heightInches,
                 const std::function<void(CPainterDC&)>& draw) {
-    NeedGui();
     QImage image(static_cast<int>(widthInches * dpi), static_cast<int>(heightInches * dpi),
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
@@ -110,7 +120,6 @@ TEST(PainterDC, LineBreaksDrawAsBlanksOnTheSameRow) {
 }
 
 TEST(PainterDC, ScreenPixelsFollowTheScrollOrigin) {
-    NeedGui();
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -137,7 +146,6 @@ TEST(PainterDC, ScreenPixelsFollowTheScrollOrigin) {
 }
 
 TEST(PainterDC, ScreenLinesFitTheRowPitch) {
-    NeedGui();
     EXPECT_LE(QFontMetrics(CPainterDC::ScreenFont()).height(), 18);
     EXPECT_TRUE(QFontInfo(CPainterDC::ScreenFont()).fixedPitch());
     EXPECT_TRUE(QFontInfo(CPainterDC::PaperFont(300)).fixedPitch());
