@@ -1,6 +1,13 @@
 #include "app/MainFrame.h"
 
+#include "app/OdometerCheckDlg.h"
+#include "app/TaxSummaryDlg.h"
+#include "app/TaxSummaryView.h"
 #include "app/TresslinApp.h"
+#include "data/DateText.h"
+#include "data/OdometerCheck.h"
+#include "data/TresslinDoc.h"
+#include "entry/Today.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -27,6 +34,8 @@ CMainFrame::CMainFrame() {
     AddCommand(ID_TRIP_LOG, [this] { OnTripLog(); });
     AddCommand(ID_MAINTENANCE_LOG, [this] { OnMaintenanceLog(); });
     AddCommand(ID_EXPENSE_LOG, [this] { OnExpenseLog(); });
+    AddCommand(ID_CHECK_ODOMETER, [this] { OnCheckOdometer(); });
+    AddCommand(ID_FILE_PRINT_TAX, [this] { OnPrintTaxSummary(); });
 }
 
 CMDIFrameWnd::Resources CMainFrame::LoadResources(unsigned nID) {
@@ -83,4 +92,34 @@ void CMainFrame::OpenLogWindow(CDocTemplate* pTemplate, const QString& title) {
         pView->setFocus();
     pActive->hide();
     UpdateFrame();
+}
+
+CTresslinDoc* CMainFrame::ActiveLog() {
+    CMDIChildWnd* pActive = MDIGetActive();
+    auto* pDoc = pActive ? dynamic_cast<CTresslinDoc*>(pActive->GetActiveDocument()) : nullptr;
+    if (!pDoc)
+        AfxMessageBox(u"Command failed."_s);
+    return pDoc;
+}
+
+void CMainFrame::OnCheckOdometer() {
+    const CTresslinDoc* pDoc = ActiveLog();
+    if (!pDoc)
+        return;
+    const CalendarDate today =
+        ReadCalendarDate(GetTodayDate()).value_or(CalendarDate{9999, 12, 31});
+    COdometerCheckDlg dlg(CheckOdometer(*pDoc, today), this);
+    dlg.DoModal();
+}
+
+void CMainFrame::OnPrintTaxSummary() {
+    const CTresslinDoc* pDoc = ActiveLog();
+    if (!pDoc)
+        return;
+    const std::optional<CalendarDate> today = ReadCalendarDate(GetTodayDate());
+    CTaxSummaryDlg dlg(LatestTripYear(*pDoc).value_or(today ? today->nYear : firstTaxYear), this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    CTaxSummaryView view(*pDoc, ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate), this);
+    view.OnFilePrint();
 }

@@ -19,4 +19,9 @@ enum : unsigned {
     ID_SEARCH_TRIPS = 32781,
     ID_SEARCH_EXPENSES = 32782,
     ID_SEARCH_MAINTENANCE = 32783,
+
+    // Commands the program adds after those of its menus.
+    ID_FILE_EXPORT = 32790,
+    ID_FILE_PRINT_TAX = 32791,
+    ID_CHECK_ODOMETER = 32792,
 };

@@ -1,21 +1,62 @@
 #include "views/LogListView.h"
 
+#include "data/CsvExport.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/DC.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/StandardIds.h"
+#include "resources/CommandIds.h"
 #include "views/PrintOptionsDlg.h"
+
+#include <QFileInfo>
 
 namespace {
 
 const QSize pageStep(50, 420);
 const QSize lineStep(50, 20);
 
+using namespace Qt::Literals::StringLiterals;
+
+// The list's CSV bytes, and the word that names the list in the file name offered.
+QByteArray CsvOf(ListKind kind, const CTresslinDoc& doc) {
+    switch (kind) {
+    case ListKind::trips:
+        return TripsCsv(doc);
+    case ListKind::expenses:
+        return ExpensesCsv(doc);
+    case ListKind::maintenance:
+        return MaintenanceCsv(doc);
+    }
+    return {};
+}
+
+QString ListWord(ListKind kind) {
+    switch (kind) {
+    case ListKind::trips:
+        return u"trips"_s;
+    case ListKind::expenses:
+        return u"expenses"_s;
+    case ListKind::maintenance:
+        return u"maintenance"_s;
+    }
+    return {};
+}
+
+// "lumo trips.csv" beside lumo.log; "LOG1 trips.csv" for a log never saved.
+QString ExportName(ListKind kind, const CTresslinDoc& doc) {
+    const QString log = doc.GetPathName().isEmpty() ? doc.GetTitle() : doc.GetPathName();
+    const QFileInfo info(log);
+    const QString base = (info.suffix().isEmpty() ? log : log.chopped(info.suffix().size() + 1));
+    return base + u' ' + ListWord(kind) + u".csv"_s;
+}
+
 } // namespace
 
 CLogListView::CLogListView(ListKind kind, int nWidth) : m_kind(kind), m_nWidth(nWidth) {
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    AddCommand(ID_FILE_EXPORT, [this] { OnFileExport(); });
 }
 
 CTresslinDoc* CLogListView::GetDocument() const {
@@ -42,6 +83,19 @@ void CLogListView::OnDraw(CDC* pDC) {
     if (ScreenListHeight(m_kind, *pDoc) != GetTotalSize().height())
         QMetaObject::invokeMethod(
             this, [this] { UpdateScrollSizes(); }, Qt::QueuedConnection);
+}
+
+void CLogListView::OnFileExport() {
+    const CTresslinDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    CFileDialog dlg(false, u"csv"_s, ExportName(m_kind, *pDoc), {u"CSV Files (*.csv)"_s}, window());
+    if (dlg.DoModal() != IDOK)
+        return;
+    QString path = dlg.GetPathName();
+    if (!path.endsWith(u".csv"_s, Qt::CaseInsensitive))
+        path += u".csv"_s;
+    SaveCsvFile(path, CsvOf(m_kind, *pDoc));
 }
 
 PrintSelection CLogListView::Selection() const {

@@ -21,6 +21,8 @@ public:
     // The page count for the page the job prints on.
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // File > Export: the list as a CSV file, under a name the user gives.
+    void OnFileExport();
 
     // The print options' choice, kept from one print to the next.
     CString m_strBeginDate;

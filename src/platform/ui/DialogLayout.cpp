@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -75,6 +76,8 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
     }
     case ControlKind::icon:
         return new QLabel(&host);
+    case ControlKind::listBox:
+        return new QListWidget(&host);
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@ enum class ControlKind {
     dropDownList,  // a list that allows no typing; its height is that of the dropped list
     radioButton,
     icon,
+    listBox, // a list of lines to read and select, not to change
 };
 
 // Style bits of a control.

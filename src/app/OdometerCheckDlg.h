@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/Dialog.h"
+
+#include <QStringList>
+
+// "Check Odometer": the check's findings in a list to read, and OK.
+class COdometerCheckDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit COdometerCheckDlg(QStringList findings, QWidget* pParent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    QStringList m_findings;
+};

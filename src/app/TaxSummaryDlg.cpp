@@ -1,0 +1,89 @@
+#include "app/TaxSummaryDlg.h"
+
+#include "pages/TaxSummary.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/Windows1252.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Profile.h"
+#include "platform/ui/WinApp.h"
+#include "resources/ReportDialogs.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString ratesSection = u"Mileage Rates"_s;
+
+CString Latin(const QString& text) {
+    CString out;
+    EncodeWindows1252(text, out);
+    return out;
+}
+
+} // namespace
+
+CTaxSummaryDlg::CTaxSummaryDlg(int nYear, QWidget* pParent)
+    : CDialog(TaxSummaryTemplate(), pParent), m_nYear(nYear),
+      m_strYear(Latin(QString::number(nYear))), m_strRate(Latin(RememberedRate(nYear))),
+      m_nRateYear(nYear) {
+    OnKillFocus(IDC_TAXYEAR, [this] { OfferRateOfYear(); });
+}
+
+QString CTaxSummaryDlg::RememberedRate(int nYear) {
+    const CWinApp* pApp = AfxGetApp();
+    return pApp ? CProfile(pApp->GetProfilePath())
+                      .GetProfileString(ratesSection, QString::number(nYear))
+                      .trimmed()
+                : QString();
+}
+
+void CTaxSummaryDlg::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, IDC_TAXYEAR, m_strYear);
+    DDX_Text(dx, IDC_TAXRATE, m_strRate);
+}
+
+bool CTaxSummaryDlg::OfferRateOfYear() {
+    const std::optional<int> nYear =
+        ReadTaxYearText(DecodeWindows1252(GetDlgItemText(IDC_TAXYEAR)));
+    if (!nYear || *nYear == m_nRateYear)
+        return true;
+    m_nRateYear = *nYear;
+    const CString rate = Latin(RememberedRate(*nYear));
+    if (rate == GetDlgItemText(IDC_TAXRATE))
+        return true;
+    SetDlgItemText(IDC_TAXRATE, rate);
+    return false;
+}
+
+void CTaxSummaryDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    const std::optional<int> nYear = ReadTaxYearText(DecodeWindows1252(m_strYear));
+    if (!nYear) {
+        AfxMessageBox(
+            u"Please enter an integer between %1 and %2."_s.arg(firstTaxYear).arg(lastTaxYear));
+        GotoDlgCtrl(GetDlgItem(IDC_TAXYEAR));
+        return;
+    }
+    // Enter pressed in the year field leaves it without its check.
+    if (!OfferRateOfYear()) {
+        GotoDlgCtrl(GetDlgItem(IDC_TAXRATE));
+        return;
+    }
+    const std::optional<double> dRate =
+        ReadMileageRateText(DecodeWindows1252(GetDlgItemText(IDC_TAXRATE)));
+    if (!dRate) {
+        AfxMessageBox(u"Please enter a number."_s);
+        GotoDlgCtrl(GetDlgItem(IDC_TAXRATE));
+        return;
+    }
+    m_nYear = *nYear;
+    m_dRate = *dRate;
+    if (const CWinApp* pApp = AfxGetApp()) {
+        CProfile profile(pApp->GetProfilePath());
+        profile.WriteProfileString(ratesSection, QString::number(m_nYear),
+                                   QString::number(m_dRate, 'g', 12));
+        profile.Flush();
+    }
+    CDialog::OnOK();
+}

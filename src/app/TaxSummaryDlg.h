@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/String.h"
+#include "platform/ui/Dialog.h"
+
+// "Print Tax Summary": the calendar year and the standard mileage rate for it. The rate given
+// for a year is remembered in the settings file, section "Mileage Rates", under the year; the
+// dialog offers it whenever that year is chosen again. No rate is built in.
+class CTaxSummaryDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CTaxSummaryDlg(int nYear, QWidget* pParent = nullptr);
+
+    // What the user chose, once the dialog ended with IDOK.
+    int m_nYear;
+    double m_dRate = 0;
+
+    // The rate remembered for a year as its text, or an empty text.
+    static QString RememberedRate(int nYear);
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    // A year or rate that does not read keeps the dialog open with its message; a year whose
+    // remembered rate is not yet shown shows it first.
+    void OnOK() override;
+
+private:
+    // Shows the rate remembered for the year typed, once the year field is left with another
+    // year; false when it did, and so changed what the dialog shows.
+    bool OfferRateOfYear();
+
+    CString m_strYear;
+    CString m_strRate;
+    int m_nRateYear; // the year whose rate the rate field was last filled with
+};

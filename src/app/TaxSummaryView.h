@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pages/TaxSummary.h"
+#include "platform/ui/View.h"
+
+class CTresslinDoc;
+
+// The tax summary of one year, printed through the views' print loop: the print dialog, then
+// the one page. Never shown.
+class CTaxSummaryView : public CView {
+    Q_OBJECT
+public:
+    CTaxSummaryView(const CTresslinDoc& doc, CTaxYear year, QWidget* pParent);
+
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+
+private:
+    const CTresslinDoc& m_doc;
+    CTaxYear m_year;
+};

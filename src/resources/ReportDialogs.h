@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ui/DialogTemplate.h"
+
+// The dialogs of the odometer check and the tax summary.
+enum : int {
+    IDD_ODOMETERCHECK = 200,
+    IDD_TAXSUMMARY = 201,
+    IDC_FINDINGS = 202,
+    IDC_TAXYEAR = 203,
+    IDC_TAXRATE = 204,
+};
+
+const DialogTemplate& OdometerCheckTemplate();
+const DialogTemplate& TaxSummaryTemplate();

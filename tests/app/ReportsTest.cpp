@@ -1,0 +1,193 @@
+#include "AppFixture.h"
+
+#include "data/CsvExport.h"
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/Trip.h"
+#include "platform/ui/PrintDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/Menus.h"
+#include "resources/ReportDialogs.h"
+#include "support/FixedToday.h"
+#include "support/RecordingPrinter.h"
+
+#include <QListWidget>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// The items of a popup of a menu resource, a separator as "-".
+QStringList PopupItems(unsigned nMenu, const QString& popup) {
+    QStringList texts;
+    for (const MenuItem& top : MenuResource(nMenu)) {
+        if (top.text != popup)
+            continue;
+        for (const MenuItem& item : top.items)
+            texts << (item.kind == MenuItem::separator ? u"-"_s : item.text);
+    }
+    return texts;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A log with a trip, an expense and a service, in a "Log Sheet" window.
+class Reports : public AppTest {
+protected:
+    void SetUp() override {
+        Start();
+        pDoc = NewLog();
+        ASSERT_NE(pDoc, nullptr);
+        pDoc->m_tripList.AddTail(new CTrip("03/01/95", 1000, 1100, 100, "Client, north"));
+        pDoc->m_tripList.AddTail(new CTrip("03/02/95", 1150, 1250, 100, "Client"));
+        pDoc->m_expenseList.AddTail(new CExpense("Parts", "03/05/95", "Wipers", 12.5f));
+        pDoc->m_maintList.AddTail(new CMaintenance("03/06/95", "Oil", 1250));
+        pDoc->RecalcTotals();
+    }
+    // The user reads the list of findings and presses OK.
+    void ExpectFindings(const QStringList& expected) {
+        script.Then([expected](DialogUser& user) {
+            Activate(user);
+            EXPECT_EQ(user.Dialog().windowTitle(), u"Check Odometer"_s);
+            auto* pList = qobject_cast<QListWidget*>(user.Item(IDC_FINDINGS));
+            ASSERT_NE(pList, nullptr);
+            QStringList shown;
+            for (int i = 0; i < pList->count(); ++i)
+                shown << pList->item(i)->text();
+            EXPECT_EQ(shown, expected);
+            user.Click(IDOK);
+        });
+        Frame().SendCommand(ID_CHECK_ODOMETER);
+    }
+    QString Settings() const { return QString::fromUtf8(ReadFile(app->GetProfilePath())); }
+
+    FixedToday today{QDate(1995, 6, 30)};
+    CTresslinDoc* pDoc = nullptr;
+};
+
+TEST_F(Reports, MenusKeepEveryItemInItsPlaceAndAddTheirsAfter) {
+    EXPECT_EQ(PopupItems(IDR_LOGTYPE, u"&File"_s),
+              QStringList({u"&New\tCtrl+N"_s, u"&Open...\tCtrl+O"_s, u"&Close"_s,
+                           u"&Save\tCtrl+S"_s, u"Save &As..."_s, u"E&xport..."_s, u"-"_s,
+                           u"&Print...\tCtrl+P"_s, u"P&rint Setup..."_s, u"Print &Tax Summary..."_s,
+                           u"-"_s, u"Recent File"_s, u"-"_s, u"E&xit"_s}));
+    EXPECT_EQ(
+        PopupItems(IDR_LOGTYPE, u"&Edit"_s),
+        QStringList({u"&Log Entry\tF2"_s, u"&Maintenance Entry\tF3"_s, u"&Expense Entry\tF4"_s,
+                     u"-"_s, u"&Search   "_s, u"&Check Odometer..."_s}));
+    EXPECT_FALSE(PopupItems(IDR_MAINFRAME, u"&File"_s).contains(u"E&xport..."_s));
+
+    // Export belongs to the list windows; the check and the summary to every log window.
+    EXPECT_FALSE(Enabled(ID_FILE_EXPORT));
+    EXPECT_TRUE(Enabled(ID_CHECK_ODOMETER));
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT_TAX));
+    Frame().SendCommand(ID_TRIP_LOG);
+    EXPECT_TRUE(Enabled(ID_FILE_EXPORT));
+    EXPECT_TRUE(Enabled(ID_CHECK_ODOMETER));
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT_TAX));
+}
+
+TEST_F(Reports, ExportWritesTheWindowsListAddingTheExtension) {
+    const struct {
+        unsigned nWindow;
+        QByteArray (*csv)(const CTresslinDoc&);
+        QString typed;
+        QString offered;
+        QString written;
+    } cases[] = {
+        {ID_TRIP_LOG, TripsCsv, u"trips"_s, u"LOG1 trips.csv"_s, u"trips.csv"_s},
+        {ID_EXPENSE_LOG, ExpensesCsv, u"costs.CSV"_s, u"LOG1 expenses.csv"_s, u"costs.CSV"_s},
+        {ID_MAINTENANCE_LOG, MaintenanceCsv, u"service.txt"_s, u"LOG1 maintenance.csv"_s,
+         u"service.txt.csv"_s},
+    };
+    for (const auto& c : cases) {
+        Frame().SendCommand(c.nWindow);
+        CFileDialog::SetNextAnswer(home.Path(c.typed));
+        Frame().SendCommand(ID_FILE_EXPORT);
+        const CFileDialog::Request request = CFileDialog::LastRequest();
+        EXPECT_FALSE(request.bOpen);
+        EXPECT_EQ(request.fileName, c.offered);
+        EXPECT_EQ(request.filters, QStringList{u"CSV Files (*.csv)"_s});
+        EXPECT_EQ(ReadFile(home.Path(c.written)), c.csv(*pDoc)) << c.written.toStdString();
+    }
+    EXPECT_THAT(messages->Texts(), IsEmpty());
+}
+
+TEST_F(Reports, AFailedExportSaysSoAndCancelWritesNothing) {
+    Frame().SendCommand(ID_TRIP_LOG);
+    CFileDialog::SetNextAnswer(std::nullopt);
+    Frame().SendCommand(ID_FILE_EXPORT);
+    CFileDialog::SetNextAnswer(home.Path(u"no folder/trips.csv"_s));
+    Frame().SendCommand(ID_FILE_EXPORT);
+    ASSERT_EQ(messages->Texts().size(), 1u);
+    EXPECT_TRUE(messages->Texts()[0].endsWith(u"Cannot find this file.\nPlease verify that the "
+                                              u"correct path and file name are given."_s))
+        << messages->Texts()[0].toStdString();
+    EXPECT_EQ(QDir(home.Path({})).entryList(QStringList{u"*.csv"_s}), QStringList());
+}
+
+TEST_F(Reports, CheckOdometerListsTheFindingsOrSaysThereAreNone) {
+    ExpectFindings({u"03/02/95 \"Client\": starts at 1150, 50 miles above the end of the trip "
+                    u"above it (1100); 50 miles driven that the log does not hold (log them as "
+                    u"personal driving)."_s});
+    static_cast<CTrip*>(pDoc->m_tripList.GetTail())->m_lStartMileage = 1100;
+    ExpectFindings({u"No problems found."_s});
+    EXPECT_THAT(messages->Texts(), IsEmpty());
+}
+
+TEST_F(Reports, TaxSummaryPrintsTheYearAndRemembersItsRate) {
+    RecordingPrinter printer;
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        EXPECT_EQ(user.Text(IDC_TAXYEAR), u"1995"_s); // the year of the latest trip
+        EXPECT_EQ(user.Text(IDC_TAXRATE), QString()); // no rate is built in
+        user.Fill(IDC_TAXRATE, u"0.3"_s);
+        user.Click(IDOK);
+    });
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    Frame().SendCommand(ID_FILE_PRINT_TAX);
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    std::vector<std::string> texts;
+    for (const CRecordingDC::Call& call : printer.Pages()[0].Calls())
+        texts.push_back(call.text.str());
+    EXPECT_EQ(texts.front(), "TAX YEAR SUMMARY 1995");
+    EXPECT_THAT(texts, ::testing::Contains("Standard mileage figure : 200 business miles x $0.3 "
+                                           "a mile = $60.00"));
+    EXPECT_TRUE(Settings().contains(u"[Mileage Rates]\n1995=0.3\n"_s)) << Settings().toStdString();
+
+    // The rate comes back with its year only, and what does not read is refused.
+    script.Then([this](DialogUser& user) {
+        Activate(user);
+        EXPECT_EQ(user.Text(IDC_TAXRATE), u"0.3"_s);
+        user.Fill(IDC_TAXYEAR, u"1996"_s);
+        user.Tab();
+        EXPECT_EQ(user.Text(IDC_TAXRATE), QString());
+        user.Fill(IDC_TAXYEAR, u"1995"_s);
+        user.Tab();
+        EXPECT_EQ(user.Text(IDC_TAXRATE), u"0.3"_s);
+        user.Fill(IDC_TAXRATE, u"abc"_s);
+        user.Click(IDOK);
+        EXPECT_FALSE(user.Ended());
+        EXPECT_EQ(user.FocusID(), IDC_TAXRATE);
+        user.Fill(IDC_TAXYEAR, u"1900"_s);
+        user.Click(IDOK);
+        EXPECT_FALSE(user.Ended());
+        EXPECT_EQ(user.FocusID(), IDC_TAXYEAR);
+        EXPECT_THAT(messages->Texts(),
+                    ElementsAre(u"Please enter a number."_s,
+                                u"Please enter an integer between 1969 and 2068."_s));
+        user.Esc();
+    });
+    Frame().SendCommand(ID_FILE_PRINT_TAX);
+    EXPECT_EQ(printer.Pages().size(), 1u);
+    EXPECT_EQ(script.Shown(), 3);
+}
+
+} // namespace
