@@ -204,6 +204,28 @@ TEST_F(OpenSaveTest, SavingKeepsExtendedAttributesAndAcls) {
     EXPECT_EQ(ReadAll(path), ExampleBytes());
 }
 
+TEST_F(OpenSaveTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to plant a link as another user";
+    const QString shared = Path(QStringLiteral("shared"));
+    const QString target = Path(QStringLiteral("mine.log"));
+    const QString planted = Path(QStringLiteral("shared/log.log"));
+    QDir(m_dir.path()).mkdir(QStringLiteral("shared"));
+    ASSERT_EQ(::chmod(Name(shared).constData(), 01777), 0);
+    WriteAll(target, kOldBytes);
+    ASSERT_EQ(::symlink(Name(target).constData(), Name(planted).constData()), 0);
+    ASSERT_EQ(::lchown(Name(planted).constData(), 65534, 65534), 0);
+    EXPECT_FALSE(SaveExample(planted));
+    EXPECT_EQ(m_messages, QStringList{CannotWrite(planted)});
+    EXPECT_EQ(ReadAll(target), kOldBytes);
+    EXPECT_TRUE(S_ISLNK(Lstat(planted).st_mode));
+
+    // One's own link there is followed as anywhere else.
+    ASSERT_EQ(::lchown(Name(planted).constData(), 0, 0), 0);
+    EXPECT_TRUE(SaveExample(planted));
+    EXPECT_EQ(ReadAll(target), ExampleBytes());
+}
+
 TEST_F(OpenSaveTest, AHardLinkedLogIsSavedUnderItsOwnNameOnly) {
     // The save replaces the name it was given, as every atomic save does; the other name keeps
     // the log as it was, the way a snapshot made with hard links expects.

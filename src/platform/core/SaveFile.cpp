@@ -38,6 +38,13 @@ QByteArray FinalTarget(QByteArray path, const QString& shownPath) {
             return path;
         if (hops == maxLinkHops)
             CFileException::ThrowErrno(ELOOP, shownPath);
+        // As the system guards its own following: in a shared sticky folder such as /tmp, a
+        // link planted by another user is not followed, so that it cannot steer the save.
+        struct stat folder {};
+        if (::stat(Folder(path).constData(), &folder) == 0 &&
+            (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) &&
+            st.st_uid != ::geteuid() && st.st_uid != folder.st_uid)
+            CFileException::ThrowErrno(EACCES, shownPath);
         QByteArray link(PATH_MAX, '\0');
         const ssize_t n = ::readlink(path.constData(), link.data(), PATH_MAX);
         if (n < 0 || n == PATH_MAX)
