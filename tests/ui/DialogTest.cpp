@@ -3,6 +3,7 @@
 #include "platform/ui/ComboBoxItems.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogLayout.h"
+#include "platform/ui/MessageBeep.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
 #include "support/TakingFocus.h"
@@ -165,11 +166,15 @@ TEST_F(DialogTest, OpensWithMembersShownAndTheFirstFieldSelected) {
 }
 
 TEST_F(DialogTest, TabOrderIsTableOrderAndSelectsWhatItEnters) {
+    dlg.m_strNotes = "one\r\ntwo";
     script.Then([](DialogUser& user) {
         std::vector<int> order;
         for (int i = 0; i < 9; ++i) {
             user.Tab();
             order.push_back(user.FocusID());
+            if (user.FocusID() == ID_NOTES) {
+                EXPECT_TRUE(user.AllSelected(ID_NOTES)) << "a several-line field too";
+            }
         }
         // Labels and disabled fields are passed over; a radio group is one stop.
         EXPECT_THAT(order, ElementsAre(ID_COUNT, ID_AMOUNT, ID_LIST, ID_NOTES, ID_RADIO_A, IDOK,
@@ -329,27 +334,35 @@ TEST_F(DialogTest, EscapeEndsWithoutCheckingTheField) {
     EXPECT_EQ(nChecks, 0);
 }
 
-TEST_F(DialogTest, FieldsRefuseCharactersALogCannotHold) {
-    script.Then([](DialogUser& user) {
+TEST_F(DialogTest, FieldsRefuseCharactersALogCannotHoldWithABeep) {
+    int nBeeps = 0;
+    const BeepSink before = SetBeepSink([&] { ++nBeeps; });
+    script.Then([&](DialogUser& user) {
         user.Fill(ID_NAME, u"Caf\u00e9 \u20ac\u4e2d\u0394"_s);
         EXPECT_EQ(user.Text(ID_NAME), u"Caf\u00e9 \u20ac"_s);
+        EXPECT_EQ(nBeeps, 2) << "each refused key";
 
         QApplication::clipboard()->setText(u"ok \u4e2d"_s);
         user.Key(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(user.Text(ID_NAME), u"Caf\u00e9 \u20ac"_s) << "a paste that cannot be held";
+        EXPECT_EQ(nBeeps, 3);
 
         user.Click(ID_NOTES);
         user.Type(u"\u0394x\u00fc"_s);
+        EXPECT_EQ(nBeeps, 4);
         user.Key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(user.Text(ID_NOTES), u"x\u00fc"_s);
+        EXPECT_EQ(user.Text(ID_NOTES), u"x\u00fc"_s) << "refused whole, not in part";
+        EXPECT_EQ(nBeeps, 5);
         QApplication::clipboard()->setText(u"\u2019s"_s);
         user.Key(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(user.Text(ID_NOTES), u"x\u00fc\u2019s"_s);
+        EXPECT_EQ(nBeeps, 5);
         user.Click(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_strName, "Caf\xe9 \x80");
     EXPECT_EQ(dlg.m_strNotes, "x\xfc\x92s");
+    SetBeepSink(before);
 }
 
 TEST_F(DialogTest, EveryShowingStartsFromTheTemplate) {

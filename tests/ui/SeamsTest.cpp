@@ -61,12 +61,14 @@ TEST(FileDialog, TakesTheAnswersGivenBeforehand) {
     ASSERT_EQ(save.DoModal(), IDOK);
     EXPECT_EQ(save.GetPathName(), u"/tmp/car.log"_s);
     EXPECT_FALSE(CFileDialog::LastRequest().bOpen);
+    EXPECT_EQ(CFileDialog::LastRequest().title, u"File Save As"_s);
     EXPECT_EQ(CFileDialog::LastRequest().fileName, u"LOG1"_s);
     EXPECT_EQ(CFileDialog::LastRequest().filters, filters);
 
     CFileDialog open(true, u"log"_s, {}, filters);
     EXPECT_EQ(open.DoModal(), IDCANCEL);
     EXPECT_TRUE(CFileDialog::LastRequest().bOpen);
+    EXPECT_EQ(CFileDialog::LastRequest().title, u"File Open"_s);
 
     // With no answer waiting, the prompt is asked.
     bool bAsked = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/DialogLayout.h"
 
 #include "platform/core/Windows1252.h"
+#include "platform/ui/MessageBeep.h"
 #include "platform/ui/MultiLineEdit.h"
 #include "platform/ui/Windows1252Validator.h"
 
@@ -48,6 +49,7 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
     case ControlKind::edit: {
         auto* pEdit = new QLineEdit(ResourceText(ctl.text), &host);
         pEdit->setValidator(new CWindows1252Validator(pEdit));
+        QObject::connect(pEdit, &QLineEdit::inputRejected, pEdit, &MessageBeep);
         return pEdit;
     }
     case ControlKind::multiLineEdit: {

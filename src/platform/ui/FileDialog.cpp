@@ -6,6 +6,8 @@
 
 #include <deque>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::deque<std::optional<QString>>& Answers() {
@@ -31,7 +33,7 @@ CFileDialog::CFileDialog(bool bOpenFileDialog, QString defaultExt, QString fileN
       m_strPathName(std::move(fileName)), m_filters(std::move(filters)), m_pParent(pParent) {}
 
 int CFileDialog::DoModal() {
-    Last() = {m_bOpen, m_strPathName, m_filters};
+    Last() = {m_bOpen, m_bOpen ? u"File Open"_s : u"File Save As"_s, m_strPathName, m_filters};
     std::optional<QString> answer;
     if (!Answers().empty()) {
         answer = Answers().front();
@@ -46,7 +48,7 @@ int CFileDialog::DoModal() {
 }
 
 std::optional<QString> CFileDialog::Show() const {
-    QFileDialog dialog(m_pParent);
+    QFileDialog dialog(m_pParent, Last().title);
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(m_filters);

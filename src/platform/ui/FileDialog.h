@@ -26,6 +26,7 @@ public:
     // What a dialog offers.
     struct Request {
         bool bOpen = true;
+        QString title; // "File Open" or "File Save As"
         QString fileName;
         QStringList filters;
     };

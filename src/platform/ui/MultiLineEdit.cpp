@@ -1,7 +1,9 @@
 #include "platform/ui/MultiLineEdit.h"
 
+#include "platform/ui/MessageBeep.h"
 #include "platform/ui/Windows1252Validator.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -27,6 +29,7 @@ CMultiLineEdit::CMultiLineEdit(QWidget* pParent) : QPlainTextEdit(pParent) {
 void CMultiLineEdit::keyPressEvent(QKeyEvent* pEvent) {
     if (!KeyTextTypeable(pEvent->text())) {
         pEvent->accept();
+        MessageBeep();
         return;
     }
     QPlainTextEdit::keyPressEvent(pEvent);
@@ -35,16 +38,29 @@ void CMultiLineEdit::keyPressEvent(QKeyEvent* pEvent) {
 void CMultiLineEdit::inputMethodEvent(QInputMethodEvent* pEvent) {
     if (!CWindows1252Validator::IsTypeable(pEvent->commitString())) {
         pEvent->accept();
+        MessageBeep();
         return;
     }
     QPlainTextEdit::inputMethodEvent(pEvent);
 }
 
+void CMultiLineEdit::focusInEvent(QFocusEvent* pEvent) {
+    QPlainTextEdit::focusInEvent(pEvent);
+    // Tab into a field selects its text, as in a one-line field.
+    if (pEvent->reason() == Qt::TabFocusReason || pEvent->reason() == Qt::BacktabFocusReason)
+        selectAll();
+}
+
 bool CMultiLineEdit::canInsertFromMimeData(const QMimeData* pSource) const {
-    return pSource->hasText() && CWindows1252Validator::IsTypeable(pSource->text());
+    return pSource->hasText();
 }
 
 void CMultiLineEdit::insertFromMimeData(const QMimeData* pSource) {
-    if (canInsertFromMimeData(pSource))
+    if (!pSource->hasText())
+        return;
+    // A text is taken whole or not at all.
+    if (CWindows1252Validator::IsTypeable(pSource->text()))
         insertPlainText(pSource->text());
+    else
+        MessageBeep();
 }

@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 
-// A several-line field: Enter makes a new line, Tab moves on, and a character that a log file
-// cannot hold is neither typed nor pasted.
+// A several-line field: Enter makes a new line, Tab moves on and into it selects its text, and
+// a character that a log file cannot hold is neither typed nor pasted, with a beep.
 class CMultiLineEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -12,6 +12,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void inputMethodEvent(QInputMethodEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
     bool canInsertFromMimeData(const QMimeData* pSource) const override;
     void insertFromMimeData(const QMimeData* pSource) override;
 };
