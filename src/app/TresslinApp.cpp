@@ -5,6 +5,7 @@
 #include "data/TresslinDoc.h"
 #include "entry/VehiclePrompt.h"
 #include "logsheet/TresslinView.h"
+#include "platform/ui/AfterFirstPaint.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/QtWaitCursor.h"
 #include "platform/ui/ShellRegistration.h"
@@ -61,13 +62,14 @@ bool CTresslinApp::InitInstance() {
     m_pMainWnd = std::move(pMainFrame);
 
     m_pMainWnd->setWindowState(m_nCmdShow);
+    // The desktop's registration waits until the window is up and the command line's log open.
+    CallAfterFirstPaint(*m_pMainWnd, this, [this] { RegisterShellFileTypes(); });
     m_pMainWnd->show();
     m_pMainWnd->repaint();
 
     m_pMainWnd->setAcceptDrops(true);
 
     EnableShellOpen();
-    RegisterShellFileTypes();
 
     if (cmdLine.kind != CommandLine::nothing && !cmdLine.path.isEmpty())
         OpenDocumentFile(cmdLine.path);
@@ -80,17 +82,14 @@ void CTresslinApp::OnAppAbout() {
 }
 
 void CTresslinApp::RegisterShellFileTypes() {
-    // Offer the program for the type .log files have now as well as for its own.
-    QStringList types{LogMimeType()};
-    const QString current =
-        QMimeDatabase()
-            .mimeTypeForFile(QStringLiteral("any.log"), QMimeDatabase::MatchExtension)
-            .name();
-    if (!current.isEmpty() && current != LogMimeType() &&
-        current != QStringLiteral("application/octet-stream"))
-        types.append(current);
+    // The program is offered for the type .log files have on this desktop as well as for its own.
+    QStringList logTypes;
+    const QMimeType current =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("any.log"), QMimeDatabase::MatchExtension);
+    if (current.isValid() && current.name() != LogMimeType() && !current.isDefault())
+        logTypes = QStringList{current.name()} + current.allAncestors();
     CShellRegistration registration(GetAppName(), DesktopEntryResource(), MimeInfoResource(),
                                     CShellRegistration::DesktopPaths());
-    registration.Register(QCoreApplication::applicationFilePath(), types);
+    registration.Register(QCoreApplication::applicationFilePath(), LogMimeType(), logTypes);
     registration.InstallIcon(IconResource(IDR_MAINFRAME).pixmap(32, 32).toImage());
 }

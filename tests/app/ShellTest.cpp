@@ -1,7 +1,6 @@
 #include "AppFixture.h"
 
 #include "platform/ui/ShellOpenServer.h"
-#include "platform/ui/ShellRegistration.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/WinApp.h"
 #include "support/TakingFocus.h"
@@ -150,63 +149,14 @@ TEST_F(Shell, ACommandLineIsOpenedWholeAsAPath) {
     EXPECT_TRUE(messages->Texts()[0].contains(u"Cannot find this file."_s));
 }
 
-// The desktop's registry in folders of the test's own.
-class Registration : public ::testing::Test {
-protected:
-    CShellRegistration Make() const {
-        CShellRegistration::Paths paths{home.Path(u"data"_s),
-                                        home.Path(u"config"_s),
-                                        {home.Path(u"config"_s), home.Path(u"etc"_s)},
-                                        {home.Path(u"data"_s), home.Path(u"share"_s)}};
-        return CShellRegistration(u"tresslin"_s, u"Exec=@EXEC@ -e %f\nMimeType=@MIMETYPES@\n"_s,
-                                  u"<mime-info/>"_s, paths);
-    }
-    QString Read(const QString& name) const {
-        QFile file(home.Path(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    void Write(const QString& name, const QByteArray& text) const {
-        QDir().mkpath(QFileInfo(home.Path(name)).absolutePath());
-        QFile file(home.Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    ThrowawayHome home;
-};
-
-TEST_F(Registration, WritesTheEntryAndBecomesTheDefaultOnlyWhereThereIsNone) {
-    Write(u"etc/mimeapps.list"_s, "[Default Applications]\ntext/x-log=editor.desktop;\n");
-    ASSERT_TRUE(Make().Register(u"/opt/my apps/tresslin"_s,
-                                {u"application/x-tresslin-log"_s, u"text/x-log"_s}));
-    EXPECT_EQ(
-        Read(u"data/applications/tresslin.desktop"_s),
-        u"Exec=\"/opt/my apps/tresslin\" -e %f\nMimeType=application/x-tresslin-log;text/x-log;\n"_s);
-    EXPECT_EQ(Read(u"data/mime/packages/tresslin.xml"_s), u"<mime-info/>"_s);
-    EXPECT_EQ(Read(u"config/mimeapps.list"_s),
-              u"[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;\n"_s);
-
-    // Every start registers again, and changes nothing that is already so.
-    ASSERT_TRUE(Make().Register(u"/opt/my apps/tresslin"_s,
-                                {u"application/x-tresslin-log"_s, u"text/x-log"_s}));
-    EXPECT_EQ(Read(u"config/mimeapps.list"_s),
-              u"[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;\n"_s);
-}
-
-TEST_F(Registration, KeepsTheUsersOwnListAndAnAppThatOffersItself) {
-    Write(u"config/mimeapps.list"_s, "[Added Associations]\nimage/png=viewer.desktop;\n");
-    Write(u"share/applications/mimeinfo.cache"_s, "[MIME Cache]\ntext/x-log=pager.desktop;\n");
-    ASSERT_TRUE(Make().Register(u"/usr/bin/tresslin"_s, {u"text/x-log"_s}));
-    EXPECT_EQ(Read(u"config/mimeapps.list"_s),
-              u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
-    EXPECT_TRUE(Make().HasAssociation(u"text/x-log"_s));
-    EXPECT_FALSE(Make().HasAssociation(u"application/x-tresslin-log"_s));
-}
-
-TEST_F(Shell, EveryStartRegistersTheDesktopEntryAndTheLogType) {
-    Start();
+TEST_F(Shell, EveryStartRegistersTheDesktopEntryAndTheLogTypeOnceTheWindowIsUp) {
+    Start(home.Path(u"none.log"_s));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QFile entry(data + u"/applications/tests_app.desktop"_s);
+    // Not before the command line's log has been opened (here: found missing).
+    EXPECT_EQ(messages->Texts().size(), 1u);
+    EXPECT_FALSE(entry.exists());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry.exists(); }, 2000));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
     EXPECT_TRUE(

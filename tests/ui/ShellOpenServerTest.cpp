@@ -1,4 +1,5 @@
 #include "platform/ui/ShellOpenServer.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,29 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Sets an environment variable (or clears it) for a scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<QString>& value) : m_name(name) {
-        if (qEnvironmentVariableIsSet(name))
-            m_previous = qgetenv(name);
-        if (value)
-            qputenv(name, QFile::encodeName(*value));
-        else
-            qunsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (m_previous)
-            qputenv(m_name, *m_previous);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<QByteArray> m_previous;
-};
 
 sockaddr_un Address(const QString& path) {
     sockaddr_un addr{};

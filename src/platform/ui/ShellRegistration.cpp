@@ -2,28 +2,33 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool WriteIfChanged(const QString& path, const QByteArray& contents) {
+enum class Written { unchanged, changed, failed };
+
+Written WriteIfChanged(const QString& path, const QByteArray& contents) {
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents)
-        return true;
+        return Written::unchanged;
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+        return Written::failed;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return Written::failed;
     file.write(contents);
-    return file.commit();
+    return file.commit() ? Written::changed : Written::failed;
 }
 
 QStringList ReadLines(const QString& path) {
@@ -67,6 +72,22 @@ QStringList DesktopDataDirs() {
     return all;
 }
 
+// The types a desktop entry says its application opens.
+QStringList EntryTypes(const QString& path) {
+    bool inEntry = false;
+    for (const QString& raw : ReadLines(path)) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[')) {
+            if (inEntry)
+                break;
+            inEntry = line == u"[Desktop Entry]"_s;
+        } else if (inEntry && line.startsWith(u"MimeType="_s)) {
+            return line.mid(9).split(u';', Qt::SkipEmptyParts);
+        }
+    }
+    return {};
+}
+
 void RunIfPresent(const QString& tool, const QStringList& arguments) {
     if (!QStandardPaths::findExecutable(tool).isEmpty())
         QProcess::startDetached(tool, arguments);
@@ -86,7 +107,7 @@ CShellRegistration::Paths CShellRegistration::DesktopPaths() {
 CShellRegistration::CShellRegistration(QString appName, QString desktopEntry, QString mimeInfo,
                                        Paths paths)
     : m_strAppName(std::move(appName)), m_strDesktopEntry(std::move(desktopEntry)),
-      m_strMimeInfo(std::move(mimeInfo)), m_paths(std::move(paths)) {}
+      m_strMimeInfo(std::move(mimeInfo)), m_paths(std::move(paths)), m_runTool(RunIfPresent) {}
 
 QString CShellRegistration::DesktopFilePath() const {
     return m_paths.dataHome + u"/applications/"_s + DesktopFileName();
@@ -108,19 +129,34 @@ QString CShellRegistration::QuoteExec(const QString& programPath) {
     return u'"' + quoted + u'"';
 }
 
-bool CShellRegistration::Register(const QString& programPath, const QStringList& mimeTypes) {
+bool CShellRegistration::Register(const QString& programPath, const QString& ownType,
+                                  const QStringList& logTypes) {
+    QStringList offered{ownType};
+    if (!logTypes.isEmpty() && logTypes.front() != ownType)
+        offered.append(logTypes.front());
     QString entry = m_strDesktopEntry;
     entry.replace(u"@EXEC@"_s, QuoteExec(programPath));
-    entry.replace(u"@MIMETYPES@"_s, mimeTypes.join(u';') + u';');
-    const bool bEntry = WriteIfChanged(DesktopFilePath(), entry.toUtf8());
-    const bool bMime = WriteIfChanged(MimeFilePath(), m_strMimeInfo.toUtf8());
-    const bool bDefault = SetDefault(mimeTypes);
-    // The caches are worth refreshing only where the desktop looks.
+    entry.replace(u"@MIMETYPES@"_s, offered.join(u';') + u';');
+    const Written entryWritten = WriteIfChanged(DesktopFilePath(), entry.toUtf8());
+    const Written mimeWritten = WriteIfChanged(MimeFilePath(), m_strMimeInfo.toUtf8());
+
+    std::vector<std::pair<QString, bool>> defaults{{ownType, !OthersOpen({ownType})}};
+    if (offered.size() > 1)
+        defaults.emplace_back(offered.back(), !OthersOpen(logTypes));
+    const bool bDefaults = SetDefaults(defaults);
+
+    // The caches are worth rebuilding only where the desktop looks, and only when what they are
+    // built from changed (or they were never built).
     if (DesktopDataDirs().contains(QDir::cleanPath(m_paths.dataHome))) {
-        RunIfPresent(u"update-mime-database"_s, {m_paths.dataHome + u"/mime"_s});
-        RunIfPresent(u"update-desktop-database"_s, {m_paths.dataHome + u"/applications"_s});
+        const QString mime = m_paths.dataHome + u"/mime"_s;
+        const QString applications = m_paths.dataHome + u"/applications"_s;
+        if (mimeWritten == Written::changed || !QFileInfo::exists(mime + u"/mime.cache"_s))
+            m_runTool(u"update-mime-database"_s, {mime});
+        if (entryWritten == Written::changed ||
+            !QFileInfo::exists(applications + u"/mimeinfo.cache"_s))
+            m_runTool(u"update-desktop-database"_s, {applications});
     }
-    return bEntry && bMime && bDefault;
+    return entryWritten != Written::failed && mimeWritten != Written::failed && bDefaults;
 }
 
 bool CShellRegistration::InstallIcon(const QImage& icon) const {
@@ -131,14 +167,19 @@ bool CShellRegistration::InstallIcon(const QImage& icon) const {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    return icon.save(&buffer, "PNG") && WriteIfChanged(path, png);
+    return icon.save(&buffer, "PNG") && WriteIfChanged(path, png) != Written::failed;
 }
 
-bool CShellRegistration::HasAssociation(const QString& mimeType) const {
+bool CShellRegistration::OthersOpen(const QStringList& mimeTypes) const {
     const QString own = DesktopFileName();
     const auto others = [&](const QStringList& apps) {
         return std::any_of(apps.begin(), apps.end(),
                            [&](const QString& app) { return app != own; });
+    };
+    const auto listed = [&](const QStringList& lines, const QString& section) {
+        return std::any_of(mimeTypes.begin(), mimeTypes.end(), [&](const QString& type) {
+            return others(Entries(lines, section, type));
+        });
     };
     QStringList lists;
     for (const QString& dir : m_paths.configDirs)
@@ -146,54 +187,74 @@ bool CShellRegistration::HasAssociation(const QString& mimeType) const {
     for (const QString& dir : m_paths.dataDirs)
         lists.append(dir + u"/applications/mimeapps.list"_s);
     for (const QString& list : lists) {
-        if (others(Entries(ReadLines(list), u"Default Applications"_s, mimeType)))
+        const QStringList lines = ReadLines(list);
+        if (listed(lines, u"Default Applications"_s) || listed(lines, u"Added Associations"_s))
             return true;
     }
     for (const QString& dir : m_paths.dataDirs) {
-        const QString cache = dir + u"/applications/mimeinfo.cache"_s;
-        if (others(Entries(ReadLines(cache), u"MIME Cache"_s, mimeType)))
-            return true;
+        const QString applications = dir + u"/applications"_s;
+        const QStringList cache = ReadLines(applications + u"/mimeinfo.cache"_s);
+        if (!cache.isEmpty()) {
+            if (listed(cache, u"MIME Cache"_s))
+                return true;
+            continue;
+        }
+        // Without its cache, the folder's entries say themselves what they open.
+        QDirIterator it(applications, {u"*.desktop"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (QDir(applications).relativeFilePath(path) == own)
+                continue;
+            const QStringList types = EntryTypes(path);
+            if (std::any_of(types.begin(), types.end(),
+                            [&](const QString& type) { return mimeTypes.contains(type); }))
+                return true;
+        }
     }
     return false;
 }
 
-bool CShellRegistration::SetDefault(const QStringList& mimeTypes) {
-    QStringList wanted;
-    for (const QString& type : mimeTypes) {
-        if (!HasAssociation(type))
-            wanted.append(type);
-    }
+bool CShellRegistration::SetDefaults(const std::vector<std::pair<QString, bool>>& defaults) {
     const QString path = m_paths.configHome + u"/mimeapps.list"_s;
     QStringList lines = ReadLines(path);
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
+    const QString own = DesktopFileName();
+    const QString section = u"[Default Applications]"_s;
     bool changed = false;
-    for (const QString& type : wanted) {
-        if (Entries(lines, u"Default Applications"_s, type).contains(DesktopFileName()))
+    for (const auto& [type, bWanted] : defaults) {
+        // A line that names another application is never touched; one that names the program
+        // alone is its own to give up.
+        const QStringList current = Entries(lines, u"Default Applications"_s, type);
+        if (bWanted ? !current.isEmpty() : current != QStringList{own})
             continue;
-        qsizetype section = lines.indexOf(u"[Default Applications]"_s);
-        if (section < 0) {
+        qsizetype at = std::find_if(lines.begin(), lines.end(),
+                                    [&](const QString& l) { return l.trimmed() == section; }) -
+                       lines.begin();
+        if (at == lines.size()) {
             if (!lines.isEmpty())
                 lines.append(QString());
-            lines.append(u"[Default Applications]"_s);
-            section = lines.size() - 1;
+            lines.append(section);
+            at = lines.size() - 1;
         }
-        // Replace an empty or own-only line for the type, else add one.
-        const QString line = type + u'=' + DesktopFileName() + u';';
-        qsizetype at = section + 1;
-        bool replaced = false;
-        for (; at < lines.size() && !lines[at].trimmed().startsWith(u'['); ++at) {
-            if (lines[at].trimmed().startsWith(type + u'=')) {
-                lines[at] = line;
-                replaced = true;
-                break;
-            }
+        qsizetype line = at + 1;
+        while (line < lines.size() && !lines[line].trimmed().startsWith(u'[') &&
+               !lines[line].trimmed().startsWith(type + u'='))
+            ++line;
+        const bool bFound = line < lines.size() && !lines[line].trimmed().startsWith(u'[');
+        if (!bWanted && bFound) {
+            lines.removeAt(line);
+        } else if (bWanted && bFound) {
+            lines[line] = type + u'=' + own + u';';
+        } else if (bWanted) {
+            // At the end of the section, before the blank lines that part it from the next.
+            while (line > at + 1 && lines[line - 1].trimmed().isEmpty())
+                --line;
+            lines.insert(line, type + u'=' + own + u';');
         }
-        if (!replaced)
-            lines.insert(section + 1, line);
         changed = true;
     }
     if (!changed)
         return true;
-    return WriteIfChanged(path, (lines.join(u'\n') + u'\n').toUtf8());
+    return WriteIfChanged(path, (lines.join(u'\n') + u'\n').toUtf8()) != Written::failed;
 }

@@ -4,9 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 // The desktop's file-type registry, freedesktop style: a desktop entry that opens the files
 // through the program, a MIME type for them, and the program as their default application only
-// while they have none.
+// while no other application opens them.
 class CShellRegistration {
 public:
     struct Paths {
@@ -19,14 +23,23 @@ public:
     static Paths DesktopPaths();
 
     // `desktopEntry` and `mimeInfo` are the files' texts; "@EXEC@" in the desktop entry stands
-    // for the program's path, quoted as a desktop entry needs.
+    // for the program's path, quoted as a desktop entry needs, and "@MIMETYPES@" for the types
+    // it opens.
     CShellRegistration(QString appName, QString desktopEntry, QString mimeInfo, Paths paths);
 
-    // Writes the desktop entry and the MIME type, then makes the program the default for those
-    // of `mimeTypes` that have none ("@MIMETYPES@" in the desktop entry lists them). Refreshes the
-    // desktop's caches where their tools exist, never waiting for them. False when a file could not
-    // be written.
-    bool Register(const QString& programPath, const QStringList& mimeTypes);
+    // Writes the desktop entry and the MIME type `ownType`. The entry offers the program for
+    // `ownType` and for the type that .log files have on this desktop, `logTypes.front()`, which
+    // is followed by every type it inherits from. The program becomes the default for each of
+    // the two only while no other installed application opens it or a type it inherits from,
+    // and gives up a default of its own once one does. The desktop's caches are rebuilt, never
+    // waited for, only when a file they are built from changed. False when a file could not be
+    // written.
+    bool Register(const QString& programPath, const QString& ownType,
+                  const QStringList& logTypes = {});
+
+    // How the caches' tools are started (by default detached, where they are installed).
+    using ToolRunner = std::function<void(const QString& tool, const QStringList& arguments)>;
+    void SetToolRunner(ToolRunner runner) { m_runTool = std::move(runner); }
 
     // The picture the desktop entry names (Icon=the program's name), in the user's icon theme.
     bool InstallIcon(const QImage& icon) const;
@@ -34,16 +47,20 @@ public:
     QString DesktopFileName() const { return m_strAppName + QStringLiteral(".desktop"); }
     QString DesktopFilePath() const;
     QString MimeFilePath() const;
-    // Whether some program is already the default, or offers itself, for `mimeType`.
-    bool HasAssociation(const QString& mimeType) const;
+    // Whether an installed application other than this one opens one of `mimeTypes`: the
+    // desktop's lists of defaults and associations, and the applications' own entries (through
+    // their folder's cache where it has one).
+    bool OthersOpen(const QStringList& mimeTypes) const;
 
     static QString QuoteExec(const QString& programPath);
 
 private:
-    bool SetDefault(const QStringList& mimeTypes);
+    // Each type with whether the program is to be its default.
+    bool SetDefaults(const std::vector<std::pair<QString, bool>>& defaults);
 
     QString m_strAppName;
     QString m_strDesktopEntry;
     QString m_strMimeInfo;
     Paths m_paths;
+    ToolRunner m_runTool;
 };
