@@ -3,7 +3,9 @@
 #include "resources/EntryDialogs.h"
 #include "support/TakingFocus.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 
 #include <gmock/gmock.h>
 
@@ -50,6 +52,45 @@ TEST_F(Expenses, OpensWithSortedCategoriesNoneChosen) {
         EXPECT_EQ(user.FocusID(), IDC_CATEGORY);
         user.Enter();
         EXPECT_EQ(user.FocusID(), IDC_NOTES);
+        user.Esc();
+    });
+    EXPECT_FALSE(EnterExpenses(doc));
+}
+
+// The rows of a dropped list that the user sees whole.
+int RowsShown(QComboBox& box) {
+    QAbstractItemView* pView = box.view();
+    int nRows = 0;
+    for (int i = 0; i < box.count(); ++i) {
+        if (pView->viewport()->rect().contains(pView->visualRect(pView->model()->index(i, 0))))
+            ++nRows;
+    }
+    return nRows;
+}
+
+TEST_F(Expenses, TheCategoryListDropsSixRowsWithAScrollBar) {
+    script.Then([](DialogUser& user) {
+        auto* pList = qobject_cast<QComboBox*>(user.Item(IDC_CATEGORY));
+        user.Click(IDC_CATEGORY);
+        ASSERT_TRUE(pList->view()->isVisible());
+        EXPECT_EQ(RowsShown(*pList), 6);
+        EXPECT_TRUE(pList->view()->verticalScrollBar()->isVisible());
+        pList->hidePopup();
+        user.Esc();
+    });
+    EXPECT_FALSE(EnterExpenses(doc));
+}
+
+TEST_F(Expenses, AFailedDateCheckLeavesTheCategoryListClosed) {
+    messages.WhileShown(TakingFocus());
+    script.Then([&](DialogUser& user) {
+        auto* pList = qobject_cast<QComboBox*>(user.Item(IDC_CATEGORY));
+        user.Fill(IDC_EXPDATE, u"4/18/94"_s);
+        user.Click(IDC_CATEGORY);
+        EXPECT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(user.FocusID(), IDC_EXPDATE);
+        EXPECT_FALSE(pList->view()->isVisible());
+        pList->hidePopup();
         user.Esc();
     });
     EXPECT_FALSE(EnterExpenses(doc));

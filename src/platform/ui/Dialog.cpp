@@ -7,6 +7,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/MultiLineEdit.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -250,6 +251,11 @@ void CDialog::reject() {
 }
 
 bool CDialog::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // A click whose focus a field's check took back does not drop a list down.
+    if ((pEvent->type() == QEvent::MouseButtonPress ||
+         pEvent->type() == QEvent::MouseButtonDblClick) &&
+        qobject_cast<QComboBox*>(pWatched) && focusWidget() != pWatched)
+        return true;
     if (pEvent->type() == QEvent::FocusOut) {
         const int nID = GetDlgCtrlID(qobject_cast<QWidget*>(pWatched));
         const auto check = m_killFocus.find(nID);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,6 +27,18 @@ const char* const idProperty = "dlgCtrlID";
 QString ResourceText(const char* text) {
     return DecodeWindows1252(CString(text));
 }
+
+// A drop-down list drops a list of so many rows, with a scroll bar, where the desktop's
+// style would show every item as a menu.
+class CDroppedListStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* pOption, const QWidget* pWidget,
+                  QStyleHintReturn* pReturn) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, pOption, pWidget, pReturn);
+    }
+};
 
 QPushButton* MakeButton(QWidget& host, const ControlTemplate& ctl, bool bDefault) {
     auto* pButton = new QPushButton(ResourceText(ctl.text), &host);
@@ -64,6 +77,9 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
     case ControlKind::dropDownList: {
         auto* pBox = new QComboBox(&host);
         pBox->setEditable(false);
+        auto* pStyle = new CDroppedListStyle;
+        pStyle->setParent(pBox);
+        pBox->setStyle(pStyle);
         pBox->setProperty("sorted", bool(ctl.style & CS_SORT));
         return pBox;
     }
@@ -128,12 +144,12 @@ void LayOutDialog(QWidget& host, const DialogTemplate& tmpl) {
         if (ctl.style & CS_NOTABSTOP)
             pControl->setFocusPolicy(Qt::ClickFocus);
         QRect place = MapDialogRect(units, ctl.x, ctl.y, ctl.cx, ctl.cy);
-        // A drop-down list's height is that of its dropped list; closed it is one line high.
+        // A drop-down list's height is that of its dropped list, whose items are a character
+        // high (8 units) below the closed list (a one-line field, 12 units); closed it is one
+        // line high.
         if (auto* pBox = qobject_cast<QComboBox*>(pControl)) {
-            const int closed = pBox->sizeHint().height();
-            const int itemHeight = QFontMetrics(font).height() + 2;
-            pBox->setMaxVisibleItems(std::max(1, (place.height() - closed) / itemHeight));
-            place.setHeight(closed);
+            pBox->setMaxVisibleItems(std::max(1, (ctl.cy - 12) / 8));
+            place.setHeight(pBox->sizeHint().height());
         }
         pControl->setGeometry(place);
         pControl->show();
