@@ -1,4 +1,5 @@
 #include "data/TresslinDoc.h"
+#include "entry/EntryCommands.h"
 #include "entry/Today.h"
 #include "logsheet/TresslinView.h"
 #include "platform/ui/DialogLayout.h"
@@ -135,7 +136,15 @@ TEST_F(SheetWindows, EntryDialogsArePlacedInTheMainWindowWhicheverSheetAsks) {
             QTest::mouseClick(View(pFrame).GetDlgItem(nButton), Qt::LeftButton);
         }
     }
-    EXPECT_EQ(script.Shown(), 6);
+    // A dialog given no owner is owned by the active window.
+    QApplication::setActiveWindow(&main);
+    script.Then([&](DialogUser& user) {
+        EXPECT_EQ(user.Dialog().pos(), TemplatePlace(main, user.Dialog()));
+        Activate(user);
+        user.Esc();
+    });
+    EnterExpenses(doc, nullptr);
+    EXPECT_EQ(script.Shown(), 7);
 }
 
 TEST_F(SheetWindows, ADialogIsNeverPartlyOffTheScreen) {

@@ -7,6 +7,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/MultiLineEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -86,7 +87,11 @@ int CDialog::DoModal() {
 void CDialog::PlaceOnScreen() {
     const QPoint place =
         MapDialogRect(MeasureDialogBaseUnits(font()), m_tmpl.x, m_tmpl.y, 0, 0).topLeft();
-    const QWidget* pOwner = parentWidget() ? parentWidget()->window() : nullptr;
+    // A dialog given no owner is owned by the window the user works in.
+    const QWidget* pOwner =
+        parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    if (pOwner == this)
+        pOwner = nullptr;
     QScreen* pScreen = pOwner ? pOwner->screen() : screen();
     if (!pScreen) {
         move(place);

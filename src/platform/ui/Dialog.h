@@ -69,7 +69,8 @@ public Q_SLOTS:
 private:
     void CreateControls();
     // The template's place is relative to the client area of the main window that owns the
-    // dialog, whichever of its windows asked for it; no part of the dialog is off the screen.
+    // dialog, whichever of its windows asked for it (the active window when none did); no part
+    // of the dialog is off the screen.
     void PlaceOnScreen();
     void OnButton(int nID);
 
