@@ -26,11 +26,13 @@ test: build
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTRESSLIN_SANITIZE=ON -DTRESSLIN_BENCH=OFF $(CMAKE_ARGS)"
 
+# Ratios are of the medians of the repetitions: the machine's load moves single runs a lot.
+BENCH_ARGS ?= --benchmark_repetitions=7
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON \
 	  -DTRESSLIN_GUI=OFF -DTRESSLIN_TESTS=OFF
 	cmake --build build-bench -j $(JOBS) --target tresslin-bench
-	build-bench/bin/tresslin-bench
+	build-bench/bin/tresslin-bench $(BENCH_ARGS)
 
 # Start-up against a bare Qt main window with the same menus, toolbar and status bar.
 bench-start: deps

@@ -29,12 +29,15 @@ void CTrip::Serialize(CArchive& ar) {
     }
     ar >> m_bComplete;
     // The rest lands only when all of it could be read.
-    CTrip read;
-    ar >> read.m_strDate >> read.m_strMemo >> read.m_lStartMileage >> read.m_lEndMileage >>
-        read.m_lTotalMileage;
-    m_strDate = std::move(read.m_strDate);
-    m_strMemo = std::move(read.m_strMemo);
-    m_lStartMileage = read.m_lStartMileage;
-    m_lEndMileage = read.m_lEndMileage;
-    m_lTotalMileage = read.m_lTotalMileage;
+    CString strDate;
+    CString strMemo;
+    std::int32_t lStart = 0;
+    std::int32_t lEnd = 0;
+    std::int32_t lTotal = 0;
+    ar >> strDate >> strMemo >> lStart >> lEnd >> lTotal;
+    m_strDate = std::move(strDate);
+    m_strMemo = std::move(strMemo);
+    m_lStartMileage = lStart;
+    m_lEndMileage = lEnd;
+    m_lTotalMileage = lTotal;
 }

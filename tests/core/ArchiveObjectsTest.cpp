@@ -248,4 +248,24 @@ TEST(ArchiveObjects, WriterGivesOutIndexesUpTo32765) {
     }
 }
 
+TEST(ArchiveObjects, EveryRecordWrittenAgainIsAReferenceToItsIndex) {
+    // Enough records for the writer's table to grow several times, written again backwards.
+    std::vector<CRecB> records(3000);
+    CObList list;
+    for (CRecB& record : records)
+        list.AddTail(&record);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.WriteList(list);
+    const std::int64_t listEnd = ar.GetPosition();
+    for (std::size_t i = records.size(); i-- > 0;)
+        ar.WriteObject(&records[i]);
+    ar.Close();
+
+    LogBytes expected;
+    for (std::size_t i = records.size(); i-- > 0;)
+        expected.U16(static_cast<std::uint16_t>(i + 2)); // the class record has index 1
+    EXPECT_EQ(file.GetData().mid(listEnd), expected.bytes());
+}
+
 } // namespace

@@ -6,7 +6,6 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -15,7 +14,6 @@ namespace {
 constexpr std::uint16_t kNullTag = 0x0000;
 constexpr std::uint16_t kNewClassTag = 0xFFFF;
 constexpr std::uint16_t kClassTagBit = 0x8000;
-constexpr unsigned char kLongStringMark = 0xFF;
 
 } // namespace
 
@@ -63,76 +61,33 @@ void CArchive::WriteBytes(const void* p, std::size_t n) {
     }
 }
 
-CArchive& CArchive::operator<<(std::uint16_t w) {
-    const unsigned char b[2] = {static_cast<unsigned char>(w), static_cast<unsigned char>(w >> 8)};
-    WriteBytes(b, sizeof b);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(std::int32_t l) {
-    const auto u = static_cast<std::uint32_t>(l);
-    const unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-                                static_cast<unsigned char>(u >> 16),
-                                static_cast<unsigned char>(u >> 24)};
-    WriteBytes(b, sizeof b);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(float f) {
-    return *this << std::bit_cast<std::int32_t>(f);
-}
-
 CArchive& CArchive::operator<<(const CString& s) {
-    const std::size_t n = s.str().size();
+    const auto n = static_cast<std::size_t>(s.GetLength());
     if (n > maxStringLength)
         Fail(CArchiveException::badClass, GetPosition());
-    if (n < kLongStringMark) {
+    if (n < longStringMark) {
+        if (bufferSize - m_nBufferEnd > n) {
+            m_buffer[m_nBufferEnd] = static_cast<unsigned char>(n);
+            std::memcpy(m_buffer.data() + m_nBufferEnd + 1, s.GetString(), n);
+            m_nBufferEnd += n + 1;
+            return *this;
+        }
         const auto b = static_cast<unsigned char>(n);
         WriteBytes(&b, 1);
     } else {
-        WriteBytes(&kLongStringMark, 1);
+        WriteBytes(&longStringMark, 1);
         *this << static_cast<std::uint16_t>(n);
     }
-    WriteBytes(s.str().data(), n);
+    WriteBytes(s.GetString(), n);
     return *this;
 }
 
-CArchive& CArchive::operator>>(std::uint16_t& w) {
-    unsigned char buffered[2];
-    const unsigned char* b = TakeBuffered(2);
-    if (!b) {
-        ReadBytes(buffered, 2, GetPosition());
-        b = buffered;
-    }
-    w = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-    return *this;
-}
-
-CArchive& CArchive::operator>>(std::int32_t& l) {
-    unsigned char buffered[4];
-    const unsigned char* b = TakeBuffered(4);
-    if (!b) {
-        ReadBytes(buffered, 4, GetPosition());
-        b = buffered;
-    }
-    const std::uint32_t u = b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t{b[3]} << 24);
-    l = static_cast<std::int32_t>(u);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(float& f) {
-    std::int32_t bits = 0;
-    *this >> bits;
-    f = std::bit_cast<float>(bits);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(CString& s) {
+CArchive& CArchive::ReadString(CString& s) {
     const std::int64_t start = GetPosition();
     unsigned char prefix = 0;
     ReadBytes(&prefix, 1, start);
     std::size_t n = prefix;
-    if (prefix == kLongStringMark) {
+    if (prefix == longStringMark) {
         unsigned char b[2];
         ReadBytes(b, sizeof b, start);
         n = static_cast<std::size_t>(b[0] | (b[1] << 8));
@@ -140,7 +95,7 @@ CArchive& CArchive::operator>>(CString& s) {
     if (n > maxStringLength)
         Fail(CArchiveException::badClass, start);
     if (const unsigned char* p = TakeBuffered(n)) {
-        s = CString(reinterpret_cast<const char*>(p), n);
+        s.Assign(reinterpret_cast<const char*>(p), n);
         return *this;
     }
     // Never allocate for bytes the file does not hold.
@@ -165,20 +120,27 @@ void CArchive::WriteObject(const CObject* pObject) {
         *this << kNullTag;
         return;
     }
-    if (const auto it = m_storeMap.find(pObject); it != m_storeMap.end()) {
-        *this << static_cast<std::uint16_t>(it->second);
+    std::uint32_t* pIndex = &m_storeMap.Lookup(pObject);
+    if (*pIndex) {
+        *this << static_cast<std::uint16_t>(*pIndex);
         return;
     }
     const CRuntimeClass* pClass = pObject->GetRuntimeClass();
-    if (const auto it = m_storeMap.find(pClass); it != m_storeMap.end()) {
-        *this << static_cast<std::uint16_t>(kClassTagBit | it->second);
+    if (pClass != m_pLastClass) {
+        m_nLastClassIndex = m_storeMap.Find(pClass);
+        m_pLastClass = pClass;
+    }
+    if (m_nLastClassIndex) {
+        *this << static_cast<std::uint16_t>(kClassTagBit | m_nLastClassIndex);
     } else {
         const std::string_view name = pClass->m_lpszClassName;
         *this << kNewClassTag << pClass->m_wSchema << static_cast<std::uint16_t>(name.size());
         WriteBytes(name.data(), name.size());
-        m_storeMap[pClass] = NextStoreIndex(tagOffset);
+        m_nLastClassIndex = NextStoreIndex(tagOffset);
+        m_storeMap.Lookup(pClass) = m_nLastClassIndex;
+        pIndex = &m_storeMap.Lookup(pObject); // the table may have grown
     }
-    m_storeMap[pObject] = NextStoreIndex(tagOffset);
+    *pIndex = NextStoreIndex(tagOffset);
     const_cast<CObject*>(pObject)->Serialize(*this);
 }
 
@@ -251,6 +213,8 @@ void CArchive::WriteList(const CObList& list) {
     if (list.GetCount() > 0xFFFF)
         Fail(CArchiveException::badIndex, GetPosition());
     *this << static_cast<std::uint16_t>(list.GetCount());
+    m_storeMap.Reserve(
+        std::min<std::size_t>(static_cast<std::size_t>(list.GetCount()), maxNextIndex));
     for (POSITION pos = list.GetHeadPosition(); pos;)
         WriteObject(list.GetNext(pos));
 }
@@ -258,6 +222,11 @@ void CArchive::WriteList(const CObList& list) {
 void CArchive::ReadList(CObList& list, const CRuntimeClass& kind) {
     std::uint16_t count = 0;
     *this >> count;
+    // Room in the object table for the entries, as many as the bytes left can hold (a tag each).
+    const auto bytesLeft =
+        static_cast<std::size_t>(std::max<std::int64_t>(0, m_pFile->GetLength() - GetPosition()));
+    m_loadTable.reserve(std::min<std::size_t>(
+        maxNextIndex + 1, m_loadTable.size() + std::min<std::size_t>(count, bytesLeft / 2)));
     for (std::uint16_t i = 0; i < count; ++i) {
         std::unique_ptr<CObject> pObject(ReadEntry(&kind));
         list.AddTail(pObject.get());
@@ -281,11 +250,6 @@ void CArchive::Flush() {
     }
 }
 
-std::int64_t CArchive::GetPosition() const {
-    return m_lBufferFilePos +
-           static_cast<std::int64_t>(IsStoring() ? m_nBufferEnd : m_nBufferStart);
-}
-
 void CArchive::Seek(std::int64_t position) {
     m_pFile->Seek(position);
     m_lBufferFilePos = position;
@@ -294,7 +258,9 @@ void CArchive::Seek(std::int64_t position) {
 
 void CArchive::ResetObjectTable() {
     m_nNextIndex = 1;
-    m_storeMap.clear();
+    m_storeMap.Clear();
+    m_pLastClass = nullptr;
+    m_nLastClassIndex = 0;
     m_loadTable.assign(1, LoadEntry{nullptr, nullptr});
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/ArchiveIndexMap.h"
 #include "platform/core/String.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <unordered_map>
+#include <cstring>
 #include <vector>
 
 class CFile;
@@ -33,6 +34,8 @@ public:
     static constexpr std::size_t maxStringLength = 32767;
     // The longest class name a reader accepts; a longer one is the bad-class error.
     static constexpr std::size_t maxClassNameLength = 63;
+    // A string prefix of this value announces a 16-bit length.
+    static constexpr unsigned char longStringMark = 0xFF;
 
     CArchive(CFile* pFile, Mode mode);
     CArchive(const CArchive&) = delete;
@@ -43,14 +46,53 @@ public:
     bool IsLoading() const { return m_mode == load; }
     CFile* GetFile() const { return m_pFile; }
 
-    CArchive& operator<<(std::uint16_t w);
-    CArchive& operator<<(std::int32_t l);
-    CArchive& operator<<(float f);
+    // The values of a record go straight to and from the buffer when it has room or holds them;
+    // only a value at the buffer's edge takes the general byte path.
+    CArchive& operator<<(std::uint16_t w) {
+        const unsigned char b[2] = {static_cast<unsigned char>(w),
+                                    static_cast<unsigned char>(w >> 8)};
+        return Put(b, sizeof b);
+    }
+    CArchive& operator<<(std::int32_t l) {
+        const auto u = static_cast<std::uint32_t>(l);
+        const unsigned char b[4] = {
+            static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+            static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+        return Put(b, sizeof b);
+    }
+    CArchive& operator<<(float f) { return *this << std::bit_cast<std::int32_t>(f); }
     CArchive& operator<<(const CString& s);
-    CArchive& operator>>(std::uint16_t& w);
-    CArchive& operator>>(std::int32_t& l);
-    CArchive& operator>>(float& f);
-    CArchive& operator>>(CString& s);
+    CArchive& operator>>(std::uint16_t& w) {
+        unsigned char b[2];
+        Take(b, sizeof b);
+        w = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+        return *this;
+    }
+    CArchive& operator>>(std::int32_t& l) {
+        unsigned char b[4];
+        Take(b, sizeof b);
+        l = static_cast<std::int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) |
+                                      (std::uint32_t{b[3]} << 24));
+        return *this;
+    }
+    CArchive& operator>>(float& f) {
+        std::int32_t bits = 0;
+        *this >> bits;
+        f = std::bit_cast<float>(bits);
+        return *this;
+    }
+    CArchive& operator>>(CString& s) {
+        // Most strings are short and lie whole in the buffer: take them from there at once.
+        if (m_nBufferStart < m_nBufferEnd) {
+            const std::size_t n = m_buffer[m_nBufferStart];
+            if (n != longStringMark && m_nBufferEnd - m_nBufferStart > n) {
+                s.Assign(reinterpret_cast<const char*>(m_buffer.data() + m_nBufferStart + 1), n);
+                m_nBufferStart += n + 1;
+                return *this;
+            }
+        }
+        return ReadString(s);
+    }
 
     void WriteObject(const CObject* pObject);
     // Returns a new record, an earlier one, or null.
@@ -65,7 +107,10 @@ public:
     // Writes out (storing) or gives back (loading) what is buffered.
     void Flush();
     // The file position at which the next value is read or written.
-    std::int64_t GetPosition() const;
+    std::int64_t GetPosition() const {
+        return m_lBufferFilePos +
+               static_cast<std::int64_t>(IsStoring() ? m_nBufferEnd : m_nBufferStart);
+    }
     // After Flush: reading or writing goes on at `position`.
     void Seek(std::int64_t position);
     // Forgets every index given out, as for a new pass over the file.
@@ -87,7 +132,25 @@ private:
         m_nBufferStart += n;
         return p;
     }
+    // Reads a value of n bytes.
+    void Take(unsigned char* p, std::size_t n) {
+        if (const unsigned char* b = TakeBuffered(n))
+            std::memcpy(p, b, n);
+        else
+            ReadBytes(p, n, GetPosition());
+    }
+    // A string at the buffer's edge, or a long one.
+    CArchive& ReadString(CString& s);
     void WriteBytes(const void* p, std::size_t n);
+    CArchive& Put(const unsigned char* p, std::size_t n) {
+        if (bufferSize - m_nBufferEnd >= n) {
+            std::memcpy(m_buffer.data() + m_nBufferEnd, p, n);
+            m_nBufferEnd += n;
+        } else {
+            WriteBytes(p, n);
+        }
+        return *this;
+    }
     [[noreturn]] static void Fail(int cause, std::int64_t offset);
     // Reads one object entry; with `pListKind`, only a new record of that kind is accepted.
     CObject* ReadEntry(const CRuntimeClass* pListKind);
@@ -105,11 +168,13 @@ private:
     // index stands for (a class record or a record).
     // Index 0 is the null object in both directions.
     std::uint32_t m_nNextIndex = 1;
-    std::unordered_map<const void*, std::uint32_t> m_storeMap;
+    CArchiveIndexMap m_storeMap;
+    // The kind written last and its index: a list is of one kind, so this spares most lookups.
+    const CRuntimeClass* m_pLastClass = nullptr;
+    std::uint32_t m_nLastClassIndex = 0;
     struct LoadEntry {
         const CRuntimeClass* pClass; // set for a class record
         CObject* pObject;            // set for a record
     };
-    // A deque grows without moving what it holds: no big copies while a long list is read.
-    std::deque<LoadEntry> m_loadTable{LoadEntry{nullptr, nullptr}};
+    std::vector<LoadEntry> m_loadTable{LoadEntry{nullptr, nullptr}};
 };

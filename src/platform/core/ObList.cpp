@@ -1,35 +1,20 @@
 #include "platform/core/ObList.h"
 
+#include "platform/core/ObjectPool.h"
+
+#include <new>
 #include <utility>
 
 namespace {
-constexpr int kNodesPerBlock = 64;
+constinit CObjectPool nodePool{sizeof(CObListNode), alignof(CObListNode)};
 } // namespace
 
-struct CObListBlock {
-    CObListBlock* pNext;
-    CObListNode nodes[kNodesPerBlock];
-};
-
 CObListNode* CObList::NewNode(CObListNode* pNext, CObListNode* pPrev, CObject* pObject) {
-    if (!m_pFreeList) {
-        auto* block = new CObListBlock;
-        block->pNext = m_pBlocks;
-        m_pBlocks = block;
-        for (CObListNode& node : block->nodes) {
-            node.pNext = m_pFreeList;
-            m_pFreeList = &node;
-        }
-    }
-    CObListNode* node = m_pFreeList;
-    m_pFreeList = node->pNext;
-    *node = CObListNode{pNext, pPrev, pObject};
-    return node;
+    return new (nodePool.Allocate()) CObListNode{pNext, pPrev, pObject};
 }
 
 void CObList::FreeNode(CObListNode* node) {
-    node->pNext = m_pFreeList;
-    m_pFreeList = node;
+    nodePool.Free(node);
 }
 
 CObject* CObList::GetHead() const {
@@ -98,12 +83,12 @@ CObject* CObList::RemoveTail() {
 }
 
 void CObList::RemoveAll() {
-    while (m_pBlocks) {
-        CObListBlock* next = m_pBlocks->pNext;
-        delete m_pBlocks;
-        m_pBlocks = next;
+    for (CObListNode* node = m_pHead; node;) {
+        CObListNode* next = node->pNext;
+        FreeNode(node);
+        node = next;
     }
-    m_pHead = m_pTail = m_pFreeList = nullptr;
+    m_pHead = m_pTail = nullptr;
     m_nCount = 0;
 }
 
@@ -111,6 +96,4 @@ void CObList::Swap(CObList& other) noexcept {
     std::swap(m_pHead, other.m_pHead);
     std::swap(m_pTail, other.m_pTail);
     std::swap(m_nCount, other.m_nCount);
-    std::swap(m_pFreeList, other.m_pFreeList);
-    std::swap(m_pBlocks, other.m_pBlocks);
 }

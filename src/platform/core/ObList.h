@@ -8,11 +8,10 @@ struct CObListNode {
     CObject* data;
 };
 using POSITION = CObListNode*;
-struct CObListBlock;
 
 // A doubly linked list of object pointers with positions. It does not own what it points to:
-// the document destroys its records in DeleteContents. Nodes come from blocks that the list
-// keeps until RemoveAll, so a long list costs a few allocations, not one a record.
+// the document destroys its records in DeleteContents. Nodes come from one pool for all lists,
+// so a long list costs a few allocations, not one a record.
 class CObList {
 public:
     CObList() = default;
@@ -70,6 +69,4 @@ private:
     POSITION m_pHead = nullptr;
     POSITION m_pTail = nullptr;
     int m_nCount = 0;
-    CObListNode* m_pFreeList = nullptr;
-    CObListBlock* m_pBlocks = nullptr;
 };

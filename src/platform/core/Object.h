@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/ObjectPool.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -40,7 +43,11 @@ public:                                                                         
     static CObject* CreateObject();                                                                \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
+// A class whose objects a file can create: they come from a pool of their own.
+#define DECLARE_SERIAL(class_name)                                                                 \
+    DECLARE_DYNCREATE(class_name)                                                                  \
+    static void* operator new(std::size_t size);                                                   \
+    static void operator delete(void* p, std::size_t size) noexcept;
 
 #define TRESSLIN_IMPLEMENT_CLASS(class_name, schema, kind)                                         \
     CObject* class_name::CreateObject() {                                                          \
@@ -55,5 +62,16 @@ public:                                                                         
 
 #define IMPLEMENT_DYNCREATE(class_name)                                                            \
     TRESSLIN_IMPLEMENT_CLASS(class_name, 0xFFFF, CRuntimeClass::dynamic)
+// Objects of exactly this class come from its pool; those of a derived class, from the heap.
 #define IMPLEMENT_SERIAL(class_name, schema)                                                       \
-    TRESSLIN_IMPLEMENT_CLASS(class_name, schema, CRuntimeClass::serializable)
+    TRESSLIN_IMPLEMENT_CLASS(class_name, schema, CRuntimeClass::serializable)                      \
+    static constinit CObjectPool class_name##Pool{sizeof(class_name)};                             \
+    void* class_name::operator new(std::size_t size) {                                             \
+        return size == sizeof(class_name) ? class_name##Pool.Allocate() : ::operator new(size);    \
+    }                                                                                              \
+    void class_name::operator delete(void* p, std::size_t size) noexcept {                         \
+        if (size == sizeof(class_name))                                                            \
+            class_name##Pool.Free(p);                                                              \
+        else                                                                                       \
+            ::operator delete(p, size);                                                            \
+    }
