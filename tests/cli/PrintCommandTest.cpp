@@ -29,6 +29,8 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
          "Both ending and beginning dates must be entered in the proper format.\n"},
         {{s("print"), s("expenses"), log, pdf, s("--to"), s("01/01/94")},
          "Both ending and beginning dates must be entered in the proper format.\n"},
+        {{s("print"), s("trips"), log, pdf, s("--from"), QString(), s("--to"), s("01/01/94")},
+         "Both ending and beginning dates must be entered in the proper format.\n"},
         {{s("print"), s("trips"), log, pdf, s("--from"), s("4/5/94"), s("--to"), s("12/31/94")},
          "4/5/94: Date format must be mm/dd/yy\nExample : 04/18/94\n"},
         {{s("print"), s("maintenance"), log, pdf, s("--to"), s("12/31/1994"), s("--from"),

@@ -42,6 +42,19 @@ DATE MEMO STARTING ENDING TOTAL
 TXT
 diff "$dir/range.expected" "$dir/range.txt"
 
+# US Letter, portrait; the drawing's origin is the top left of the printable area, a quarter
+# inch (18 pt) in from the sheet's edges, and 0.01 inch is 0.72 pt, downward in the PDF.
+pdfinfo "$dir/range.pdf" | grep -q '^Page size: *612 x 792 pts'
+at() {
+    pdftotext -bbox "$1" - |
+        sed -n "s|.*xMin=\"\([0-9.]*\)\" yMin=\"\([0-9.]*\)\".*>$2</word>.*|\1 \2|p" |
+        head -n 1 | awk '{ printf "%.1f %.1f", $1, $2 }'
+}
+[ "$(at "$dir/range.pdf" TRIP)" = "277.2 18.0" ]     # 360, 0
+[ "$(at "$dir/range.pdf" MEMO)" = "104.4 31.0" ]     # 120, -18
+[ "$(at "$dir/range.pdf" 12/15/93)" = "18.0 45.4" ]  # 0, -38
+[ "$(at "$dir/range.pdf" 01/20/94)" = "18.0 58.3" ]  # 0, -56
+
 "$cli" print trips "$dir/in.log" "$dir/all.pdf"
 [ "$(pdfinfo "$dir/all.pdf" | sed -n 's/^Pages: *//p')" = 2 ]
 pdftotext -f 1 -l 1 -layout "$dir/all.pdf" "$dir/page1.txt"
@@ -74,6 +87,8 @@ Miles To Date : 1234567890 Total Expenses : $ 25.00
 Business Mileage : 230 Business Use Pct : 100.00 %
 TXT
 diff "$dir/summary.expected" "$dir/summary.txt"
+[ "$(at "$dir/summary.pdf" Vehicle)" = "234.0 43.9" ] # 300, -36
+[ "$(at "$dir/summary.pdf" Year)" = "18.0 69.8" ]     # 0, -72
 
 # 1995 holds the 58 rows of one day: 58 business miles of 58 driven.
 "$cli" print tax --year 1995 --rate 0.5 "$dir/in.log" "$dir/tax.pdf"

@@ -92,7 +92,8 @@ Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
         return Parse::ok;
     if (!job.kind)
         return Parse::usage; // the summary always prints whole
-    if (!from || !to) {
+    // An empty bound is a box left empty.
+    if (!from || !to || from->isEmpty() || to->isEmpty()) {
         err += "Both ending and beginning dates must be entered in the proper format.\n";
         return Parse::refused;
     }
