@@ -2,13 +2,19 @@
 
 #include "logsheet/TresslinView.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/View.h"
+#include "resources/CommandIds.h"
 #include "resources/PrintOptionsTemplate.h"
 #include "support/RecordingPrinter.h"
 #include "views/ExpView.h"
 #include "views/ListView.h"
 #include "views/MaintView.h"
 
+#include <QAbstractButton>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <functional>
 
@@ -21,6 +27,12 @@ using WindowCommands = AppTest;
 bool Visible(const CMDIChildWnd* pFrame) {
     return pFrame && !pFrame->isHidden();
 }
+
+// A view that cannot be made.
+class UnmadeView : public CView {
+public:
+    bool OnCreate() override { return false; }
+};
 
 TEST_F(WindowCommands, WithNoLogWindowEachKeySaysCommandFailed) {
     Start();
@@ -116,6 +128,13 @@ TEST_F(WindowCommands, HiddenWindowsKeepTheLogOpenUntilItCloses) {
     EXPECT_EQ(OpenLogs(), 1u);
     EXPECT_TRUE(messages->Texts().empty());
     EXPECT_EQ(Active(), nullptr);
+    // A hidden window is no active window: the keys show nothing of it.
+    ActivateFrame();
+    QTest::keyClick(&Frame(), Qt::Key_F8);
+    EXPECT_EQ(messages->Texts(), std::vector<QString>{u"Command failed."_s});
+    EXPECT_FALSE(Visible(pSheet));
+    EXPECT_EQ(CDocTemplate::GetFrames(pDoc).size(), 1u);
+    messages->Clear();
 
     EXPECT_EQ(app->OpenDocumentFile(path), pDoc);
     EXPECT_EQ(Active(), pSheet);
@@ -128,6 +147,68 @@ TEST_F(WindowCommands, HiddenWindowsKeepTheLogOpenUntilItCloses) {
     QCoreApplication::processEvents();
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_TRUE(Frame().MDIClient()->subWindowList().isEmpty());
+}
+
+TEST_F(WindowCommands, AWindowThatCannotBeMadeChangesNothing) {
+    Start();
+    CTresslinDoc* pDoc = NewLog();
+    ASSERT_NE(pDoc, nullptr);
+    CMDIChildWnd* pSheet = Active();
+    app->m_pTripLogTemplate = std::make_unique<CDocTemplate>(
+        IDR_LOGTYPE, RUNTIME_CLASS(CTresslinDoc), [] { return new UnmadeView; }, QString(),
+        QIcon());
+    Frame().SendCommand(32768);
+    EXPECT_EQ(Active(), pSheet);
+    EXPECT_TRUE(Visible(pSheet));
+    EXPECT_EQ(CDocTemplate::GetFrames(pDoc).size(), 1u);
+    EXPECT_EQ(Frame().GetBaseCaption(), u"TRESSLIN Windows Application"_s);
+    EXPECT_TRUE(messages->Texts().empty());
+}
+
+// The toolbar's print button and File > Print print the summary as Ctrl+P does; buttons 5 and
+// 6 open a Trip Log and a Log Sheet.
+TEST_F(WindowCommands, ToolbarButtonsAndTheFileMenuReachTheSameCommands) {
+    Start();
+    ASSERT_NE(NewLog(), nullptr);
+    Frame().UpdateFrame();
+    std::vector<QAbstractButton*> buttons;
+    for (QAction* pAction : Frame().GetToolBar()->actions()) {
+        if (!pAction->isSeparator())
+            buttons.push_back(
+                qobject_cast<QAbstractButton*>(Frame().GetToolBar()->widgetForAction(pAction)));
+    }
+    ASSERT_EQ(buttons.size(), 9u);
+    QAction* pFilePrint = nullptr;
+    for (QAction* pMenu : Frame().menuBar()->actions()) {
+        if (pMenu->text() == u"&File"_s && pMenu->menu()) {
+            for (QAction* pItem : pMenu->menu()->actions()) {
+                if (pItem->text() == u"&Print...\tCtrl+P"_s)
+                    pFilePrint = pItem;
+            }
+        }
+    }
+    ASSERT_NE(pFilePrint, nullptr);
+
+    RecordingPrinter printer;
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    buttons[3]->click();
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    pFilePrint->trigger();
+    ASSERT_EQ(printer.Pages().size(), 2u);
+    for (const CRecordingDC& page : printer.Pages()) {
+        ASSERT_FALSE(page.Calls().empty());
+        EXPECT_EQ(page.Calls().front().text, "MILEAGE LOG");
+    }
+
+    CMDIChildWnd* pSheet = Active();
+    buttons[4]->click();
+    EXPECT_NE(dynamic_cast<CListView*>(Active()->GetActiveView()), nullptr);
+    EXPECT_EQ(Frame().GetBaseCaption(), u"Trip Log"_s);
+    buttons[5]->click();
+    EXPECT_NE(dynamic_cast<CTresslinView*>(Active()->GetActiveView()), nullptr);
+    EXPECT_NE(Active(), pSheet);
+    EXPECT_EQ(Frame().GetBaseCaption(), u"Log Sheet"_s);
+    EXPECT_TRUE(messages->Texts().empty());
 }
 
 // Print goes to the active window's view: the summary from a log sheet, the list from a list.

@@ -34,7 +34,6 @@ public:
     void LineTo(int x, int y) override;
 
     const std::vector<Call>& Calls() const { return m_calls; }
-    void Clear() { m_calls.clear(); }
 
 private:
     bool m_bPrinting;

@@ -8,7 +8,6 @@ class QPrinter;
 // range the user chose, the page being printed and the printable area's height.
 class CPrintInfo {
 public:
-    void SetMinPage(unsigned nMinPage) { m_nMinPage = nMinPage; }
     void SetMaxPage(unsigned nMaxPage) { m_nMaxPage = std::max(nMaxPage, m_nMinPage); }
     unsigned GetMinPage() const { return m_nMinPage; }
     unsigned GetMaxPage() const { return m_nMaxPage; }
@@ -24,8 +23,6 @@ public:
     // The printer the job goes to, as the print dialog leaves it.
     QPrinter* m_pPrinter = nullptr;
     unsigned m_nCurPage = 1;
-    // Cleared by a view to end the job after the page it has printed.
-    bool m_bContinuePrinting = true;
     // The printable area's height in 0.01 inch: the printer's before the job starts, the page
     // surface's once it has.
     int m_nPageHeight = 0;

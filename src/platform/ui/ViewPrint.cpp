@@ -66,7 +66,7 @@ void CView::OnFilePrint() {
     info.m_nPageHeight = pTarget->GetPageHeight();
     OnBeginPrinting(&pTarget->GetDC(), &info);
     const unsigned nFirst = info.GetFromPage();
-    for (unsigned nPage = nFirst; nPage <= info.GetToPage() && info.m_bContinuePrinting; ++nPage) {
+    for (unsigned nPage = nFirst; nPage <= info.GetToPage(); ++nPage) {
         if (nPage != nFirst && !pTarget->NewPage())
             break;
         info.m_nCurPage = nPage;
