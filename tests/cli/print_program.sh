@@ -101,6 +101,15 @@ grep -q '^Business use : 100.00 %$' "$dir/tax.txt"
 grep -q '^Standard mileage figure : 58 business miles x \$0.5 a mile = \$29.00$' "$dir/tax.txt"
 grep -q 'not tax advice' "$dir/tax.txt"
 
+# A user whose locale writes a decimal comma gets the same figures, with their points.
+localedef -i de_DE -f UTF-8 "$dir/de_DE.UTF-8"
+LOCPATH=$dir LC_ALL=de_DE.UTF-8 "$cli" print tax --year 1995 --rate 0.5 "$dir/in.log" "$dir/tax-de.pdf"
+pdftotext -layout "$dir/tax-de.pdf" - | sed 's/  */ /g; s/^ //' > "$dir/tax-de.txt"
+grep -qxF 'Business use : 100.00 %' "$dir/tax-de.txt"
+grep -qxF 'Standard mileage figure : 58 business miles x $0.5 a mile = $29.00' "$dir/tax-de.txt"
+LOCPATH=$dir LC_ALL=de_DE.UTF-8 "$cli" print summary "$dir/in.log" "$dir/summary-de.pdf"
+pdftotext -layout "$dir/summary-de.pdf" - | grep -q 'Business Use Pct : *100[.]00 %'
+
 status=0
 "$cli" print trips "$dir/in.log" "$dir/bad.pdf" --from 4/5/94 --to 12/31/94 2> "$dir/bad.txt" || status=$?
 [ "$status" -eq 2 ]

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 
+#include <clocale>
 #include <memory>
 #include <optional>
 
@@ -118,7 +119,10 @@ std::unique_ptr<QGuiApplication> GuiForPages() {
     static int argc = 1;
     static char name[] = "tresslin-cli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto gui = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt takes on the user's locale; the pages write their numbers with a point, as on screen.
+    std::setlocale(LC_NUMERIC, "C");
+    return gui;
 }
 
 } // namespace
