@@ -61,4 +61,24 @@ TEST(CheckCommand, PrintsTheFindingsAndExitsOneWhenThereAreAny) {
               "personal driving).\n");
 }
 
+// Cut inside the maintenance entry: the trips and their totals were read whole.
+TEST(CsvCheckCommand, SayWhenTheLogIsDamagedAndExitOne) {
+    CliFolder folder;
+    const QString log = folder.Put(u"cut.log"_s, ExampleBytes().left(0xC4));
+    const CliRun check = Cli({u"check"_s, log});
+    EXPECT_EQ(check.code, exitDamaged);
+    EXPECT_EQ(check.out, "No problems found.\n");
+    EXPECT_TRUE(check.err.contains(
+        "\nThis log is damaged: only the entries before the damage could be read."))
+        << check.err.constData();
+
+    const CliRun csv = Cli({u"csv"_s, u"trips"_s, log, folder.Path(u"trips.csv"_s)});
+    EXPECT_EQ(csv.code, exitDamaged);
+    EXPECT_TRUE(csv.err.contains(
+        "\nThis log is damaged: only the entries before the damage could be read."))
+        << csv.err.constData();
+    EXPECT_TRUE(
+        ReadBytes(folder.Path(u"trips.csv"_s)).endsWith("1994-04-19,Supplier,650,730,80,Yes\r\n"));
+}
+
 } // namespace

@@ -75,7 +75,10 @@ int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteA
         err += messages.Text();
         return exitRefused;
     }
-    return doc.m_bDamaged ? exitDamaged : exitWhole;
+    if (!doc.m_bDamaged)
+        return exitWhole;
+    err += messages.Text();
+    return exitDamaged;
 }
 
 int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
@@ -93,6 +96,11 @@ int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
         out += (finding + u'\n').toUtf8();
     if (findings.isEmpty())
         out += QByteArray(noOdometerProblems) + '\n';
+    // What was not read was not checked.
+    if (doc.m_bDamaged) {
+        err += messages.Text();
+        return exitDamaged;
+    }
     return findings.isEmpty() ? exitWhole : exitFindings;
 }
 

@@ -16,12 +16,13 @@ int RunJson(const QString& logPath, QByteArray& out, QByteArray& err);
 int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err);
 
 // `csv trips|expenses|maintenance FILE.log OUT.csv`: writes one list of the log as the program
-// exports it. A damaged log gives what could be read, and exitDamaged.
+// exports it. A damaged log gives what could be read, its message on `err`, and exitDamaged.
 using CsvWriter = QByteArray (*)(const CTresslinDoc&);
 int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteArray& err);
 
 // `check FILE.log`: the odometer check's findings on `out`, one a line; exitFindings when there
-// are any, exitWhole when "No problems found.".
+// are any, exitWhole when "No problems found.". A damaged log is checked as far as it could be
+// read, with its message on `err`, and gives exitDamaged.
 int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err);
 
 // What a usage error prints.
