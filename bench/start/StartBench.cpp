@@ -1,6 +1,7 @@
 // Start-up: the time from starting a program to its first painted window, for the program and
 // for a bare Qt main window with the same menus, toolbar and status bar, started in turns so
-// that both see the same machine. Usage: tresslin-startbench [STARTS]
+// that both see the same machine. Usage: tresslin-startbench [STARTS [PROBE... BASELINE]]
+// (by default the program's probe and the bare window's, beside this one).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -83,8 +84,11 @@ std::filesystem::path PrepareEnvironment() {
 int main(int argc, char** argv) {
     const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
     const std::filesystem::path bin = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::string programs[] = {(bin / "tresslin-startprobe").string(),
-                                    (bin / "bare-window-probe").string()};
+    std::vector<std::string> programs;
+    for (int n = 2; n < argc; ++n)
+        programs.push_back(std::filesystem::absolute(argv[n]).string());
+    if (programs.size() < 2)
+        programs = {(bin / "tresslin-startprobe").string(), (bin / "bare-window-probe").string()};
     const std::filesystem::path home = PrepareEnvironment();
 
     // The first starts fill the caches and write the desktop's files once.
@@ -96,9 +100,9 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::vector<long long> times[2];
+    std::vector<std::vector<long long>> times(programs.size());
     for (int n = 0; n < starts; ++n) {
-        for (int p = 0; p < 2; ++p) {
+        for (std::size_t p = 0; p < programs.size(); ++p) {
             const long long ns = TimeOneStart(programs[p]);
             if (ns < 0) {
                 std::fprintf(stderr, "%s: no window was painted\n", programs[p].c_str());
@@ -109,11 +113,15 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(home);
 
-    const double ours = Median(times[0]) / 1e6;
-    const double bare = Median(times[1]) / 1e6;
-    std::printf("%d starts each, median time to the first painted window\n", starts);
-    std::printf("%-24s %10.2f ms\n", "tresslin", ours);
-    std::printf("%-24s %10.2f ms\n", "bare Qt main window", bare);
-    std::printf("%-24s %10.3f\n", "ratio", ours / bare);
+    const double baseline = Median(times.back());
+    std::printf("%d starts each, median time to the first painted window, and its ratio to the "
+                "last one's\n",
+                starts);
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        const double median = Median(times[p]);
+        std::printf("%-40s %10.2f ms %8.3f\n",
+                    std::filesystem::path(programs[p]).filename().c_str(), median / 1e6,
+                    median / baseline);
+    }
     return 0;
 }
