@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -172,9 +173,10 @@ bool CShellOpenServer::Listen() {
     sockaddr_un addr{};
     if (!ToAddress(m_strPath, addr))
         return false;
-    // Two instances starting at once must not both find a socket stale and both replace it.
-    const QByteArray lockPath = QFile::encodeName(m_strPath) + ".lock";
-    const int lockFd = open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Two instances starting at once must not both find a socket stale and both replace it: the
+    // folder, locked, lets one at a time look.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_strPath).absolutePath());
+    const int lockFd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lockFd < 0)
         return false;
     flock(lockFd, LOCK_EX);
