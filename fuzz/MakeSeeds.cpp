@@ -62,6 +62,30 @@ QByteArray BadSchema() {
     return b.bytes();
 }
 
+// Longer than the reader's 64 KiB buffer, with values of every size lying across its edges:
+// trips with memos of 0 to 40 bytes, then expenses with notes longer than 255 bytes.
+QByteArray LongLog() {
+    LogBytes b = Vehicle();
+    b.Str("$  0.00").F32(0.0f).Trip(0, "", "", 0, 0, 0);
+    constexpr int kTrips = 1800;
+    b.U16(kTrips).NewClass(1, "CTrip");
+    for (int i = 0; i < kTrips; ++i) {
+        if (i > 0)
+            b.U16(0x8001);
+        b.Trip(1, "04/18/94", std::string(static_cast<std::size_t>(i % 41), 'm'), i, i + 5, 5);
+    }
+    b.U16(0);
+    constexpr int kExpenses = 40;
+    b.U16(kExpenses).NewClass(0, "CExpense");
+    for (int i = 0; i < kExpenses; ++i) {
+        if (i > 0)
+            b.U16(0x8000 + 1802);
+        b.Str("Tolls").Str("04/19/94").Str(std::string(static_cast<std::size_t>(250 + i), 'n'));
+        b.F32(1.5f);
+    }
+    return b.bytes();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,10 +98,15 @@ int main(int argc, char* argv[]) {
         const char* name;
         QByteArray bytes;
     } seeds[] = {
-        {"current.log", ExampleBytes()},        {"empty-lists.log", EmptyLists()},
-        {"maintenance.log", OnlyMaintenance()}, {"expenses.log", OnlyExpenses()},
-        {"older.log", OlderLayout()},           {"cut.log", ExampleBytes().left(0xC4)},
-        {"wrong-tags.log", WrongTags()},        {"bad-schema.log", BadSchema()},
+        {"current.log", ExampleBytes()},
+        {"empty-lists.log", EmptyLists()},
+        {"maintenance.log", OnlyMaintenance()},
+        {"expenses.log", OnlyExpenses()},
+        {"older.log", OlderLayout()},
+        {"cut.log", ExampleBytes().left(0xC4)},
+        {"wrong-tags.log", WrongTags()},
+        {"bad-schema.log", BadSchema()},
+        {"long.log", LongLog()},
     };
     for (const auto& seed : seeds) {
         QFile file(folder.filePath(QString::fromLatin1(seed.name)));

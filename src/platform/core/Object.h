@@ -73,5 +73,5 @@ public:                                                                         
         if (size == sizeof(class_name))                                                            \
             class_name##Pool.Free(p);                                                              \
         else                                                                                       \
-            ::operator delete(p, size);                                                            \
+            ::operator delete(p);                                                                  \
     }
