@@ -12,7 +12,10 @@ using namespace Qt::StringLiterals;
 bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID) {
     // A refused field before the date leaves the member as it stood; the refused field has
     // shown its message and holds the focus.
-    const bool bRead = dlg.UpdateData(true);
+    return CheckDateField(dlg, strDate, nDateID, dlg.UpdateData(true));
+}
+
+bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID, bool bRead) {
     if (IsValidDateText(strDate))
         return true;
     AfxMessageBox(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s);

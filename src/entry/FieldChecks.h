@@ -11,6 +11,8 @@ class CDialog;
 // refused on the way shows its own message, and the member is tested as it stood. True when
 // the date member holds a date text.
 bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID);
+// The same check on fields the caller has just read; `bRead` is what the reading gave.
+bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID, bool bRead);
 
 // The ending mileage's check: reads the fields; ending 0 gives total 0; an ending below the
 // starting mileage is refused, set to 0 and focused; otherwise the total is ending - starting.

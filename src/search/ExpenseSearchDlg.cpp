@@ -1,6 +1,5 @@
 #include "search/ExpenseSearchDlg.h"
 
-#include "data/DateText.h"
 #include "entry/ExpenseDlg.h"
 #include "entry/FieldChecks.h"
 #include "entry/RecordAllocation.h"
@@ -52,8 +51,7 @@ void CExpenseSearchDlg::ClearEntry() {
 
 // What Expenses would store: a date text and a category.
 std::unique_ptr<CExpense> CExpenseSearchDlg::BuildEntry() {
-    CheckDateField(*this, m_strDate, IDC_EXPDATE);
-    if (!IsValidDateText(m_strDate))
+    if (!CheckDateField(*this, m_strDate, IDC_EXPDATE))
         return nullptr;
     if (m_strCategory.IsEmpty()) {
         AfxMessageBox(u"Expenses must have categories!"_s);

@@ -1,6 +1,5 @@
 #include "search/MaintSearchDlg.h"
 
-#include "data/DateText.h"
 #include "entry/FieldChecks.h"
 #include "entry/RecordAllocation.h"
 #include "platform/ui/DataExchange.h"
@@ -33,8 +32,7 @@ void CMaintSearchDlg::ClearEntry() {
 
 // What Maintenance would store: an entry with a date text.
 std::unique_ptr<CMaintenance> CMaintSearchDlg::BuildEntry() {
-    CheckDateField(*this, m_strDate, IDC_MAINTDATE);
-    if (!IsValidDateText(m_strDate))
+    if (!CheckDateField(*this, m_strDate, IDC_MAINTDATE))
         return nullptr;
     return std::unique_ptr<CMaintenance>(
         NewRecord<CMaintenance>(m_strDate, m_strDescription, m_lMileage));

@@ -1,6 +1,7 @@
 #include "search/SearchEditDlg.h"
 
 #include "data/DateText.h"
+#include "entry/FieldChecks.h"
 #include "entry/Today.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Object.h"
@@ -41,15 +42,9 @@ void CSearchEditDlg::EntryRemoved(const CObject&) {}
 // before every entry.
 void CSearchEditDlg::OnSearch() {
     // A refused field has shown its message; the search goes on with the members as they are.
-    UpdateData(true);
     CString& date = SearchDate();
-    if (!IsValidDateText(date)) {
-        AfxMessageBox(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s);
-        date.Empty();
-        UpdateData(false);
-        GotoDlgCtrl(GetDlgItem(IDC_SEARCHDATE));
+    if (!CheckDateField(*this, date, IDC_SEARCHDATE, UpdateData(true)))
         return;
-    }
     if (m_pList->IsEmpty())
         return;
     if (m_pList->GetCount() == 1) {

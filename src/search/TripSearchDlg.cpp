@@ -1,6 +1,5 @@
 #include "search/TripSearchDlg.h"
 
-#include "data/DateText.h"
 #include "entry/FieldChecks.h"
 #include "entry/RecordAllocation.h"
 #include "platform/core/MessageBox.h"
@@ -61,8 +60,7 @@ void CTripSearchDlg::ClearEntry() {
 // What Log Entry would store: a date text, an ending not below the starting mileage, and the
 // total worked out from them.
 std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
-    CheckDateField(*this, m_strDate, IDC_SEARCHDATE);
-    if (!IsValidDateText(m_strDate))
+    if (!CheckDateField(*this, m_strDate, IDC_SEARCHDATE))
         return nullptr;
     if (m_lEnding != 0 && m_lEnding < m_lStarting) {
         AfxMessageBox(u"Ending Mileage must be greater than Starting Mileage"_s);

@@ -8,8 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -18,20 +16,12 @@ namespace {
 
 const QString numberMessage = u"Please enter a number."_s;
 
-class ExpenseSearch : public SearchTest {
+class ExpenseSearch : public SearchTest<SearchExpenses> {
 protected:
     ExpenseSearch() {
         AddExpense("01/05/94", 10.0f, "Tolls", "bridge");
         AddExpense("01/12/94", 12.5f, "Gas & Oil", "fill up");
         AddExpense("02/01/94", 40.0f, "Tires", "front");
-    }
-    bool Run(std::function<void(DialogUser&)> steps) {
-        script.Then(std::move(steps));
-        return SearchExpenses(doc);
-    }
-    void Search(DialogUser& user, const QString& date) {
-        user.Fill(IDC_SEARCHDATE, date);
-        user.Click(IDC_SEARCH);
     }
 };
 
@@ -99,7 +89,10 @@ TEST_F(ExpenseSearch, BadAmountSearchesWithTheDateHeldBefore) {
         Search(user, u"02/01/94"_s);
         EXPECT_THAT(messages.Texts(), ElementsAre(numberMessage, dateMessage));
         EXPECT_EQ(user.Text(IDC_NOTES), u""_s);
+        // Only the date field is emptied: the amount stays as typed.
+        EXPECT_EQ(user.Text(IDC_AMOUNT), u"abc"_s);
 
+        user.Fill(IDC_AMOUNT, u"0"_s);
         Search(user, u"01/05/94"_s);
         user.Fill(IDC_AMOUNT, u"abc"_s);
         Search(user, u"02/01/94"_s);

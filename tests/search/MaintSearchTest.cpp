@@ -7,8 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -17,20 +15,12 @@ namespace {
 
 const QString integerMessage = u"Please enter an integer."_s;
 
-class MaintSearch : public SearchTest {
+class MaintSearch : public SearchTest<SearchMaintenance> {
 protected:
     MaintSearch() {
         AddMaintenance("01/10/94", 1000, "oil");
         AddMaintenance("03/01/94", 3000, "brakes");
         AddMaintenance("05/20/94", 5000, "tires");
-    }
-    bool Run(std::function<void(DialogUser&)> steps) {
-        script.Then(std::move(steps));
-        return SearchMaintenance(doc);
-    }
-    void Search(DialogUser& user, const QString& date) {
-        user.Fill(IDC_SEARCHDATE, date);
-        user.Click(IDC_SEARCH);
     }
 };
 

@@ -26,7 +26,7 @@ void DeleteAll(DialogUser& user, int nCount) {
         user.Click(IDC_DELETE);
 }
 
-class SearchCommands : public SearchTest {
+class SearchCommands : public LogTest {
 protected:
     // A log whose totals are what the recalculation gives, saved.
     void Settled() {

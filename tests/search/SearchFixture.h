@@ -1,36 +1,14 @@
 #pragma once
 
-#include "data/Expense.h"
-#include "data/Maintenance.h"
-#include "data/TresslinDoc.h"
-#include "data/Trip.h"
-#include "entry/RecordAllocation.h"
+#include "resources/SearchDialogs.h"
 #include "search/SearchEditDlg.h"
-#include "support/FixedToday.h"
-#include "support/MessageRecorder.h"
-#include "support/ModalScript.h"
-
-#include <gtest/gtest.h>
+#include "support/LogFixture.h"
 
 #include <QString>
 
-#include <string>
-#include <vector>
+#include <functional>
 
-// The dates of a list's records, head to tail.
-template <class Record> std::vector<std::string> Dates(const CObList& list) {
-    std::vector<std::string> dates;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        dates.push_back(static_cast<const Record*>(list.GetNext(pos))->m_strDate.str());
-    return dates;
-}
-
-template <class Record> const Record& At(const CObList& list, int nIndex) {
-    POSITION pos = list.GetHeadPosition();
-    while (nIndex-- > 0)
-        list.GetNext(pos);
-    return *static_cast<const Record*>(list.GetAt(pos));
-}
+class QWidget;
 
 // The index of the dialog's current entry in its list, -1 for none.
 inline int Current(const DialogUser& user) {
@@ -43,29 +21,22 @@ inline int Current(const DialogUser& user) {
     return dlg.m_pos ? -2 : -1;
 }
 
+inline void Search(DialogUser& user, const QString& date) {
+    user.Fill(IDC_SEARCHDATE, date);
+    user.Click(IDC_SEARCH);
+}
+
 inline const QString dateMessage =
     QStringLiteral("Date format must be mm/dd/yy\nExample : 04/18/94");
 inline const QString endMessage = QStringLiteral("You're at the end of the list!");
 inline const QString beginningMessage = QStringLiteral("You're at the beginning of the list!");
 
-// A log whose lists a test fills, the user's script and the messages shown; today is 04/18/94.
-class SearchTest : public ::testing::Test {
+// A log and one of the search commands, which runs its dialog with the user's script.
+template <bool (*Command)(CTresslinDoc&, QWidget*)> class SearchTest : public LogTest {
 protected:
-    ~SearchTest() override { RecordAllocation::FailAllocation(0); }
-
-    void AddTrip(const char* date, std::int32_t lStart, std::int32_t lEnd, const char* memo = "") {
-        doc.m_tripList.AddTail(new CTrip(date, lStart, lEnd, lEnd ? lEnd - lStart : 0, memo));
+    // Says whether the list window must repaint.
+    bool Run(std::function<void(DialogUser&)> steps) {
+        script.Then(std::move(steps));
+        return Command(doc, nullptr);
     }
-    void AddExpense(const char* date, float fAmount, const char* category = "Tolls",
-                    const char* notes = "") {
-        doc.m_expenseList.AddTail(new CExpense(category, date, notes, fAmount));
-    }
-    void AddMaintenance(const char* date, std::int32_t lMileage, const char* description = "") {
-        doc.m_maintList.AddTail(new CMaintenance(date, description, lMileage));
-    }
-
-    FixedToday today;
-    CTresslinDoc doc;
-    MessageRecorder messages;
-    ModalScript script;
 };

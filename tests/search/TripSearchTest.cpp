@@ -7,8 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -17,18 +15,7 @@ namespace {
 
 const QString mileageMessage = u"Ending Mileage must be greater than Starting Mileage"_s;
 
-class TripSearch : public SearchTest {
-protected:
-    // Runs the command with one script and says whether the window must repaint.
-    bool Run(std::function<void(DialogUser&)> steps) {
-        script.Then(std::move(steps));
-        return SearchTrips(doc);
-    }
-    void Search(DialogUser& user, const QString& date) {
-        user.Fill(IDC_SEARCHDATE, date);
-        user.Click(IDC_SEARCH);
-    }
-};
+using TripSearch = SearchTest<SearchTrips>;
 
 TEST_F(TripSearch, DialogTabOrderDefaultButtonAndMemoLines) {
     AddTrip("01/05/94", 100, 200, "first");
@@ -123,6 +110,40 @@ TEST_F(TripSearch, BadSearchDateIsRefusedAndEmptied) {
         EXPECT_EQ(Current(user), 1);
         user.Click(IDCANCEL);
     });
+}
+
+// Leaving either mileage field checks the ending against the starting mileage.
+TEST_F(TripSearch, LeavingAMileageFieldChecksIt) {
+    AddTrip("01/05/94", 100, 200, "a");
+    const struct {
+        int nField;
+        QString text;
+        bool bRefused;
+        QString ending;
+        QString total;
+    } cases[] = {
+        {IDC_STARTING, u"150"_s, false, u"200"_s, u"50"_s},
+        {IDC_STARTING, u"300"_s, true, u"0"_s, u"100"_s}, // the total is left as it was
+        {IDC_ENDING, u"250"_s, false, u"250"_s, u"150"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        messages.Clear();
+        Run([&](DialogUser& user) {
+            Search(user, u"01/05/94"_s);
+            user.Fill(c.nField, c.text);
+            user.Click(IDC_MEMO);
+            if (c.bRefused)
+                EXPECT_THAT(messages.Texts(), ElementsAre(mileageMessage));
+            else
+                EXPECT_THAT(messages.Texts(), IsEmpty());
+            EXPECT_EQ(user.FocusID(), c.bRefused ? int(IDC_ENDING) : int(IDC_MEMO));
+            EXPECT_EQ(user.Text(IDC_ENDING), c.ending);
+            EXPECT_EQ(user.Text(IDC_TOTAL), c.total);
+            user.Click(IDCANCEL);
+        });
+    }
+    EXPECT_EQ(At<CTrip>(doc.m_tripList, 0).m_lTotalMileage, 100); // nothing stored
 }
 
 TEST_F(TripSearch, EmptyListDoesNothing) {

@@ -19,22 +19,36 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A list window that counts the refreshes it is asked for.
+template <class View> class CountingView : public View {
+public:
+    explicit CountingView(int& nUpdates) : m_nUpdates(nUpdates) {}
+    void OnUpdate(CView* pSender, long lHint, CObject* pHint) override {
+        ++m_nUpdates;
+        View::OnUpdate(pSender, lHint, pHint);
+    }
+
+private:
+    int& m_nUpdates;
+};
+
 // Each list window takes the search command of its own kind only; the others stay greyed there.
+// Running it works on that window's log and repaints the window.
 TEST(SearchCommands, EachListWindowSearchesItsOwnList) {
     struct Case {
         const char* name;
-        std::function<std::unique_ptr<CLogListView>()> make;
+        std::function<std::unique_ptr<CLogListView>(int&)> make;
         unsigned nCommand;
         QString caption;
         const CObList CTresslinDoc::*list;
     };
     const Case cases[] = {
-        {"trips", [] { return std::make_unique<CListView>(); }, ID_SEARCH_TRIPS,
-         u"Search & Edit Trip Entries"_s, &CTresslinDoc::m_tripList},
-        {"expenses", [] { return std::make_unique<CExpView>(); }, ID_SEARCH_EXPENSES,
-         u"Search and Edit Expenses"_s, &CTresslinDoc::m_expenseList},
-        {"maintenance", [] { return std::make_unique<CMaintView>(); }, ID_SEARCH_MAINTENANCE,
-         u"Search and Edit Maintenance"_s, &CTresslinDoc::m_maintList},
+        {"trips", [](int& n) { return std::make_unique<CountingView<CListView>>(n); },
+         ID_SEARCH_TRIPS, u"Search & Edit Trip Entries"_s, &CTresslinDoc::m_tripList},
+        {"expenses", [](int& n) { return std::make_unique<CountingView<CExpView>>(n); },
+         ID_SEARCH_EXPENSES, u"Search and Edit Expenses"_s, &CTresslinDoc::m_expenseList},
+        {"maintenance", [](int& n) { return std::make_unique<CountingView<CMaintView>>(n); },
+         ID_SEARCH_MAINTENANCE, u"Search and Edit Maintenance"_s, &CTresslinDoc::m_maintList},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,9 +57,11 @@ TEST(SearchCommands, EachListWindowSearchesItsOwnList) {
         doc.m_expenseList.AddTail(new CExpense("Tolls", "01/05/94", "", 1.0f));
         doc.m_maintList.AddTail(new CMaintenance("01/05/94", "", 100));
         doc.RecalcTotals();
-        std::unique_ptr<CLogListView> view = c.make();
+        int nUpdates = 0;
+        std::unique_ptr<CLogListView> view = c.make(nUpdates);
         view->SetDocument(&doc);
         ASSERT_TRUE(view->OnCreate());
+        nUpdates = 0;
         for (unsigned nID : {ID_SEARCH_TRIPS, ID_SEARCH_EXPENSES, ID_SEARCH_MAINTENANCE})
             EXPECT_EQ(view->OnCmdMsg(nID, false), nID == c.nCommand) << nID;
 
@@ -59,6 +75,7 @@ TEST(SearchCommands, EachListWindowSearchesItsOwnList) {
         EXPECT_TRUE(view->OnCmdMsg(c.nCommand, true));
         EXPECT_TRUE((doc.*c.list).IsEmpty());
         EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(nUpdates, 1); // the window repaints the list it changed
     }
 }
 

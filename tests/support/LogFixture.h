@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/TresslinDoc.h"
+#include "data/Trip.h"
+#include "entry/RecordAllocation.h"
+#include "support/FixedToday.h"
+#include "support/MessageRecorder.h"
+#include "support/ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The dates of a list's records, head to tail.
+template <class Record> std::vector<std::string> Dates(const CObList& list) {
+    std::vector<std::string> dates;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        dates.push_back(static_cast<const Record*>(list.GetNext(pos))->m_strDate.str());
+    return dates;
+}
+
+template <class Record> const Record& At(const CObList& list, int nIndex) {
+    POSITION pos = list.GetHeadPosition();
+    while (nIndex-- > 0)
+        list.GetNext(pos);
+    return *static_cast<const Record*>(list.GetAt(pos));
+}
+
+template <class Record> const Record& Tail(const CObList& list) {
+    return *static_cast<const Record*>(list.GetTail());
+}
+
+// A log whose lists a test fills, the user's script, the messages shown, and a day that stays
+// the same (04/18/94).
+class LogTest : public ::testing::Test {
+protected:
+    ~LogTest() override { RecordAllocation::FailAllocation(0); }
+
+    // A trip with ending 0 is open, with total 0.
+    void AddTrip(const char* date, std::int32_t lStart, std::int32_t lEnd, const char* memo = "") {
+        doc.m_tripList.AddTail(new CTrip(date, lStart, lEnd, lEnd ? lEnd - lStart : 0, memo));
+    }
+    void AddExpense(const char* date, float fAmount, const char* category = "Tolls",
+                    const char* notes = "") {
+        doc.m_expenseList.AddTail(new CExpense(category, date, notes, fAmount));
+    }
+    void AddMaintenance(const char* date, std::int32_t lMileage, const char* description = "") {
+        doc.m_maintList.AddTail(new CMaintenance(date, description, lMileage));
+    }
+
+    FixedToday today;
+    CTresslinDoc doc;
+    MessageRecorder messages;
+    ModalScript script;
+};
