@@ -6,6 +6,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "resources/CommandIds.h"
 #include "resources/EntryDialogs.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
@@ -114,7 +115,7 @@ protected:
     // File New as the menu gives it.
     CTresslinDoc* NewLog(const QString& make = QStringLiteral("Ford")) {
         script.Then(Vehicle(make));
-        Frame().SendCommand(57600);
+        Frame().SendCommand(ID_FILE_NEW);
         return ActiveDoc();
     }
     // A log saved under `name` in the home folder, closed again.
@@ -123,8 +124,8 @@ protected:
         CTresslinDoc* pDoc = NewLog();
         EXPECT_NE(pDoc, nullptr);
         CFileDialog::SetNextAnswer(path);
-        Frame().SendCommand(57604);
-        Frame().SendCommand(57602);
+        Frame().SendCommand(ID_FILE_SAVE_AS);
+        Frame().SendCommand(ID_FILE_CLOSE);
         EXPECT_TRUE(QFileInfo::exists(path));
         return path;
     }

@@ -44,27 +44,30 @@ TEST_F(Commands, CommandsNothingTakesAreGreyed) {
         bool bLogSheet;
     };
     const Case cases[] = {
-        {57600, true, true},  // New
-        {57601, true, true},  // Open
-        {57606, true, true},  // Print Setup
-        {57665, true, true},  // Exit
-        {57664, true, true},  // About
-        {57602, false, true}, // Close
-        {57603, false, true}, // Save
-        {57604, false, true}, // Save As
-        {102, false, true},   // Log Entry
-        {8, false, true},     // Maintenance Entry
-        {6, false, true},     // Expense Entry
-        {57607, false, true}, // Print: the log sheet prints the summary
-        {32770, true, true},  // Log Sheet: the window commands always answer
-        {32768, true, true},   {32776, true, true},
-        {32777, true, true},   {32781, false, false}, // Search Trips: only a trip log takes it
-        {32782, false, false}, {32783, false, false},
-        {57634, false, false}, // Copy: nothing takes it
-        {57637, false, false}, // Paste
-        {57616, false, false}, // a recent file that is not there
-        {57650, true, true},   // Cascade
-        {59392, true, true},   // Toolbar
+        {ID_FILE_NEW, true, true},
+        {ID_FILE_OPEN, true, true},
+        {ID_FILE_PRINT_SETUP, true, true},
+        {ID_APP_EXIT, true, true},
+        {ID_APP_ABOUT, true, true},
+        {ID_FILE_CLOSE, false, true},
+        {ID_FILE_SAVE, false, true},
+        {ID_FILE_SAVE_AS, false, true},
+        {ID_LOG_ENTRY, false, true},
+        {ID_MAINTENANCE_ENTRY, false, true},
+        {ID_EXPENSE_ENTRY, false, true},
+        {ID_FILE_PRINT, false, true}, // the log sheet prints the summary
+        {ID_LOG_SHEET, true, true},   // the window commands always answer
+        {ID_TRIP_LOG, true, true},
+        {ID_MAINTENANCE_LOG, true, true},
+        {ID_EXPENSE_LOG, true, true},
+        {ID_SEARCH_TRIPS, false, false}, // only a trip log takes it
+        {ID_SEARCH_EXPENSES, false, false},
+        {ID_SEARCH_MAINTENANCE, false, false},
+        {ID_EDIT_COPY, false, false}, // nothing takes it
+        {ID_EDIT_PASTE, false, false},
+        {ID_FILE_MRU_FILE1, false, false}, // a recent file that is not there
+        {ID_WINDOW_CASCADE, true, true},
+        {ID_VIEW_TOOLBAR, true, true},
     };
     Start();
     for (const Case& c : cases)
@@ -74,8 +77,8 @@ TEST_F(Commands, CommandsNothingTakesAreGreyed) {
         EXPECT_EQ(Enabled(c.nID), c.bLogSheet) << c.nID << " in a log sheet";
     // The menu items share the state.
     Frame().UpdateFrame();
-    EXPECT_FALSE(Frame().CommandAction(32781)->isEnabled());
-    EXPECT_TRUE(Frame().CommandAction(102)->isEnabled());
+    EXPECT_FALSE(Frame().CommandAction(ID_SEARCH_TRIPS)->isEnabled());
+    EXPECT_TRUE(Frame().CommandAction(ID_LOG_ENTRY)->isEnabled());
     EXPECT_EQ(MenuTitles(Frame()),
               QStringList({u"&File"_s, u"&Edit"_s, u"&View"_s, u"&Window"_s, u"&Help"_s}));
 }
@@ -89,7 +92,7 @@ TEST_F(Commands, CtrlNDoesNothingWhileFileNewNumbersTheLogs) {
 
     // A cancelled new log takes no number.
     script.Then(Cancel());
-    Frame().SendCommand(57600);
+    Frame().SendCommand(ID_FILE_NEW);
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_TRUE(messages->Texts().empty());
 
@@ -192,7 +195,7 @@ TEST_F(Commands, WindowPopupListsTheVisibleLogWindows) {
 
 TEST_F(Commands, StatusBarShowsThePromptOfTheCommandUnderThePointer) {
     Start();
-    Frame().CommandAction(57601)->showStatusText(&Frame());
+    Frame().CommandAction(ID_FILE_OPEN)->showStatusText(&Frame());
     EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(), u"Open an existing document"_s);
     QStatusTipEvent none{QString()};
     QApplication::sendEvent(&Frame(), &none);
@@ -221,14 +224,14 @@ TEST_F(Commands, IndicatorsFollowTheKeyStatesTheDesktopTells) {
 
 TEST_F(Commands, ViewTogglesHideAndShowTheBars) {
     Start();
-    Frame().SendCommand(59392);
-    Frame().SendCommand(59393);
+    Frame().SendCommand(ID_VIEW_TOOLBAR);
+    Frame().SendCommand(ID_VIEW_STATUS_BAR);
     EXPECT_TRUE(Frame().GetToolBar()->isHidden());
     EXPECT_TRUE(Frame().GetStatusBar()->isHidden());
-    EXPECT_FALSE(Frame().CommandAction(59392)->isChecked());
-    Frame().SendCommand(59392);
+    EXPECT_FALSE(Frame().CommandAction(ID_VIEW_TOOLBAR)->isChecked());
+    Frame().SendCommand(ID_VIEW_TOOLBAR);
     EXPECT_FALSE(Frame().GetToolBar()->isHidden());
-    EXPECT_TRUE(Frame().CommandAction(59392)->isChecked());
+    EXPECT_TRUE(Frame().CommandAction(ID_VIEW_TOOLBAR)->isChecked());
 }
 
 TEST_F(Commands, AboutBoxClosesWithEnter) {
@@ -239,7 +242,7 @@ TEST_F(Commands, AboutBoxClosesWithEnter) {
         user.Enter();
         EXPECT_TRUE(user.Ended());
     });
-    Frame().SendCommand(57664);
+    Frame().SendCommand(ID_APP_ABOUT);
     EXPECT_EQ(script.Shown(), 1);
 }
 

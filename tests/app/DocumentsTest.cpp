@@ -36,7 +36,7 @@ TEST_F(Documents, SaveAsAddsTheExtensionToANameTypedWithout) {
     Start();
     ASSERT_NE(NewLog(), nullptr);
     CFileDialog::SetNextAnswer(home.Path(u"truck"_s));
-    Frame().SendCommand(57603); // a log never saved asks for a name
+    Frame().SendCommand(ID_FILE_SAVE); // a log never saved asks for a name
     EXPECT_FALSE(CFileDialog::LastRequest().bOpen);
     EXPECT_EQ(CFileDialog::LastRequest().fileName, u"LOG1"_s);
     EXPECT_TRUE(QFileInfo::exists(home.Path(u"truck.log"_s)));
@@ -62,9 +62,9 @@ TEST_F(Documents, RecentFilesSurviveARestart) {
     const CRecentFileList& list = *app->GetRecentFileList();
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list[0], second);
-    EXPECT_TRUE(Enabled(57617));
-    EXPECT_FALSE(Enabled(57618));
-    Frame().SendCommand(57617);
+    EXPECT_TRUE(Enabled(ID_FILE_MRU_FILE1 + 1));
+    EXPECT_FALSE(Enabled(ID_FILE_MRU_FILE1 + 2));
+    Frame().SendCommand(ID_FILE_MRU_FILE1 + 1);
     ASSERT_NE(ActiveDoc(), nullptr);
     EXPECT_EQ(ActiveDoc()->GetPathName(), first);
     EXPECT_EQ((*app->GetRecentFileList())[0], first);
@@ -74,7 +74,7 @@ TEST_F(Documents, ARecentFileThatIsGoneLeavesTheList) {
     Start();
     const QString path = SavedLog(u"gone.log"_s);
     QFile::remove(path);
-    Frame().SendCommand(57616);
+    Frame().SendCommand(ID_FILE_MRU_FILE1);
     EXPECT_EQ(OpenLogs(), 0u);
     ASSERT_EQ(messages->Texts().size(), 1u);
     EXPECT_TRUE(messages->Texts()[0].contains(u"Cannot find this file."_s));
@@ -117,10 +117,10 @@ TEST_F(Documents, CloseAsksToSaveAModifiedLog) {
     Start();
     ASSERT_NE(NewLog(), nullptr);
     messages->Answer(IDCANCEL);
-    Frame().SendCommand(57602);
+    Frame().SendCommand(ID_FILE_CLOSE);
     EXPECT_EQ(OpenLogs(), 1u);
     messages->Answer(IDNO);
-    Frame().SendCommand(57602);
+    Frame().SendCommand(ID_FILE_CLOSE);
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_THAT(messages->Texts(),
                 ElementsAre(u"Save Changes to Untitled?"_s, u"Save Changes to Untitled?"_s));
@@ -145,7 +145,7 @@ TEST_F(Documents, ExitAsksForEachModifiedLogAndCancelKeepsAll) {
 
     messages->Answer(IDNO);
     messages->Answer(IDCANCEL);
-    Frame().SendCommand(57665);
+    Frame().SendCommand(ID_APP_EXIT);
     EXPECT_THAT(messages->Texts(),
                 ElementsAre(u"Save Changes to "_s + path + u'?', u"Save Changes to Untitled?"_s));
     EXPECT_EQ(OpenLogs(), 2u);
@@ -154,7 +154,7 @@ TEST_F(Documents, ExitAsksForEachModifiedLogAndCancelKeepsAll) {
     messages->Clear();
     messages->Answer(IDNO);
     messages->Answer(IDNO);
-    Frame().SendCommand(57665);
+    Frame().SendCommand(ID_APP_EXIT);
     EXPECT_EQ(messages->Texts().size(), 2u);
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_FALSE(Frame().isVisible());

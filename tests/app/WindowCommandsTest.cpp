@@ -89,9 +89,9 @@ TEST_F(WindowCommands, TheSameKindTwiceLeavesOneVisibleWindow) {
     CTresslinDoc* pDoc = NewLog();
     ASSERT_NE(pDoc, nullptr);
     CMDIChildWnd* pSheet = Active();
-    Frame().SendCommand(32768);
+    Frame().SendCommand(ID_TRIP_LOG);
     CMDIChildWnd* pFirstTrips = Active();
-    Frame().SendCommand(32768);
+    Frame().SendCommand(ID_TRIP_LOG);
     CMDIChildWnd* pSecondTrips = Active();
     ASSERT_NE(pSecondTrips, pFirstTrips);
     const auto frames = CDocTemplate::GetFrames(pDoc);
@@ -105,7 +105,7 @@ TEST_F(WindowCommands, TheSameKindTwiceLeavesOneVisibleWindow) {
 TEST_F(WindowCommands, TheCaptionKeepsTheLastCommandsNameWhenAnotherWindowIsActivated) {
     Start();
     ASSERT_NE(NewLog(), nullptr);
-    Frame().SendCommand(32777);
+    Frame().SendCommand(ID_EXPENSE_LOG);
     CMDIChildWnd* pExpenses = Active();
     ASSERT_NE(NewLog(u"Saab"_s), nullptr);
     EXPECT_EQ(Frame().GetBaseCaption(), u"Expense Log"_s);
@@ -120,7 +120,7 @@ TEST_F(WindowCommands, HiddenWindowsKeepTheLogOpenUntilItCloses) {
     CTresslinDoc* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
     ASSERT_NE(pDoc, nullptr);
     CMDIChildWnd* pSheet = Active();
-    Frame().SendCommand(32776);
+    Frame().SendCommand(ID_MAINTENANCE_LOG);
     pDoc->SetModifiedFlag();
     // The only visible window closes without asking: the hidden sheet keeps the log.
     Active()->close();
@@ -141,9 +141,9 @@ TEST_F(WindowCommands, HiddenWindowsKeepTheLogOpenUntilItCloses) {
     EXPECT_TRUE(Visible(pSheet));
 
     // Closing the log closes its hidden windows with it.
-    Frame().SendCommand(32768);
+    Frame().SendCommand(ID_TRIP_LOG);
     messages->Answer(IDNO);
-    Frame().SendCommand(57602);
+    Frame().SendCommand(ID_FILE_CLOSE);
     QCoreApplication::processEvents();
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_TRUE(Frame().MDIClient()->subWindowList().isEmpty());
@@ -157,7 +157,7 @@ TEST_F(WindowCommands, AWindowThatCannotBeMadeChangesNothing) {
     app->m_pTripLogTemplate = std::make_unique<CDocTemplate>(
         IDR_LOGTYPE, RUNTIME_CLASS(CTresslinDoc), [] { return new UnmadeView; }, QString(),
         QIcon());
-    Frame().SendCommand(32768);
+    Frame().SendCommand(ID_TRIP_LOG);
     EXPECT_EQ(Active(), pSheet);
     EXPECT_TRUE(Visible(pSheet));
     EXPECT_EQ(CDocTemplate::GetFrames(pDoc).size(), 1u);
@@ -215,7 +215,7 @@ TEST_F(WindowCommands, ToolbarButtonsAndTheFileMenuReachTheSameCommands) {
 TEST_F(WindowCommands, PrintFromEachKindOfWindow) {
     Start();
     ASSERT_NE(NewLog(), nullptr);
-    EXPECT_TRUE(Enabled(57607));
+    EXPECT_TRUE(Enabled(ID_FILE_PRINT));
     RecordingPrinter printer;
     CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
     ActivateFrame();
@@ -224,14 +224,14 @@ TEST_F(WindowCommands, PrintFromEachKindOfWindow) {
     ASSERT_FALSE(printer.Pages()[0].Calls().empty());
     EXPECT_EQ(printer.Pages()[0].Calls().front().text, "MILEAGE LOG");
 
-    Frame().SendCommand(32768);
+    Frame().SendCommand(ID_TRIP_LOG);
     script.Then([](DialogUser& user) {
         Activate(user);
         user.Click(IDC_PRINT_WHOLE);
         user.Click(IDOK);
     });
     CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
-    Frame().SendCommand(57607);
+    Frame().SendCommand(ID_FILE_PRINT);
     ASSERT_EQ(printer.Pages().size(), 2u);
     ASSERT_FALSE(printer.Pages()[1].Calls().empty());
     EXPECT_EQ(printer.Pages()[1].Calls().front().text, "TRIP LOG");

@@ -1,4 +1,5 @@
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/StandardIds.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,9 +26,9 @@ QStringList Shown(const QMenu& menu) {
 TEST(FrameMenu, APopupShowsNoLeadingSeparatorAndEveryOtherOne) {
     CMDIFrameWnd::Resources resources;
     resources.frameMenu = {MenuItem::Popup(
-        u"&Window"_s,
-        {MenuItem::Separator(), MenuItem::Command(57650, u"&Cascade"_s), MenuItem::Separator(),
-         MenuItem::Separator(), MenuItem::Command(57651, u"&Tile"_s)})};
+        u"&Window"_s, {MenuItem::Separator(), MenuItem::Command(ID_WINDOW_CASCADE, u"&Cascade"_s),
+                       MenuItem::Separator(), MenuItem::Separator(),
+                       MenuItem::Command(ID_WINDOW_TILE_HORZ, u"&Tile"_s)})};
     CTestFrame frame;
     ASSERT_TRUE(frame.LoadFrame(resources));
     ASSERT_EQ(frame.menuBar()->actions().size(), 1);
