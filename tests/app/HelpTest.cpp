@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
 
 #include <gmock/gmock.h>
 
@@ -15,61 +16,71 @@ using ::testing::IsEmpty;
 
 namespace {
 
-// The page the build puts beside the program.
-QString InstalledHelpPage() {
-    return QCoreApplication::applicationDirPath() + u"/tresslin.html"_s;
+// A page the build puts beside the program: the help page, or its page of a section.
+QString InstalledHelpPage(const QString& section = {}) {
+    return QCoreApplication::applicationDirPath() + u"/tresslin"_s +
+           (section.isEmpty() ? QString() : u'-' + section) + u".html"_s;
 }
 
-QString ReadHelpPage() {
-    QFile file(InstalledHelpPage());
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << InstalledHelpPage().toStdString();
+QString ReadHelpPage(const QString& section = {}) {
+    QFile file(InstalledHelpPage(section));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << InstalledHelpPage(section).toStdString();
     return QString::fromUtf8(file.readAll());
 }
 
-// Stands in for the desktop: records what it was asked to open and answers as told.
+// Stands in for the desktop: records what it was asked to open and answers as told. The pages
+// live beside the test program, where tests run at the same time would see each other's, so one
+// test at a time has them.
 class Help : public AppTest {
 protected:
     Help()
         : m_previous(SetDesktopUrlOpener([this](const QUrl& url) {
               opened.push_back(url);
               return bDesktopOpens;
-          })) {}
+          })) {
+        EXPECT_TRUE(m_pagesLock.lock());
+    }
     ~Help() override {
         SetDesktopUrlOpener(std::move(m_previous));
-        QFile::remove(helpPath);
+        for (const QString& section : sections)
+            QFile::remove(app->GetHelpFilePath(section));
     }
 
-    // The help page named after this program (the test's), as the build installs the real one.
-    void InstallPage() {
-        helpPath = app->GetHelpFilePath();
-        QFile::remove(helpPath);
-        ASSERT_TRUE(QFile::copy(InstalledHelpPage(), helpPath));
+    // The help pages named after this program (the test's), as the build installs the real ones.
+    void InstallPages() {
+        for (const QString& section : sections) {
+            QFile::remove(app->GetHelpFilePath(section));
+            ASSERT_TRUE(QFile::copy(InstalledHelpPage(section), app->GetHelpFilePath(section)));
+        }
     }
 
+    const QStringList sections{QString(), u"using-help"_s};
     std::vector<QUrl> opened;
     bool bDesktopOpens = true;
-    QString helpPath;
 
 private:
+    QLockFile m_pagesLock{QCoreApplication::applicationDirPath() + u"/help-pages.lock"_s};
     DesktopUrlOpener m_previous;
 };
 
 TEST_F(Help, EachHelpCommandOpensThePageBesideTheProgramAtItsSection) {
     const struct {
         unsigned nID;
-        QString fragment;
+        QString section;
     } cases[] = {{ID_HELP_INDEX, {}}, {ID_DEFAULT_HELP, {}}, {ID_HELP_USING, u"using-help"_s}};
     Start();
-    InstallPage();
+    InstallPages();
     for (const auto& c : cases) {
         opened.clear();
         Frame().SendCommand(c.nID);
         ASSERT_EQ(opened.size(), 1u) << c.nID;
-        EXPECT_TRUE(opened[0].isLocalFile());
-        EXPECT_EQ(opened[0].toLocalFile(), helpPath);
-        EXPECT_EQ(opened[0].fragment(), c.fragment) << c.nID;
+        EXPECT_EQ(opened[0], QUrl::fromLocalFile(app->GetHelpFilePath(c.section))) << c.nID;
     }
     EXPECT_THAT(messages->Texts(), IsEmpty());
+    // The section's page sends the browser on to the section of the help page.
+    EXPECT_TRUE(
+        ReadHelpPage(u"using-help"_s)
+            .contains(u"http-equiv=\"refresh\" content=\"0; url=tresslin.html#using-help\""_s));
     EXPECT_TRUE(ReadHelpPage().contains(u"id=\"using-help\""_s));
 }
 
@@ -80,7 +91,7 @@ TEST_F(Help, FailsToLaunchOnlyWhenTheDesktopCannotOpenThePage) {
     EXPECT_THAT(messages->Texts(), ElementsAre(u"Failed to launch help."_s));
 
     messages->Clear();
-    InstallPage();
+    InstallPages();
     bDesktopOpens = false;
     Frame().SendCommand(ID_HELP_USING);
     EXPECT_EQ(opened.size(), 1u);

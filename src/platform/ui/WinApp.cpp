@@ -123,8 +123,9 @@ QString CWinApp::GetProfilePath() const {
            m_strAppName + u".ini"_s;
 }
 
-QString CWinApp::GetHelpFilePath() const {
-    return QCoreApplication::applicationDirPath() + u'/' + m_strAppName + u".html"_s;
+QString CWinApp::GetHelpFilePath(const QString& section) const {
+    return QCoreApplication::applicationDirPath() + u'/' + m_strAppName +
+           (section.isEmpty() ? QString() : u'-' + section) + u".html"_s;
 }
 
 const QString& CWinApp::GetShellSocketPath() const {
@@ -279,11 +280,8 @@ void CWinApp::OnHelpUsing() {
 }
 
 void CWinApp::OpenHelp(const QString& section) const {
-    const QString path = GetHelpFilePath();
-    QUrl url = QUrl::fromLocalFile(path);
-    if (!section.isEmpty())
-        url.setFragment(section);
-    if (!QFileInfo::exists(path) || !OpenDesktopUrl(url))
+    const QString path = GetHelpFilePath(section);
+    if (!QFileInfo::exists(path) || !OpenDesktopUrl(QUrl::fromLocalFile(path)))
         AfxMessageBox(failedToLaunchHelp);
 }
 

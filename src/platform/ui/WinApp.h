@@ -51,7 +51,8 @@ public:
 
     // Paths named after the executable.
     QString GetProfilePath() const;
-    QString GetHelpFilePath() const;
+    // The help page, or with a section the small page beside it that opens it at that section.
+    QString GetHelpFilePath(const QString& section = {}) const;
     // The shell's socket for this desktop; empty, and said once on stderr, when there is no safe
     // place for one (then every start opens its files itself).
     const QString& GetShellSocketPath() const;
@@ -102,6 +103,8 @@ protected:
 private:
     void OnOpenRecentFile(int nIndex);
     // Opens the help page beside the program in the desktop's browser, at `section` if given.
+    // Desktops may drop a file URL's #section on the way to the browser, so a section is opened
+    // through a page of its own that sends the browser on to it.
     void OpenHelp(const QString& section) const;
     void OnShellOpenRequest(const QString& path);
 
