@@ -41,10 +41,8 @@ public:
 
     // False when the dialog held no category: nothing is stored then.
     bool Store(const CExpenseDlg& dlg, const CString& today) {
-        if (dlg.m_strCategory.IsEmpty()) {
-            AfxMessageBox(u"Expenses must have categories!"_s);
+        if (!CExpenseDlg::CheckCategory(dlg.m_strCategory))
             return false;
-        }
         m_stored.reserve(m_stored.size() + 1);
         auto pExpense = std::unique_ptr<CExpense>(
             NewRecord<CExpense>(dlg.m_strCategory, dlg.m_strDate, dlg.m_strNotes, dlg.m_fAmount));

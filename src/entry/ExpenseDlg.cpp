@@ -2,12 +2,15 @@
 
 #include "entry/FieldChecks.h"
 #include "entry/Today.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/Windows1252.h"
 #include "platform/ui/ComboBoxItems.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/EntryDialogs.h"
 
 #include <QComboBox>
+
+using namespace Qt::StringLiterals;
 
 CExpenseDlg::CExpenseDlg(QWidget* pParent)
     : CDialog(ExpensesTemplate(), pParent), m_strDate(GetTodayDate()) {
@@ -23,10 +26,21 @@ void CExpenseDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, IDC_NOTES, m_strNotes);
 }
 
-bool CExpenseDlg::OnInitDialog() {
-    auto* pList = qobject_cast<QComboBox*>(GetDlgItem(IDC_CATEGORY));
-    for (const char* category : categories)
+void CExpenseDlg::FillCategories(CDialog& dlg) {
+    auto* pList = qobject_cast<QComboBox*>(dlg.GetDlgItem(IDC_CATEGORY));
+    for (const char* category : CExpense::categories)
         AddComboString(*pList, DecodeWindows1252(CString(category)));
+}
+
+bool CExpenseDlg::CheckCategory(const CString& strCategory) {
+    if (!strCategory.IsEmpty())
+        return true;
+    AfxMessageBox(u"Expenses must have categories!"_s);
+    return false;
+}
+
+bool CExpenseDlg::OnInitDialog() {
+    FillCategories(*this);
     return CDialog::OnInitDialog();
 }
 

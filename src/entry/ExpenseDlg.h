@@ -11,8 +11,10 @@ class CExpenseDlg : public CDialog {
 public:
     explicit CExpenseDlg(QWidget* pParent = nullptr);
 
-    // The nine categories in the order they are put into the list.
-    static constexpr const auto& categories = CExpense::categories;
+    // Puts the nine categories into a dialog's category list (133), in their fixed order.
+    static void FillCategories(CDialog& dlg);
+    // An expense is stored only with a category: without one, the message, and false.
+    static bool CheckCategory(const CString& strCategory);
 
     float m_fAmount = 0.0f;
     CString m_strCategory;

@@ -3,16 +3,9 @@
 #include "entry/ExpenseDlg.h"
 #include "entry/FieldChecks.h"
 #include "entry/RecordAllocation.h"
-#include "platform/core/MessageBox.h"
-#include "platform/core/Windows1252.h"
-#include "platform/ui/ComboBoxItems.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/EntryDialogs.h"
 #include "resources/SearchDialogs.h"
-
-#include <QComboBox>
-
-using namespace Qt::StringLiterals;
 
 CExpenseSearchDlg::CExpenseSearchDlg(QWidget* pParent)
     : CRecordSearchDlg<CExpense>(ExpenseSearchTemplate(), pParent) {}
@@ -26,9 +19,7 @@ void CExpenseSearchDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CExpenseSearchDlg::OnInitDialog() {
-    auto* pList = qobject_cast<QComboBox*>(GetDlgItem(IDC_CATEGORY));
-    for (const char* category : CExpenseDlg::categories)
-        AddComboString(*pList, DecodeWindows1252(CString(category)));
+    CExpenseDlg::FillCategories(*this);
     return CRecordSearchDlg<CExpense>::OnInitDialog();
 }
 
@@ -53,8 +44,7 @@ void CExpenseSearchDlg::ClearEntry() {
 std::unique_ptr<CExpense> CExpenseSearchDlg::BuildEntry() {
     if (!CheckDateField(*this, m_strDate, IDC_EXPDATE))
         return nullptr;
-    if (m_strCategory.IsEmpty()) {
-        AfxMessageBox(u"Expenses must have categories!"_s);
+    if (!CExpenseDlg::CheckCategory(m_strCategory)) {
         GotoDlgCtrl(GetDlgItem(IDC_CATEGORY));
         return nullptr;
     }
