@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMimeDatabase>
 
 CTresslinApp::CTresslinApp()
     : CWinApp(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()) {
@@ -82,14 +81,9 @@ void CTresslinApp::OnAppAbout() {
 }
 
 void CTresslinApp::RegisterShellFileTypes() {
-    // The program is offered for the type .log files have on this desktop as well as for its own.
-    QStringList logTypes;
-    const QMimeType current =
-        QMimeDatabase().mimeTypeForFile(QStringLiteral("any.log"), QMimeDatabase::MatchExtension);
-    if (current.isValid() && current.name() != LogMimeType() && !current.isDefault())
-        logTypes = QStringList{current.name()} + current.allAncestors();
     CShellRegistration registration(GetAppName(), DesktopEntryResource(), MimeInfoResource(),
                                     CShellRegistration::DesktopPaths());
-    registration.Register(QCoreApplication::applicationFilePath(), LogMimeType(), logTypes);
+    registration.Register(QCoreApplication::applicationFilePath(), LogMimeType(),
+                          QStringLiteral("*.log"));
     registration.InstallIcon(IconResource(IDR_MAINFRAME).pixmap(32, 32).toImage());
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/ShellOpenServer.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/WinApp.h"
+#include "support/ScopedEnv.h"
 #include "support/TakingFocus.h"
 
 #include <QFile>
@@ -150,6 +151,8 @@ TEST_F(Shell, ACommandLineIsOpenedWholeAsAPath) {
 }
 
 TEST_F(Shell, EveryStartRegistersTheDesktopEntryAndTheLogTypeOnceTheWindowIsUp) {
+    // A desktop whose MIME database knows no type for .log files.
+    const ScopedEnv noSystemData("XDG_DATA_DIRS", home.Path(u"share"_s));
     Start(home.Path(u"none.log"_s));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QFile entry(data + u"/applications/tests_app.desktop"_s);

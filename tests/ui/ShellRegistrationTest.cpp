@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString ownType = u"application/x-tresslin-log"_s;
-// The type .log files have on a usual desktop, and the type it inherits from.
-const QStringList logTypes{u"text/x-log"_s, u"text/plain"_s};
 const QByteArray editor = "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %f\n"
                           "MimeType=text/plain;text/x-csrc;\n";
 
@@ -41,7 +39,12 @@ public:
         return registration;
     }
     bool Register(const QString& program = u"/usr/bin/tresslin"_s) {
-        return Make().Register(program, ownType, logTypes);
+        return Make().Register(program, ownType, u"*.log"_s);
+    }
+    // The MIME database of a usual desktop: .log files are text/x-log, a kind of text/plain.
+    void UsualLogType() const {
+        Write(u"share/mime/globs2"_s, "# generated\n50:text/x-log:*.log\n50:text/x-csrc:*.c\n");
+        Write(u"share/mime/subclasses"_s, "text/x-log text/plain\n");
     }
     QString Read(const QString& name) const {
         QFile file(Path(name));
@@ -73,18 +76,33 @@ private:
     ScopedEnv m_dataDirs;
 };
 
-TEST(Registration, WritesTheEntryAndTheTypeAndChangesNothingOnTheNextStart) {
+TEST(Registration, WhereLogFilesHaveNoTypeItInstallsItsOwnAndBecomesItsDefault) {
     Desktop desktop;
     ASSERT_TRUE(desktop.Register(u"/opt/my apps/tresslin"_s));
-    EXPECT_EQ(
-        desktop.Read(u"data/applications/tresslin.desktop"_s),
-        u"Exec=\"/opt/my apps/tresslin\" -e %f\nMimeType=application/x-tresslin-log;text/x-log;\n"_s);
+    EXPECT_EQ(desktop.Read(u"data/applications/tresslin.desktop"_s),
+              u"Exec=\"/opt/my apps/tresslin\" -e %f\nMimeType=application/x-tresslin-log;\n"_s);
     EXPECT_EQ(desktop.Read(u"data/mime/packages/tresslin.xml"_s), u"<mime-info/>"_s);
     const QString list = desktop.Read(u"config/mimeapps.list"_s);
-    EXPECT_EQ(list, u"[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;\n"
-                    u"text/x-log=tresslin.desktop;\n"_s);
+    EXPECT_EQ(list, u"[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;\n"_s);
+    // Every start registers again, and changes nothing that is already so.
     ASSERT_TRUE(desktop.Register(u"/opt/my apps/tresslin"_s));
     EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s), list);
+}
+
+TEST(Registration, TheLogTypeIsTheDesktopsHeaviestGlobWithAllItInheritsFrom) {
+    Desktop desktop;
+    EXPECT_TRUE(desktop.Make().DesktopTypes(u"*.log"_s, ownType).isEmpty());
+    desktop.UsualLogType();
+    // The program's own type, once installed, is not the desktop's.
+    desktop.Write(u"data/mime/globs2"_s, "80:application/x-tresslin-log:*.log\n");
+    EXPECT_EQ(desktop.Make().DesktopTypes(u"*.log"_s, ownType),
+              (QStringList{u"text/x-log"_s, u"text/plain"_s, u"application/octet-stream"_s}));
+    desktop.Write(u"data/mime/globs2"_s, "60:application/x-trace:*.log\n");
+    desktop.Write(u"data/mime/subclasses"_s, "application/x-trace application/xml\n"
+                                             "application/xml text/plain\n");
+    EXPECT_EQ(desktop.Make().DesktopTypes(u"*.log"_s, ownType),
+              (QStringList{u"application/x-trace"_s, u"application/xml"_s, u"text/plain"_s,
+                           u"application/octet-stream"_s}));
 }
 
 TEST(Registration, BecomesTheLogTypesDefaultOnlyWhenNoInstalledApplicationOpensItOrItsParents) {
@@ -113,34 +131,45 @@ TEST(Registration, BecomesTheLogTypesDefaultOnlyWhenNoInstalledApplicationOpensI
     };
     for (const auto& c : cases) {
         Desktop desktop;
+        desktop.UsualLogType();
         desktop.Write(c.file, c.text);
         ASSERT_TRUE(desktop.Register()) << c.what;
-        // Offered in every case, among the programs that open .log files.
+        // Offered in every case, among the programs that open .log files, with no type of its
+        // own to shadow theirs.
         EXPECT_TRUE(desktop.Read(u"data/applications/tresslin.desktop"_s)
-                        .contains(u"MimeType=application/x-tresslin-log;text/x-log;"_s))
+                        .contains(u"MimeType=text/x-log;\n"_s))
             << c.what;
+        EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/mime/packages/tresslin.xml"_s)));
         EXPECT_EQ(desktop.DefaultFor(u"text/x-log"_s),
                   c.bDefault ? u"tresslin.desktop;"_s : QString())
             << c.what;
-        EXPECT_EQ(desktop.DefaultFor(ownType), u"tresslin.desktop;"_s) << c.what;
     }
 }
 
-TEST(Registration, GivesUpItsOwnDefaultOnceAnEditorIsInstalledAndKeepsTheUsersLines) {
+TEST(Registration, GivesUpWhatTheRuleNoLongerGivesAndKeepsTheUsersLines) {
     Desktop desktop;
     desktop.Write(u"config/mimeapps.list"_s, "[Default Applications]\nimage/png=viewer.desktop;\n\n"
                                              "[Added Associations]\nimage/png=viewer.desktop;\n");
     ASSERT_TRUE(desktop.Register());
     EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s),
               u"[Default Applications]\nimage/png=viewer.desktop;\n"
-              u"application/x-tresslin-log=tresslin.desktop;\ntext/x-log=tresslin.desktop;\n\n"
+              u"application/x-tresslin-log=tresslin.desktop;\n\n"
               u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
 
+    // The desktop learns a type for .log files: the program's own type goes, and its default.
+    desktop.UsualLogType();
+    ASSERT_TRUE(desktop.Register());
+    EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/mime/packages/tresslin.xml"_s)));
+    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s),
+              u"[Default Applications]\nimage/png=viewer.desktop;\n"
+              u"text/x-log=tresslin.desktop;\n\n"
+              u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
+
+    // An editor is installed: the default for .log files goes too.
     desktop.Write(u"share/applications/editor.desktop"_s, editor);
     ASSERT_TRUE(desktop.Register());
     EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s),
-              u"[Default Applications]\nimage/png=viewer.desktop;\n"
-              u"application/x-tresslin-log=tresslin.desktop;\n\n"
+              u"[Default Applications]\nimage/png=viewer.desktop;\n\n"
               u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
 }
 
@@ -168,8 +197,16 @@ TEST(Registration, RebuildsTheCachesOnlyWhenTheirFilesChange) {
     ASSERT_TRUE(desktop.Register(u"/opt/tresslin"_s));
     EXPECT_EQ(desktop.runs, QStringList{mime});
 
-    // Where the desktop does not look, nothing is worth rebuilding.
+    // The program's type removed is a change to the database as well; then nothing is.
+    desktop.UsualLogType();
     desktop.runs.clear();
+    ASSERT_TRUE(desktop.Register(u"/opt/tresslin"_s));
+    EXPECT_EQ(desktop.runs, (QStringList{mime, apps}));
+    desktop.runs.clear();
+    ASSERT_TRUE(desktop.Register(u"/opt/tresslin"_s));
+    EXPECT_TRUE(desktop.runs.isEmpty()) << desktop.runs.join(u", "_s).toStdString();
+
+    // Where the desktop does not look, nothing is worth rebuilding.
     const ScopedEnv elsewhere("XDG_DATA_HOME", desktop.Path(u"elsewhere"_s));
     ASSERT_TRUE(desktop.Register(u"/usr/bin/tresslin"_s));
     EXPECT_TRUE(desktop.runs.isEmpty());

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMultiHash>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -129,20 +130,71 @@ QString CShellRegistration::QuoteExec(const QString& programPath) {
     return u'"' + quoted + u'"';
 }
 
+QStringList CShellRegistration::DesktopTypes(const QString& pattern, const QString& ownType) const {
+    // globs2 lines are "weight:type:pattern[:flags]"; the heaviest pattern wins.
+    QString type;
+    int weight = -1;
+    for (const QString& dir : m_paths.dataDirs) {
+        for (const QString& line : ReadLines(dir + u"/mime/globs2"_s)) {
+            const QStringList fields = line.split(u':');
+            if (line.startsWith(u'#') || fields.size() < 3 || fields[2] != pattern ||
+                fields[1] == ownType)
+                continue;
+            if (const int w = fields[0].toInt(); w > weight) {
+                weight = w;
+                type = fields[1];
+            }
+        }
+    }
+    if (type.isEmpty())
+        return {};
+    // subclasses lines are "type parent".
+    QMultiHash<QString, QString> parents;
+    for (const QString& dir : m_paths.dataDirs) {
+        for (const QString& line : ReadLines(dir + u"/mime/subclasses"_s)) {
+            const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+            if (fields.size() == 2)
+                parents.insert(fields[0], fields[1]);
+        }
+    }
+    QStringList chain{type};
+    for (qsizetype n = 0; n < chain.size(); ++n) {
+        QStringList next = parents.values(chain[n]);
+        // What every text inherits from without saying so, and below it, every file.
+        if (chain[n].startsWith(u"text/"_s))
+            next.append(u"text/plain"_s);
+        for (const QString& parent : next) {
+            if (!chain.contains(parent))
+                chain.append(parent);
+        }
+    }
+    if (!chain.contains(u"application/octet-stream"_s))
+        chain.append(u"application/octet-stream"_s);
+    return chain;
+}
+
 bool CShellRegistration::Register(const QString& programPath, const QString& ownType,
-                                  const QStringList& logTypes) {
-    QStringList offered{ownType};
-    if (!logTypes.isEmpty() && logTypes.front() != ownType)
-        offered.append(logTypes.front());
+                                  const QString& pattern) {
+    const QStringList desktopTypes = DesktopTypes(pattern, ownType);
+    const QString offered = desktopTypes.isEmpty() ? ownType : desktopTypes.front();
     QString entry = m_strDesktopEntry;
     entry.replace(u"@EXEC@"_s, QuoteExec(programPath));
-    entry.replace(u"@MIMETYPES@"_s, offered.join(u';') + u';');
+    entry.replace(u"@MIMETYPES@"_s, offered + u';');
     const Written entryWritten = WriteIfChanged(DesktopFilePath(), entry.toUtf8());
-    const Written mimeWritten = WriteIfChanged(MimeFilePath(), m_strMimeInfo.toUtf8());
 
-    std::vector<std::pair<QString, bool>> defaults{{ownType, !OthersOpen({ownType})}};
-    if (offered.size() > 1)
-        defaults.emplace_back(offered.back(), !OthersOpen(logTypes));
+    // A type of the program's own for the files only where they have none: the desktop may
+    // well let the user's types win over the system's, whatever their weight.
+    Written mimeWritten = Written::unchanged;
+    std::vector<std::pair<QString, bool>> defaults;
+    if (desktopTypes.isEmpty()) {
+        mimeWritten = WriteIfChanged(MimeFilePath(), m_strMimeInfo.toUtf8());
+        defaults.emplace_back(ownType, !OthersOpen({ownType}));
+    } else {
+        if (QFileInfo::exists(MimeFilePath()))
+            mimeWritten = QFile::remove(MimeFilePath()) ? Written::changed : Written::failed;
+        defaults.emplace_back(ownType, false);
+        defaults.emplace_back(offered, !OthersOpen(desktopTypes));
+    }
     const bool bDefaults = SetDefaults(defaults);
 
     // The caches are worth rebuilding only where the desktop looks, and only when what they are
@@ -150,7 +202,8 @@ bool CShellRegistration::Register(const QString& programPath, const QString& own
     if (DesktopDataDirs().contains(QDir::cleanPath(m_paths.dataHome))) {
         const QString mime = m_paths.dataHome + u"/mime"_s;
         const QString applications = m_paths.dataHome + u"/applications"_s;
-        if (mimeWritten == Written::changed || !QFileInfo::exists(mime + u"/mime.cache"_s))
+        if (mimeWritten == Written::changed ||
+            (desktopTypes.isEmpty() && !QFileInfo::exists(mime + u"/mime.cache"_s)))
             m_runTool(u"update-mime-database"_s, {mime});
         if (entryWritten == Written::changed ||
             !QFileInfo::exists(applications + u"/mimeinfo.cache"_s))

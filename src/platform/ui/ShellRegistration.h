@@ -27,15 +27,19 @@ public:
     // it opens.
     CShellRegistration(QString appName, QString desktopEntry, QString mimeInfo, Paths paths);
 
-    // Writes the desktop entry and the MIME type `ownType`. The entry offers the program for
-    // `ownType` and for the type that .log files have on this desktop, `logTypes.front()`, which
-    // is followed by every type it inherits from. The program becomes the default for each of
-    // the two only while no other installed application opens it or a type it inherits from,
-    // and gives up a default of its own once one does. The desktop's caches are rebuilt, never
-    // waited for, only when a file they are built from changed. False when a file could not be
-    // written.
-    bool Register(const QString& programPath, const QString& ownType,
-                  const QStringList& logTypes = {});
+    // Registers the program for the files named `pattern` ("*.log"). Where the desktop gives
+    // them a type already, the desktop entry offers the program for that type, which becomes
+    // the program's default only while no other installed application opens it or a type it
+    // inherits from; no type of the program's own is installed then (one installed before is
+    // removed). Elsewhere the MIME type `ownType` is installed for them, the entry offers the
+    // program for it, and it is the program's default while no other application opens it. A
+    // default of the program's own is given up once the rule no longer gives it. The desktop's
+    // caches are rebuilt, never waited for, only when a file they are built from changed. False
+    // when a file could not be written.
+    bool Register(const QString& programPath, const QString& ownType, const QString& pattern);
+    // The type the desktop's MIME database gives files named `pattern`, other than `ownType`,
+    // then every type it inherits from; empty when there is none.
+    QStringList DesktopTypes(const QString& pattern, const QString& ownType) const;
 
     // How the caches' tools are started (by default detached, where they are installed).
     using ToolRunner = std::function<void(const QString& tool, const QStringList& arguments)>;
