@@ -13,7 +13,8 @@ struct Record {
 };
 
 TEST(ObjectPool, SlotsAreAlignedApartAndTakenAgainOnceFreed) {
-    CObjectPool pool(sizeof(Record));
+    // Pools live as long as the program, as those of the records do.
+    static CObjectPool pool(sizeof(Record));
     const int perBlock = static_cast<int>(CObjectPool::blockSize / 112);
     std::vector<void*> slots;
     for (int i = 0; i < 3 * perBlock; ++i) {

@@ -1,21 +1,6 @@
 #include "platform/core/ObList.h"
 
-#include "platform/core/ObjectPool.h"
-
-#include <new>
 #include <utility>
-
-namespace {
-constinit CObjectPool nodePool{sizeof(CObListNode), alignof(CObListNode)};
-} // namespace
-
-CObListNode* CObList::NewNode(CObListNode* pNext, CObListNode* pPrev, CObject* pObject) {
-    return new (nodePool.Allocate()) CObListNode{pNext, pPrev, pObject};
-}
-
-void CObList::FreeNode(CObListNode* node) {
-    nodePool.Free(node);
-}
 
 CObject* CObList::GetHead() const {
     return m_pHead ? m_pHead->data : nullptr;
@@ -23,17 +8,6 @@ CObject* CObList::GetHead() const {
 
 CObject* CObList::GetTail() const {
     return m_pTail ? m_pTail->data : nullptr;
-}
-
-POSITION CObList::AddTail(CObject* pObject) {
-    CObListNode* node = NewNode(nullptr, m_pTail, pObject);
-    if (m_pTail)
-        m_pTail->pNext = node;
-    else
-        m_pHead = node;
-    m_pTail = node;
-    ++m_nCount;
-    return node;
 }
 
 POSITION CObList::InsertBefore(POSITION pos, CObject* pObject) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/core/ObjectPool.h"
+
+#include <new>
+
 class CObject;
 
 struct CObListNode {
@@ -52,7 +56,16 @@ public:
     CObject* GetAt(POSITION pos) const { return pos->data; }
 
     // Allocating operations throw std::bad_alloc and leave the list as it was.
-    POSITION AddTail(CObject* pObject);
+    POSITION AddTail(CObject* pObject) {
+        CObListNode* node = NewNode(nullptr, m_pTail, pObject);
+        if (m_pTail)
+            m_pTail->pNext = node;
+        else
+            m_pHead = node;
+        m_pTail = node;
+        ++m_nCount;
+        return node;
+    }
     POSITION InsertBefore(POSITION pos, CObject* pObject);
     void SetAt(POSITION pos, CObject* pObject);
     POSITION Find(const CObject* pObject, POSITION startAfter = nullptr) const;
@@ -63,8 +76,13 @@ public:
     void Swap(CObList& other) noexcept;
 
 private:
-    CObListNode* NewNode(CObListNode* pNext, CObListNode* pPrev, CObject* pObject);
-    void FreeNode(CObListNode* node);
+    static CObListNode* NewNode(CObListNode* pNext, CObListNode* pPrev, CObject* pObject) {
+        return new (s_nodes.Allocate()) CObListNode{pNext, pPrev, pObject};
+    }
+    static void FreeNode(CObListNode* node) { s_nodes.Free(node); }
+
+    // The nodes of every list.
+    static constinit inline CObjectPool s_nodes{sizeof(CObListNode), alignof(CObListNode)};
 
     POSITION m_pHead = nullptr;
     POSITION m_pTail = nullptr;
