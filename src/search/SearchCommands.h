@@ -5,8 +5,8 @@ class QWidget;
 
 // The list windows' search-and-edit commands. Each runs its dialog over `pParent` on the log's
 // list; when the dialog closes, however it closes, the totals are recomputed, the log is marked
-// modified when an entry or a total changed, and the result says whether the list window must
-// repaint.
+// modified when an entry or a total changed, and the result says whether that happened. The list
+// window repaints however the dialog closed.
 
 // Edit > Search > Trips: also keeps the log's most recent trip a copy of a listed trip.
 bool SearchTrips(CTresslinDoc& doc, QWidget* pParent = nullptr);

@@ -23,10 +23,13 @@ void CTripSearchDlg::AttachLastTrip(CTrip& lastTrip) {
     m_pLastCopy = nullptr;
     if (!lastTrip.m_bComplete)
         return;
-    // The copy is the latest listed trip that holds the same values.
+    // The copy is the latest listed trip that holds the same values; the copy is complete even
+    // where an Update left the listed trip open.
+    CTrip wanted = lastTrip;
     for (POSITION pos = m_pList->GetTailPosition(); pos;) {
         const CObject* pTrip = m_pList->GetPrev(pos);
-        if (RecordTraits<CTrip>::Same(As(*pTrip), lastTrip)) {
+        wanted.m_bComplete = As(*pTrip).m_bComplete;
+        if (RecordTraits<CTrip>::Same(As(*pTrip), wanted)) {
             m_pLastCopy = pTrip;
             return;
         }
@@ -78,8 +81,7 @@ std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
 void CTripSearchDlg::EntryReplaced(const CObject& old, const CObject& now) {
     if (&old != m_pLastCopy)
         return;
-    *m_pLastTrip = As(now);
-    m_pLastCopy = &now;
+    CopyToLastTrip(now);
 }
 
 void CTripSearchDlg::EntryRemoved(const CObject& old) {
@@ -90,6 +92,13 @@ void CTripSearchDlg::EntryRemoved(const CObject& old) {
         m_pLastCopy = nullptr;
         return;
     }
-    m_pLastCopy = m_pList->GetTail();
-    *m_pLastTrip = As(*m_pLastCopy);
+    CopyToLastTrip(*m_pList->GetTail());
+}
+
+// A copy of a listed trip is never the trip in progress, even when its ending was set to 0:
+// were it open, the next Log Entry would complete it and list it a second time.
+void CTripSearchDlg::CopyToLastTrip(const CObject& listed) {
+    m_pLastCopy = &listed;
+    *m_pLastTrip = As(listed);
+    m_pLastTrip->m_bComplete = 1;
 }

@@ -32,6 +32,7 @@ private:
     std::unique_ptr<CTrip> BuildEntry() override;
     void EntryReplaced(const CObject& old, const CObject& now) override;
     void EntryRemoved(const CObject& old) override;
+    void CopyToLastTrip(const CObject& listed);
 
     CTrip* m_pLastTrip = nullptr;
     const CObject* m_pLastCopy = nullptr;

@@ -10,6 +10,8 @@ CExpView::CExpView() : CLogListView(ListKind::expenses, 700) {
 
 void CExpView::OnSearchExpenses() {
     // The main window owns the dialog.
-    if (CTresslinDoc* pDoc = GetDocument(); pDoc && SearchExpenses(*pDoc, window()))
+    if (CTresslinDoc* pDoc = GetDocument()) {
+        SearchExpenses(*pDoc, window());
         OnUpdate(nullptr, 0, nullptr);
+    }
 }

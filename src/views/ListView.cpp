@@ -10,6 +10,8 @@ CListView::CListView() : CLogListView(ListKind::trips, 650) {
 
 void CListView::OnSearchTrips() {
     // The main window owns the dialog.
-    if (CTresslinDoc* pDoc = GetDocument(); pDoc && SearchTrips(*pDoc, window()))
+    if (CTresslinDoc* pDoc = GetDocument()) {
+        SearchTrips(*pDoc, window());
         OnUpdate(nullptr, 0, nullptr);
+    }
 }

@@ -10,6 +10,8 @@ CMaintView::CMaintView() : CLogListView(ListKind::maintenance, 500) {
 
 void CMaintView::OnSearchMaintenance() {
     // The main window owns the dialog.
-    if (CTresslinDoc* pDoc = GetDocument(); pDoc && SearchMaintenance(*pDoc, window()))
+    if (CTresslinDoc* pDoc = GetDocument()) {
+        SearchMaintenance(*pDoc, window());
         OnUpdate(nullptr, 0, nullptr);
+    }
 }

@@ -393,4 +393,28 @@ TEST_F(TripSearch, LastTripFollowsItsListedCopy) {
     EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 400);
 }
 
+// A listed trip opened by an Update stays listed: the last trip that copies it must not turn into
+// the trip in progress, or the next Log Entry would list it again. Later dialogs still follow it.
+TEST_F(TripSearch, LastTripCopyingATripOpenedByUpdateStaysComplete) {
+    AddTrip("01/05/94", 100, 200, "a");
+    doc.m_lastTrip.Set("01/05/94", 100, 200, 100, "a");
+    Run([&](DialogUser& user) {
+        Search(user, u"01/05/94"_s);
+        user.Fill(IDC_ENDING, u"0"_s);
+        user.Click(IDC_UPDATE);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 0);
+    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 1);
+
+    Run([&](DialogUser& user) {
+        Search(user, u"01/05/94"_s);
+        user.Fill(IDC_MEMO, u"again"_s);
+        user.Click(IDC_UPDATE);
+        user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(doc.m_lastTrip.m_strMemo, "again");
+    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 1);
+}
+
 } // namespace

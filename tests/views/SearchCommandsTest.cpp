@@ -75,7 +75,12 @@ TEST(SearchCommands, EachListWindowSearchesItsOwnList) {
         EXPECT_TRUE(view->OnCmdMsg(c.nCommand, true));
         EXPECT_TRUE((doc.*c.list).IsEmpty());
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(nUpdates, 1); // the window repaints the list it changed
+        EXPECT_EQ(nUpdates, 1);
+
+        // Closed at once, the dialog changes nothing, and the window still repaints.
+        script.Then([](DialogUser& user) { user.Click(IDCANCEL); });
+        EXPECT_TRUE(view->OnCmdMsg(c.nCommand, true));
+        EXPECT_EQ(nUpdates, 2);
     }
 }
 
