@@ -38,7 +38,7 @@ std::vector<MenuItem> LogTypeMenu() {
                          MenuItem::Command(ID_FILE_CLOSE, u"&Close"_s),
                          MenuItem::Command(ID_FILE_SAVE, u"&Save\tCtrl+S"_s),
                          MenuItem::Command(ID_FILE_SAVE_AS, u"Save &As..."_s),
-                         MenuItem::Command(ID_FILE_EXPORT, u"E&xport..."_s), MenuItem::Separator(),
+                         MenuItem::Command(ID_FILE_EXPORT, u"&Export..."_s), MenuItem::Separator(),
                          MenuItem::Command(ID_FILE_PRINT, u"&Print...\tCtrl+P"_s),
                          MenuItem::Command(ID_FILE_PRINT_SETUP, u"P&rint Setup..."_s),
                          MenuItem::Command(ID_FILE_PRINT_TAX, u"Print &Tax Summary..."_s),
