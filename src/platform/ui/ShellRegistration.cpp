@@ -5,7 +5,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMultiHash>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -30,6 +29,11 @@ Written WriteIfChanged(const QString& path, const QByteArray& contents) {
         return Written::failed;
     file.write(contents);
     return file.commit() ? Written::changed : Written::failed;
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList ReadLines(const QString& path) {
@@ -131,14 +135,17 @@ QString CShellRegistration::QuoteExec(const QString& programPath) {
 }
 
 QStringList CShellRegistration::DesktopTypes(const QString& pattern, const QString& ownType) const {
-    // globs2 lines are "weight:type:pattern[:flags]"; the heaviest pattern wins.
-    QString type;
+    // globs2 lines are "weight:type:pattern[:flags]"; the heaviest pattern wins. The files are
+    // long and the pattern is rare: lines are looked at as bytes, and only those that hold it.
+    const QByteArray field = ':' + pattern.toUtf8();
+    QByteArray type;
     int weight = -1;
     for (const QString& dir : m_paths.dataDirs) {
-        for (const QString& line : ReadLines(dir + u"/mime/globs2"_s)) {
-            const QStringList fields = line.split(u':');
-            if (line.startsWith(u'#') || fields.size() < 3 || fields[2] != pattern ||
-                fields[1] == ownType)
+        for (const QByteArray& line : ReadBytes(dir + u"/mime/globs2"_s).split('\n')) {
+            if (!line.contains(field) || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> fields = line.split(':');
+            if (fields.size() < 3 || fields[2] != field.mid(1) || fields[1] == ownType.toUtf8())
                 continue;
             if (const int w = fields[0].toInt(); w > weight) {
                 weight = w;
@@ -149,28 +156,30 @@ QStringList CShellRegistration::DesktopTypes(const QString& pattern, const QStri
     if (type.isEmpty())
         return {};
     // subclasses lines are "type parent".
-    QMultiHash<QString, QString> parents;
-    for (const QString& dir : m_paths.dataDirs) {
-        for (const QString& line : ReadLines(dir + u"/mime/subclasses"_s)) {
-            const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
-            if (fields.size() == 2)
-                parents.insert(fields[0], fields[1]);
-        }
-    }
-    QStringList chain{type};
+    QList<QByteArray> subclasses;
+    for (const QString& dir : m_paths.dataDirs)
+        subclasses += ReadBytes(dir + u"/mime/subclasses"_s).split('\n');
+    QList<QByteArray> chain{type};
     for (qsizetype n = 0; n < chain.size(); ++n) {
-        QStringList next = parents.values(chain[n]);
+        QList<QByteArray> next;
+        for (const QByteArray& line : subclasses) {
+            if (line.startsWith(chain[n] + ' '))
+                next.append(line.mid(chain[n].size() + 1).trimmed());
+        }
         // What every text inherits from without saying so, and below it, every file.
-        if (chain[n].startsWith(u"text/"_s))
-            next.append(u"text/plain"_s);
-        for (const QString& parent : next) {
-            if (!chain.contains(parent))
+        if (chain[n].startsWith("text/"))
+            next.append("text/plain");
+        for (const QByteArray& parent : next) {
+            if (!parent.isEmpty() && !chain.contains(parent))
                 chain.append(parent);
         }
     }
-    if (!chain.contains(u"application/octet-stream"_s))
-        chain.append(u"application/octet-stream"_s);
-    return chain;
+    if (!chain.contains("application/octet-stream"))
+        chain.append("application/octet-stream");
+    QStringList types;
+    for (const QByteArray& name : chain)
+        types.append(QString::fromUtf8(name));
+    return types;
 }
 
 bool CShellRegistration::Register(const QString& programPath, const QString& ownType,
