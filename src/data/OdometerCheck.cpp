@@ -83,7 +83,9 @@ QStringList CheckOdometer(const CTresslinDoc& doc, const CalendarDate& today) {
                         .arg(Miles(business > sum ? business - sum : sum - business));
     const long long toDate = doc.m_lMilesToDate;
     const long long span = static_cast<long long>(doc.m_lLastMileage) - doc.m_lBeginMileage;
-    if (toDate != span)
+    // A new log has no mileage entry yet: its last mileage and miles to date are still 0.
+    const bool bEntered = doc.m_lLastMileage != 0 || toDate != 0;
+    if (bEntered && toDate != span)
         findings << u"Miles to date are %1, but the last mileage entry less the beginning "
                     u"mileage is %2 - %3 = %4 (%5 apart)."_s.arg(toDate)
                         .arg(doc.m_lLastMileage)

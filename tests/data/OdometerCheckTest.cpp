@@ -86,6 +86,8 @@ TEST(OdometerCheck, FindsNothingInALogInOrder) {
     EXPECT_TRUE(
         Check({{"12/31/94", 100, 200, 100, "A"}, {"06/30/95", 200, 300, 100, "B"}}).isEmpty());
     EXPECT_TRUE(Check({}).isEmpty());
+    // A new log: a beginning mileage, no mileage entry yet.
+    EXPECT_TRUE(Check({}, [](CTresslinDoc& fresh) { fresh.m_lBeginMileage = 500; }).isEmpty());
 }
 
 TEST(OdometerCheck, GivesEveryFindingInListOrder) {
