@@ -92,10 +92,7 @@ void CLogListView::OnFileExport() {
     CFileDialog dlg(false, u"csv"_s, ExportName(m_kind, *pDoc), {u"CSV Files (*.csv)"_s}, window());
     if (dlg.DoModal() != IDOK)
         return;
-    QString path = dlg.GetPathName();
-    if (!path.endsWith(u".csv"_s, Qt::CaseInsensitive))
-        path += u".csv"_s;
-    SaveCsvFile(path, CsvOf(m_kind, *pDoc));
+    SaveCsvFile(dlg.GetPathName(), CsvOf(m_kind, *pDoc));
 }
 
 PrintSelection CLogListView::Selection() const {

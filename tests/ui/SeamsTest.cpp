@@ -3,10 +3,13 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/QtWaitCursor.h"
 #include "platform/ui/WarningBox.h"
+#include "support/MessageRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -81,6 +84,67 @@ TEST(FileDialog, TakesTheAnswersGivenBeforehand) {
     EXPECT_TRUE(bAsked);
     EXPECT_EQ(open.GetPathName(), u"/tmp/other.log"_s);
     CFileDialog::SetPrompt(before);
+}
+
+// The extension a save dialog adds makes a name the dialog never confirmed: replacing a file
+// of that name is asked for, and No asks for a name again.
+TEST(FileDialog, AddsTheExtensionAndAsksBeforeReplacingAFileOfTheLongerName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"truck.log", "trips.csv", "service.txt.csv", "link.log"})
+        ASSERT_TRUE(QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::remove(dir.filePath(u"link.log"_s)));
+    ASSERT_TRUE(QFile::link(dir.filePath(u"gone"_s), dir.filePath(u"link.log"_s)));
+    const QStringList logFilters{u"LOG Files (*.log)"_s, u"All Files (*.*)"_s};
+    const QStringList csvFilters{u"CSV Files (*.csv)"_s};
+    const QString asked = u" already exists.\nDo you want to replace it?"_s;
+    const struct {
+        const QStringList& filters;
+        QString ext;
+        std::vector<QString> typed;
+        std::vector<int> answers;
+        QString saved;
+        std::vector<QString> questions;
+    } cases[] = {
+        {logFilters, u"log"_s, {u"car"_s}, {}, u"car.log"_s, {}},
+        {logFilters, u"log"_s, {u"car.bak"_s}, {}, u"car.bak"_s, {}},
+        {logFilters, u"log"_s, {u"truck.log"_s}, {}, u"truck.log"_s, {}},
+        {logFilters, u"log"_s, {u"truck"_s}, {IDYES}, u"truck.log"_s, {u"truck.log"_s}},
+        {logFilters, u"log"_s, {u"truck"_s, u"van"_s}, {IDNO}, u"van.log"_s, {u"truck.log"_s}},
+        {logFilters, u"log"_s, {u"link"_s, u"van"_s}, {IDNO}, u"van.log"_s, {u"link.log"_s}},
+        {csvFilters, u"csv"_s, {u"costs.CSV"_s}, {}, u"costs.CSV"_s, {}},
+        {csvFilters, u"csv"_s, {u"trips"_s}, {IDYES}, u"trips.csv"_s, {u"trips.csv"_s}},
+        {csvFilters, u"csv"_s, {u"service.txt"_s}, {IDNO}, QString(), {u"service.txt.csv"_s}},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.typed.front().toStdString();
+        MessageRecorder messages;
+        for (int nAnswer : c.answers)
+            messages.Answer(nAnswer);
+        for (const QString& typed : c.typed)
+            CFileDialog::SetNextAnswer(dir.filePath(typed));
+        CFileDialog::SetNextAnswer(std::nullopt); // a further dialog cancels
+        CFileDialog save(false, c.ext, u"LOG1"_s, c.filters);
+        const int nResult = save.DoModal();
+        CFileDialog::ClearAnswers();
+        if (c.saved.isEmpty()) {
+            EXPECT_EQ(nResult, IDCANCEL) << what;
+        } else {
+            EXPECT_EQ(nResult, IDOK) << what;
+            EXPECT_EQ(save.GetPathName(), dir.filePath(c.saved)) << what;
+        }
+        std::vector<QString> expected;
+        for (const QString& name : c.questions)
+            expected.push_back(name + asked);
+        EXPECT_EQ(messages.Texts(), expected) << what;
+        for (unsigned type : messages.Types())
+            EXPECT_EQ(type, MB_YESNO | MB_ICONEXCLAMATION) << what;
+    }
+    // The box itself keeps the file on Enter and Esc.
+    const auto pAsk = CreateWarningBox(u"truck.log"_s + asked, MB_YESNO, title);
+    EXPECT_EQ(pAsk->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(pAsk->defaultButton(), qobject_cast<QPushButton*>(pAsk->button(QMessageBox::No)));
+    EXPECT_EQ(pAsk->escapeButton(), pAsk->button(QMessageBox::No));
 }
 
 TEST(WaitCursor, ShowsQtsWaitCursorWhileItLives) {

@@ -9,6 +9,7 @@
 enum : unsigned {
     MB_OK = 0x0,
     MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
     MB_ICONEXCLAMATION = 0x30,
 };
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };

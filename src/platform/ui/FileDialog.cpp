@@ -3,6 +3,8 @@
 #include "platform/core/MessageBox.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <deque>
 
@@ -25,6 +27,22 @@ CFileDialog::Prompt& CurrentPrompt() {
     return prompt;
 }
 
+// Whether one of the filters ("LOG Files (*.log)", "All Files (*.*)") offers the extension.
+bool FiltersOffer(const QStringList& filters, const QString& suffix) {
+    for (const QString& filter : filters) {
+        const qsizetype open = filter.lastIndexOf(u'(');
+        const qsizetype close = filter.lastIndexOf(u')');
+        if (open < 0 || close < open)
+            continue;
+        const QStringList patterns = filter.mid(open + 1, close - open - 1)
+                                         .split(QRegularExpression(u"[; ]"_s), Qt::SkipEmptyParts);
+        for (const QString& pattern : patterns)
+            if (pattern == u"*.*"_s || pattern.compare(u"*."_s + suffix, Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CFileDialog::CFileDialog(bool bOpenFileDialog, QString defaultExt, QString fileName,
@@ -33,18 +51,34 @@ CFileDialog::CFileDialog(bool bOpenFileDialog, QString defaultExt, QString fileN
       m_strPathName(std::move(fileName)), m_filters(std::move(filters)), m_pParent(pParent) {}
 
 int CFileDialog::DoModal() {
-    Last() = {m_bOpen, m_bOpen ? u"File Open"_s : u"File Save As"_s, m_strPathName, m_filters};
-    std::optional<QString> answer;
-    if (!Answers().empty()) {
-        answer = Answers().front();
-        Answers().pop_front();
-    } else {
-        answer = CurrentPrompt() ? CurrentPrompt()(Last()) : Show();
+    for (;;) {
+        Last() = {m_bOpen, m_bOpen ? u"File Open"_s : u"File Save As"_s, m_strPathName, m_filters};
+        std::optional<QString> answer;
+        if (!Answers().empty()) {
+            answer = Answers().front();
+            Answers().pop_front();
+        } else {
+            answer = CurrentPrompt() ? CurrentPrompt()(Last()) : Show();
+        }
+        if (!answer)
+            return IDCANCEL;
+        m_strPathName = *answer;
+        if (m_bOpen || m_strDefaultExt.isEmpty())
+            return IDOK;
+        const QString suffix = QFileInfo(*answer).suffix();
+        if (!suffix.isEmpty() && FiltersOffer(m_filters, suffix))
+            return IDOK;
+        // The dialog confirmed replacing the name typed, not this one: ask for it, and on No
+        // ask for a name again.
+        const QString path = *answer + u'.' + m_strDefaultExt;
+        const QFileInfo info(path);
+        if ((!info.exists() && !info.isSymLink()) ||
+            AfxMessageBox(info.fileName() + u" already exists.\nDo you want to replace it?"_s,
+                          MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+            m_strPathName = path;
+            return IDOK;
+        }
     }
-    if (!answer)
-        return IDCANCEL;
-    m_strPathName = *answer;
-    return IDOK;
 }
 
 std::optional<QString> CFileDialog::Show() const {

@@ -13,7 +13,8 @@ class QWidget;
 class CFileDialog {
 public:
     // `filters` as shown, e.g. "LOG Files (*.log)", "All Files (*.*)"; `defaultExt` without
-    // its point, added to a saved name that has none.
+    // its point, added to a saved name that has no extension or one that no filter offers
+    // ("*.*" offers any), after asking whether to replace a file of the longer name.
     CFileDialog(bool bOpenFileDialog, QString defaultExt, QString fileName, QStringList filters,
                 QWidget* pParent = nullptr);
 

@@ -22,6 +22,11 @@ std::unique_ptr<QMessageBox> CreateWarningBox(const QString& text, unsigned type
         pBox->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         pBox->setDefaultButton(QMessageBox::Yes);
         pBox->setEscapeButton(QMessageBox::Cancel);
+    } else if ((type & 0xF) == MB_YESNO) {
+        // A question whose Yes replaces something: Enter or Esc keeps it.
+        pBox->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        pBox->setDefaultButton(QMessageBox::No);
+        pBox->setEscapeButton(QMessageBox::No);
     } else {
         pBox->setStandardButtons(QMessageBox::Ok);
         pBox->setDefaultButton(QMessageBox::Ok);

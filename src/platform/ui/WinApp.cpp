@@ -228,14 +228,7 @@ void CWinApp::InstallSaveAsPrompt() {
         const QString name = doc.GetPathName().isEmpty() ? doc.GetTitle() : doc.GetPathName();
         CFileDialog dlg(false, DefaultExtension(pTemplate), name, FileFilters(pTemplate),
                         m_pMainWnd.get());
-        if (dlg.DoModal() != IDOK)
-            return QString();
-        // A name typed without an extension gets the log's.
-        QString path = dlg.GetPathName();
-        const QString ext = DefaultExtension(pTemplate);
-        if (!ext.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += u'.' + ext;
-        return path;
+        return dlg.DoModal() == IDOK ? dlg.GetPathName() : QString();
     });
 }
 
