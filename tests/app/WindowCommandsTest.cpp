@@ -239,3 +239,20 @@ TEST_F(WindowCommands, PrintFromEachKindOfWindow) {
 }
 
 } // namespace
+
+TEST_F(WindowCommands, ClosingALogActivatesTheVisibleWindowOfAnother) {
+    Start();
+    const QString path = SavedLog(u"other.log"_s);
+    CTresslinDoc* pFirst = NewLog();
+    ASSERT_NE(pFirst, nullptr);
+    Frame().SendCommand(ID_TRIP_LOG);
+    CMDIChildWnd* pTrips = Active();
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+    ActivateFrame();
+    Frame().SendCommand(ID_FILE_CLOSE);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Active(), pTrips);
+    EXPECT_TRUE(Visible(pTrips));
+    EXPECT_TRUE(pTrips->isMaximized());
+    EXPECT_EQ(Frame().windowTitle(), u"Trip Log - [LOG2]"_s);
+}

@@ -204,9 +204,12 @@ void CDocTemplate::CloseDocument(CDocument* pDoc) {
                                  [&](const auto& p) { return p.get() == pDoc; });
     if (it == m_docList.end())
         return;
-    // The windows go first, so that no view outlives its document.
-    for (CMDIChildWnd* pFrame : GetFrames(pDoc)) {
+    // The windows go first, so that no view outlives its document; all of them are going before
+    // the first closes, so that none of them takes the activation.
+    const std::vector<CMDIChildWnd*> frames = GetFrames(pDoc);
+    for (CMDIChildWnd* pFrame : frames)
         pFrame->SetClosingByDocument();
+    for (CMDIChildWnd* pFrame : frames) {
         pFrame->close();
         pFrame->deleteLater();
     }

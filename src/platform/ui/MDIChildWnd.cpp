@@ -8,6 +8,7 @@
 #include "platform/ui/WinApp.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 namespace {
 
@@ -16,6 +17,23 @@ void SavedAs(const CDocument* pDoc) {
         pApp->AddToRecentFileList(pDoc->GetPathName());
         if (pApp->GetMainWnd())
             pApp->GetMainWnd()->UpdateFrame();
+    }
+}
+
+// The window under one that closed takes the activation, as on the desktop's multiple-document
+// windows, maximised when the one that closed was.
+void ActivateNext(QMdiArea& area, const QMdiSubWindow* pClosed, bool bMaximized) {
+    if (area.activeSubWindow())
+        return;
+    const QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const auto* pFrame = qobject_cast<const CMDIChildWnd*>(*it);
+        if (*it == pClosed || (*it)->isHidden() || (pFrame && pFrame->IsClosingByDocument()))
+            continue;
+        if (bMaximized)
+            (*it)->showMaximized();
+        area.setActiveSubWindow(*it);
+        return;
     }
 }
 
@@ -38,6 +56,15 @@ CDocument* CMDIChildWnd::GetActiveDocument() const {
 }
 
 void CMDIChildWnd::closeEvent(QCloseEvent* pEvent) {
+    QMdiArea* pArea = mdiArea();
+    const bool bWasActive = pArea && pArea->currentSubWindow() == this && !isHidden();
+    const bool bWasMaximized = isMaximized();
+    CloseWindow(pEvent);
+    if (bWasActive && pEvent->isAccepted())
+        ActivateNext(*pArea, this, bWasMaximized);
+}
+
+void CMDIChildWnd::CloseWindow(QCloseEvent* pEvent) {
     CDocument* pDoc = GetActiveDocument();
     if (m_bClosingByDocument || !pDoc || !m_pOwner) {
         QMdiSubWindow::closeEvent(pEvent);

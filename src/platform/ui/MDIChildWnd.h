@@ -21,11 +21,13 @@ public:
     CDocTemplate* GetDocumentOwner() const { return m_pOwner; }
     // Set by the document's closing so that it does not ask again.
     void SetClosingByDocument() { m_bClosingByDocument = true; }
+    bool IsClosingByDocument() const { return m_bClosingByDocument; }
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    void CloseWindow(QCloseEvent* pEvent);
     void OnFileClose();
     void OnFileSave();
     void OnFileSaveAs();
