@@ -27,8 +27,8 @@ public:
     CString& operator=(CString&& other) noexcept {
         if (other.m_p != other.m_inline || this == &other)
             return TakeMemory(other);
-        // A text held inside is copied; it fits wherever this one's is kept.
-        CopySmall(m_p, other.m_inline, other.m_nLength + 1);
+        // A text held inside is copied with all its room: every string has that much.
+        std::memcpy(m_p, other.m_inline, sizeof m_inline);
         m_nLength = other.m_nLength;
         other.Empty();
         return *this;
