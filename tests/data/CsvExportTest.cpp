@@ -1,7 +1,7 @@
 #include "data/CsvExport.h"
 #include "LogFixtures.h"
 #include "platform/core/FileLayer.h"
-#include "platform/core/MessageBox.h"
+#include "support/MessageRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,18 +100,14 @@ public:
 TEST(CsvExport, SavesAsALogIsSavedAndLeavesTheOldFileWholeOnFailure) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("trips.csv"));
-    std::vector<QString> messages;
-    SetMessageBoxSink([&](const QString& text, unsigned) {
-        messages.push_back(text);
-        return IDOK;
-    });
+    MessageRecorder messages;
     EXPECT_TRUE(SaveCsvFile(path, "Date\r\nx\r\n"));
     CDocument::SetFileLayer(std::make_shared<CFullDisk>());
     EXPECT_FALSE(SaveCsvFile(path, "Date\r\ny\r\n"));
     CDocument::SetFileLayer(nullptr);
-    SetMessageBoxSink(nullptr);
 
-    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Destination disk drive is full.")});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<QString>{QStringLiteral("Destination disk drive is full.")});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Date\r\nx\r\n");

@@ -4,6 +4,7 @@
 #include "platform/core/FileLayer.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/WaitCursor.h"
+#include "support/MessageRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,24 +105,18 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         // A child that dropped its privileges must still be able to work in here.
         ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0777), 0);
-        SetMessageBoxSink([this](const QString& text, unsigned type) -> int {
-            m_messages.push_back(text);
-            m_types.push_back(type);
-            if (m_answers.empty())
-                return IDOK;
-            const int answer = m_answers.front();
-            m_answers.pop_front();
-            return answer;
-        });
     }
     void TearDown() override {
-        SetMessageBoxSink(nullptr);
         CDocument::SetFileLayer(nullptr);
         CDocument::SetSaveAsPrompt(nullptr);
         CWaitCursor::SetHook(nullptr);
     }
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
+    // The messages shown so far.
+    QStringList Messages() const {
+        return QStringList(messages.Texts().begin(), messages.Texts().end());
+    }
 
     // The folder holds only these names: no temporary file was left behind.
     static void ExpectOnly(const QString& folder, const QStringList& names) {
@@ -144,13 +139,11 @@ protected:
     // What a save reports in a child: the result, whether it is still modified, the messages.
     QString SaveReport(const QString& path) {
         const bool saved = SaveExample(path);
-        return QStringLiteral("%1 %2 ").arg(saved).arg(m_stillModified) + m_messages.join(u'|');
+        return QStringLiteral("%1 %2 ").arg(saved).arg(m_stillModified) + Messages().join(u'|');
     }
 
     QTemporaryDir m_dir;
-    QStringList m_messages;
-    std::vector<unsigned> m_types;
-    std::deque<int> m_answers;
+    MessageRecorder messages;
     bool m_stillModified = false;
 };
 

@@ -22,7 +22,7 @@ TEST_F(OpenSaveTest, SaveWritesTheLogAndOpenReadsItBack) {
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("van.log"));
     EXPECT_EQ(doc.m_tripList.GetCount(), 2);
     EXPECT_EQ(doc.m_strExpenseTotal, "$     25.00");
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(OpenSaveTest, OpenFailuresShowTheirMessage) {
@@ -43,10 +43,10 @@ TEST_F(OpenSaveTest, OpenFailuresShowTheirMessage) {
         {Path(QStringLiteral("bad.log")), kFormat},
     };
     for (const auto& c : cases) {
-        m_messages.clear();
+        messages.Clear();
         CTresslinDoc doc;
         EXPECT_FALSE(doc.OnOpenDocument(c.path)) << c.path.toStdString();
-        EXPECT_EQ(m_messages, QStringList{c.message}) << c.path.toStdString();
+        EXPECT_EQ(Messages(), QStringList{c.message}) << c.path.toStdString();
         EXPECT_TRUE(doc.m_tripList.IsEmpty()); // emptied after the failed reading
         EXPECT_TRUE(doc.GetPathName().isEmpty());
     }
@@ -58,7 +58,7 @@ TEST_F(OpenSaveTest, ADamagedLogOpensWithWhatCouldBeReadAndSaysSo) {
     CTresslinDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path));
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(m_messages, QStringList{path + QStringLiteral("\nThis log is damaged: only the "
+    EXPECT_EQ(Messages(), QStringList{path + QStringLiteral("\nThis log is damaged: only the "
                                                             "entries before the damage could be "
                                                             "read. Saving it keeps only what is "
                                                             "shown.")});
@@ -77,10 +77,10 @@ TEST_F(OpenSaveTest, SaveFailuresLeaveTheOldFileWholeAndTheLogModified) {
         {Path(QStringLiteral("nodir/x.log")), CannotFind(Path(QStringLiteral("nodir/x.log")))},
     };
     for (const auto& c : cases) {
-        m_messages.clear();
+        messages.Clear();
         EXPECT_FALSE(SaveExample(c.path));
         EXPECT_TRUE(m_stillModified);
-        EXPECT_EQ(m_messages, QStringList{c.message});
+        EXPECT_EQ(Messages(), QStringList{c.message});
     }
     ExpectOnly(m_dir.path(), {QStringLiteral("folder.log")});
 }
@@ -94,7 +94,7 @@ TEST_F(OpenSaveTest, ALogPastTheIndexLimitIsNotSaved) {
     doc.SetModifiedFlag();
     EXPECT_FALSE(doc.OnSaveDocument(path));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(m_messages, QStringList{kFormat});
+    EXPECT_EQ(Messages(), QStringList{kFormat});
     EXPECT_EQ(ReadAll(path), kOldBytes);
     ExpectOnly(m_dir.path(), {QStringLiteral("big.log")});
 }
@@ -121,11 +121,11 @@ TEST_F(OpenSaveTest, AStepFailingOnTheWayLeavesTheOldFileWhole) {
             SCOPED_TRACE(testing::Message()
                          << "named " << named << ", step " << c.step << " #" << c.n);
             WriteAll(path, kOldBytes);
-            m_messages.clear();
+            messages.Clear();
             CDocument::SetFileLayer(std::make_shared<CFailingLayer>(c.step, c.n, c.err, named));
             EXPECT_FALSE(SaveExample(path));
             EXPECT_TRUE(m_stillModified);
-            EXPECT_EQ(m_messages, QStringList{c.message});
+            EXPECT_EQ(Messages(), QStringList{c.message});
             EXPECT_EQ(ReadAll(path), kOldBytes);
             ExpectOnly(m_dir.path(), {QStringLiteral("van.log")});
         }
@@ -138,7 +138,7 @@ TEST_F(OpenSaveTest, AFailedFolderSyncIsReportedThoughTheNewFileIsInPlace) {
     CDocument::SetFileLayer(std::make_shared<CFailingLayer>(CFailingLayer::sync, 2, EIO));
     EXPECT_FALSE(SaveExample(path));
     EXPECT_TRUE(m_stillModified);
-    EXPECT_EQ(m_messages, QStringList{WriteError(path)});
+    EXPECT_EQ(Messages(), QStringList{WriteError(path)});
     EXPECT_EQ(ReadAll(path), ExampleBytes());
 }
 
@@ -164,7 +164,7 @@ TEST_F(OpenSaveTest, WithoutPermissionTheMessageSaysSo) {
     EXPECT_EQ(InChild([this, noRead] {
                   CTresslinDoc doc;
                   const bool opened = doc.OnOpenDocument(noRead);
-                  return QStringLiteral("%1 ").arg(opened) + m_messages.join(u'|');
+                  return QStringLiteral("%1 ").arg(opened) + Messages().join(u'|');
               }),
               QStringLiteral("0 ") + CannotRead(noRead));
     for (const QString& path : {roFile, roFolder})
@@ -237,9 +237,9 @@ TEST_F(OpenSaveTest, ClosingAModifiedLogAsksFirst) {
     for (const auto& c : cases) {
         QFile::remove(path);
         QFile::remove(other);
-        m_messages.clear();
-        m_types.clear();
-        m_answers = c.answers;
+        messages.Clear();
+        for (const int answer : c.answers)
+            messages.Answer(answer);
         CDocument::SetSaveAsPrompt(c.prompted.isNull() ? CDocument::SaveAsPrompt()
                                                        : [&c](CDocument&) { return c.prompted; });
         CTresslinDoc doc;
@@ -248,9 +248,9 @@ TEST_F(OpenSaveTest, ClosingAModifiedLogAsksFirst) {
             doc.SetPathName(c.path);
         doc.SetModifiedFlag(c.modified);
         EXPECT_EQ(doc.SaveModified(), c.mayClose) << c.name;
-        EXPECT_EQ(m_messages, c.messages) << c.name;
-        if (!m_types.empty()) {
-            EXPECT_EQ(m_types.front(), MB_YESNOCANCEL | MB_ICONEXCLAMATION) << c.name;
+        EXPECT_EQ(Messages(), c.messages) << c.name;
+        if (!messages.Types().empty()) {
+            EXPECT_EQ(messages.Types().front(), MB_YESNOCANCEL | MB_ICONEXCLAMATION) << c.name;
         }
         if (!c.savedTo.isEmpty()) {
             EXPECT_EQ(ReadAll(c.savedTo), ExampleBytes()) << c.name;

@@ -94,9 +94,9 @@ TEST_F(OpenSaveTest, SavingThroughALinkReplacesTheFileItLeadsTo) {
             entries[QFileInfo(at(link)).path()].append(QFileInfo(at(link)).fileName());
         }
 
-        m_messages.clear();
+        messages.Clear();
         EXPECT_TRUE(SaveExample(at(c.saved)));
-        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'|').toStdString();
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
         EXPECT_EQ(ReadAll(at(c.target)), ExampleBytes());
         EXPECT_EQ(Lstat(at(c.target)).st_mode & 07777, existed ? 0640u : NewFileMode());
         for (const auto& [link, text] : c.links)
@@ -216,7 +216,7 @@ TEST_F(OpenSaveTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     ASSERT_EQ(::symlink(Name(target).constData(), Name(planted).constData()), 0);
     ASSERT_EQ(::lchown(Name(planted).constData(), 65534, 65534), 0);
     EXPECT_FALSE(SaveExample(planted));
-    EXPECT_EQ(m_messages, QStringList{CannotWrite(planted)});
+    EXPECT_EQ(Messages(), QStringList{CannotWrite(planted)});
     EXPECT_EQ(ReadAll(target), kOldBytes);
     EXPECT_TRUE(S_ISLNK(Lstat(planted).st_mode));
 
@@ -256,19 +256,19 @@ TEST_F(OpenSaveTest, OnlyARegularFileIsOpenedOrReplaced) {
 
     const QString opened[] = {fifo, toFifo, QStringLiteral("/dev/zero")};
     for (const QString& path : opened) {
-        m_messages.clear();
+        messages.Clear();
         CTresslinDoc doc;
         EXPECT_FALSE(doc.OnOpenDocument(path)) << path.toStdString();
-        EXPECT_EQ(m_messages, QStringList{CannotRead(path)});
+        EXPECT_EQ(Messages(), QStringList{CannotRead(path)});
     }
     QStringList saved{fifo, toFifo};
     if (haveDevice)
         saved.append(device);
     for (const QString& path : saved) {
-        m_messages.clear();
+        messages.Clear();
         EXPECT_FALSE(SaveExample(path)) << path.toStdString();
         EXPECT_TRUE(m_stillModified);
-        EXPECT_EQ(m_messages, QStringList{CannotWrite(path)});
+        EXPECT_EQ(Messages(), QStringList{CannotWrite(path)});
     }
     ::alarm(0);
     EXPECT_TRUE(S_ISFIFO(Lstat(fifo).st_mode));
@@ -342,7 +342,7 @@ TEST_F(OpenSaveTest, ALiveSaveOfTheSameLogIsNotTakenOver) {
     CDocument::SetFileLayer(std::make_shared<CTestLayer>(true));
     const std::unique_ptr<CSaveFile> first = CDocument::GetFileLayer().CreateForSave(path);
     EXPECT_FALSE(SaveExample(path));
-    EXPECT_EQ(m_messages, QStringList{CannotWrite(path)});
+    EXPECT_EQ(Messages(), QStringList{CannotWrite(path)});
     first->Write(kOldBytes.constData(), 3);
     first->Commit();
     EXPECT_EQ(ReadAll(path), kOldBytes.left(3));
@@ -355,10 +355,10 @@ TEST_F(OpenSaveTest, ANameAsLongAsANameMayBeIsSaved) {
             SCOPED_TRACE(testing::Message() << length << " bytes, named " << named);
             const QString name = QString(length - 4, u'n') + QStringLiteral(".log");
             CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
-            m_messages.clear();
+            messages.Clear();
             EXPECT_TRUE(SaveExample(Path(name)));
             EXPECT_TRUE(SaveExample(Path(name))); // over the file the first save made
-            EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'|').toStdString();
+            EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
             CTresslinDoc doc;
             EXPECT_TRUE(doc.OnOpenDocument(Path(name)));
             ExpectOnly(m_dir.path(), {name});
@@ -381,17 +381,17 @@ TEST_F(OpenSaveTest, ANameThatIsNotUtf8IsRefusedNotReplacedByAnother) {
     EXPECT_FALSE(doc.OnOpenDocument(decoded));
     EXPECT_FALSE(SaveExample(decoded));
     EXPECT_TRUE(m_stillModified);
-    EXPECT_EQ(m_messages, (QStringList{LostName(decoded), LostName(decoded)}));
+    EXPECT_EQ(Messages(), (QStringList{LostName(decoded), LostName(decoded)}));
     EXPECT_EQ(::access(Name(decoded).constData(), F_OK), -1);
     EXPECT_EQ(ReadAll(QFile::decodeName(raw)), QByteArray("<missing>"));
 
     // A name that really holds the replacement character is a name like any other.
     const QString real = Path(QStringLiteral("odd\uFFFD.log"));
     WriteAll(real, ExampleBytes());
-    m_messages.clear();
+    messages.Clear();
     EXPECT_TRUE(CTresslinDoc().OnOpenDocument(real));
     EXPECT_TRUE(SaveExample(real));
-    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 } // namespace
