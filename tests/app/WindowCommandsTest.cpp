@@ -255,4 +255,6 @@ TEST_F(WindowCommands, ClosingALogActivatesTheVisibleWindowOfAnother) {
     EXPECT_TRUE(Visible(pTrips));
     EXPECT_TRUE(pTrips->isMaximized());
     EXPECT_EQ(Frame().windowTitle(), u"Trip Log - [LOG2]"_s);
+    EXPECT_TRUE(Enabled(ID_SEARCH_TRIPS));
+    EXPECT_FALSE(Enabled(ID_EXPENSE_ENTRY));
 }
