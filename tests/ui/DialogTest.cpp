@@ -365,6 +365,25 @@ TEST_F(DialogTest, FieldsRefuseCharactersALogCannotHoldWithABeep) {
     SetBeepSink(before);
 }
 
+TEST_F(DialogTest, AltWithALetterTypesNothingAndBeeps) {
+    int nBeeps = 0;
+    const BeepSink before = SetBeepSink([&] { ++nBeeps; });
+    script.Then([&](DialogUser& user) {
+        for (const int nID : {ID_NAME, ID_NOTES, ID_LIST}) {
+            user.Dialog().GetDlgItem(nID)->setFocus();
+            user.Key(Qt::Key_O, Qt::AltModifier);
+            user.Key(Qt::Key_T, Qt::AltModifier | Qt::ShiftModifier);
+        }
+        EXPECT_EQ(user.Text(ID_NAME), u"Smith"_s);
+        EXPECT_EQ(user.Text(ID_NOTES), QString());
+        EXPECT_EQ(user.Text(ID_LIST), QString());
+        EXPECT_EQ(nBeeps, 6);
+        user.Esc();
+    });
+    dlg.DoModal();
+    SetBeepSink(before);
+}
+
 TEST_F(DialogTest, EveryShowingStartsFromTheTemplate) {
     script.Then([](DialogUser& user) { user.Esc(); });
     script.Then([](DialogUser& user) {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +41,32 @@ public:
     }
 };
 
+// Alt with a letter looks for an access key; our dialogs and forms have none, so it beeps and
+// types nothing, where the desktop's fields would take the letter.
+class CAltKeyRefusal : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::KeyPress) {
+            const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+            if ((pKey->modifiers() & Qt::AltModifier) &&
+                !(pKey->modifiers() & Qt::ControlModifier) && !pKey->text().isEmpty() &&
+                pKey->text().at(0).isPrint()) {
+                MessageBeep();
+                return true;
+            }
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+
+template <class Control> Control* RefusingAltKeys(Control* pControl) {
+    pControl->installEventFilter(new CAltKeyRefusal(pControl));
+    return pControl;
+}
+
 QPushButton* MakeButton(QWidget& host, const ControlTemplate& ctl, bool bDefault) {
     auto* pButton = new QPushButton(ResourceText(ctl.text), &host);
     // Enter moves on in these dialogs; only the template's default button takes it.
@@ -60,13 +87,13 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
         return pLabel;
     }
     case ControlKind::edit: {
-        auto* pEdit = new QLineEdit(ResourceText(ctl.text), &host);
+        auto* pEdit = RefusingAltKeys(new QLineEdit(ResourceText(ctl.text), &host));
         pEdit->setValidator(new CWindows1252Validator(pEdit));
         QObject::connect(pEdit, &QLineEdit::inputRejected, pEdit, &MessageBeep);
         return pEdit;
     }
     case ControlKind::multiLineEdit: {
-        auto* pEdit = new CMultiLineEdit(&host);
+        auto* pEdit = RefusingAltKeys(new CMultiLineEdit(&host));
         pEdit->setPlainText(ResourceText(ctl.text));
         return pEdit;
     }
@@ -75,7 +102,7 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
     case ControlKind::defPushButton:
         return MakeButton(host, ctl, true);
     case ControlKind::dropDownList: {
-        auto* pBox = new QComboBox(&host);
+        auto* pBox = RefusingAltKeys(new QComboBox(&host));
         pBox->setEditable(false);
         auto* pStyle = new CDroppedListStyle;
         pStyle->setParent(pBox);
