@@ -6,7 +6,9 @@
 #include "support/ScopedEnv.h"
 #include "support/TakingFocus.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -65,6 +67,17 @@ TEST_F(Shell, TheOpenRequestOfASecondStartOpensTheFileHere) {
     EXPECT_TRUE(app->HandOffShellOpen(CWinApp::ParseCommandLine(u"-e "_s + path)));
     EXPECT_FALSE(app->HandOffShellOpen(CWinApp::ParseCommandLine(u"-e"_s)));
     EXPECT_FALSE(app->HandOffShellOpen(CWinApp::ParseCommandLine(path)));
+
+    // A name relative to where the second start ran is the file there, not one beside the
+    // running instance.
+    const QString other = SavedLog(u"other.log"_s);
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(other).absolutePath()));
+    const bool bHanded = app->HandOffShellOpen(CWinApp::ParseCommandLine(u"-e other.log"_s));
+    ASSERT_TRUE(QDir::setCurrent(startedIn));
+    ASSERT_TRUE(bHanded);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenLogs() == 2; }, 2000));
+    EXPECT_EQ(ActiveDoc()->GetPathName(), other);
 }
 
 TEST_F(Shell, RequestsWaitBehindAnOpenMessageBoxAndComeOneAtATimeInOrder) {

@@ -59,7 +59,10 @@ TEST(ShellSocket, LivesInTheRuntimeFolderNamedAfterTheProgramAndTheDisplay) {
         QString name;
     } cases[] = {
         {u":0"_s, u"tresslin-:0"_s},
-        {u":10.0"_s, u"tresslin-:10.0"_s},
+        // One X display, whatever screen or local host name it is given with.
+        {u":10.0"_s, u"tresslin-:10"_s},
+        {u"unix:10.1"_s, u"tresslin-:10"_s},
+        {u"remote:10.0"_s, u"tresslin-remote:10"_s},
         {u"wayland-1"_s, u"tresslin-wayland-1"_s},
         // A display may be a path; the name keeps to one folder.
         {u"/run/user/7/wayland-0"_s, u"tresslin-_run_user_7_wayland-0"_s},

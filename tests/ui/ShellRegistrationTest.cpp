@@ -1,6 +1,7 @@
 #include "platform/ui/ShellRegistration.h"
 #include "support/ScopedEnv.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,6 +145,21 @@ TEST(Registration, BecomesTheLogTypesDefaultOnlyWhenNoInstalledApplicationOpensI
                   c.bDefault ? u"tresslin.desktop;"_s : QString())
             << c.what;
     }
+}
+
+TEST(Registration, AnEditorInstalledSinceItsFolderCacheWasBuiltCounts) {
+    Desktop desktop;
+    desktop.UsualLogType();
+    desktop.Write(u"share/applications/mimeinfo.cache"_s,
+                  "[MIME Cache]\nimage/png=viewer.desktop;\n");
+    QFile cache(desktop.Path(u"share/applications/mimeinfo.cache"_s));
+    ASSERT_TRUE(cache.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cache.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+    cache.close();
+    desktop.Write(u"share/applications/editor.desktop"_s, editor);
+    ASSERT_TRUE(desktop.Register());
+    EXPECT_EQ(desktop.DefaultFor(u"text/x-log"_s), QString());
 }
 
 TEST(Registration, GivesUpWhatTheRuleNoLongerGivesAndKeepsTheUsersLines) {

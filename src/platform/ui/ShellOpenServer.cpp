@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -125,7 +126,12 @@ CShellOpenServer::Place CShellOpenServer::SocketPlace(const QString& appName,
     }
     if (const QString refusal = RefusalOf(folder, bRuntime); !refusal.isEmpty())
         return {{}, refusal};
-    QString name = appName + u'-' + display;
+    // An X display's screen number and the "unix" host name it may carry do not make another
+    // desktop: ":0", ":0.0" and "unix:0" are one, with one socket.
+    static const QRegularExpression screen(u"(:\\d+)\\.\\d+$"_s);
+    static const QRegularExpression localHost(u"^unix(:\\d+)$"_s);
+    QString name =
+        appName + u'-' + QString(display).replace(screen, u"\\1"_s).replace(localHost, u"\\1"_s);
     for (QChar& ch : name) {
         if (!(ch.unicode() < 128 && ch.isLetterOrNumber()) && !u"._:+-"_s.contains(ch))
             ch = u'_';

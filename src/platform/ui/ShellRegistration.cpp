@@ -1,6 +1,7 @@
 #include "platform/ui/ShellRegistration.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -255,17 +256,18 @@ bool CShellRegistration::OthersOpen(const QStringList& mimeTypes) const {
     }
     for (const QString& dir : m_paths.dataDirs) {
         const QString applications = dir + u"/applications"_s;
-        const QStringList cache = ReadLines(applications + u"/mimeinfo.cache"_s);
-        if (!cache.isEmpty()) {
-            if (listed(cache, u"MIME Cache"_s))
-                return true;
-            continue;
-        }
-        // Without its cache, the folder's entries say themselves what they open.
+        const QString cachePath = applications + u"/mimeinfo.cache"_s;
+        const QStringList cache = ReadLines(cachePath);
+        if (listed(cache, u"MIME Cache"_s))
+            return true;
+        // The entries the cache was not built from say themselves what they open: all of them
+        // without a cache, those installed or changed since it was built with one.
+        const QDateTime built = cache.isEmpty() ? QDateTime() : QFileInfo(cachePath).lastModified();
         QDirIterator it(applications, {u"*.desktop"_s}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (QDir(applications).relativeFilePath(path) == own)
+            if (QDir(applications).relativeFilePath(path) == own ||
+                (built.isValid() && it.fileInfo().lastModified() <= built))
                 continue;
             const QStringList types = EntryTypes(path);
             if (std::any_of(types.begin(), types.end(),

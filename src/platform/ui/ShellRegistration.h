@@ -53,7 +53,7 @@ public:
     QString MimeFilePath() const;
     // Whether an installed application other than this one opens one of `mimeTypes`: the
     // desktop's lists of defaults and associations, and the applications' own entries (through
-    // their folder's cache where it has one).
+    // their folder's cache where it has one, and those newer than the cache themselves).
     bool OthersOpen(const QStringList& mimeTypes) const;
 
     static QString QuoteExec(const QString& programPath);

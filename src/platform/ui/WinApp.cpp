@@ -205,9 +205,12 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path) {
 }
 
 bool CWinApp::HandOffShellOpen(const CommandLine& cmdLine) const {
+    // The running instance has a working folder of its own: a relative name would find
+    // another file there, or none.
     return cmdLine.kind == CommandLine::shellOpen && !cmdLine.path.isEmpty() &&
            !GetShellSocketPath().isEmpty() &&
-           CShellOpenServer::SendOpenRequest(GetShellSocketPath(), cmdLine.path);
+           CShellOpenServer::SendOpenRequest(GetShellSocketPath(),
+                                             QFileInfo(cmdLine.path).absoluteFilePath());
 }
 
 bool CWinApp::EnableShellOpen() {
