@@ -174,8 +174,13 @@ TEST(ShellRequest, TextRoundTripsAndOddOrOverLongTextIsRefused) {
     };
     for (const QByteArray& text : bad)
         EXPECT_TRUE(CShellOpenServer::ParseRequest(text).isEmpty()) << text.left(60).toStdString();
-    // A path that long is not even sent.
-    EXPECT_FALSE(CShellOpenServer::SendOpenRequest(u"/nowhere"_s, longest + u'x'));
+    // A path that long, or one with a line break, is not even sent: the start opens it itself.
+    QTemporaryDir runtime;
+    CShellOpenServer server(runtime.filePath(u"tresslin-:0"_s), geteuid());
+    ASSERT_TRUE(server.Listen());
+    EXPECT_FALSE(CShellOpenServer::SendOpenRequest(server.GetPath(), longest + u'x'));
+    EXPECT_FALSE(CShellOpenServer::SendOpenRequest(server.GetPath(), u"/tmp/a\nb.log"_s));
+    EXPECT_TRUE(CShellOpenServer::SendOpenRequest(server.GetPath(), u"/tmp/a b.log"_s));
 }
 
 TEST(ShellRequest, AConnectionFromAnotherUserIsRefusedUnread) {

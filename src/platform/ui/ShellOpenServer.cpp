@@ -227,7 +227,9 @@ QString CShellOpenServer::ParseRequest(const QByteArray& message) {
 bool CShellOpenServer::SendOpenRequest(const QString& socketPath, const QString& path,
                                        int msTimeout) {
     sockaddr_un addr{};
-    if (!ToAddress(socketPath, addr) || path.toUtf8().size() > maxPathBytes)
+    // A path the request cannot carry whole (one line, no longer than a path may be) is better
+    // opened by the start itself than lost on the way.
+    if (!ToAddress(socketPath, addr) || path.toUtf8().size() > maxPathBytes || path.contains(u'\n'))
         return false;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)

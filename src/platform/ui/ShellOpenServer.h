@@ -41,7 +41,7 @@ public:
     const QString& GetPath() const { return m_strPath; }
 
     // Hands a request for `path` to the instance that answers on `socketPath`; false when none
-    // does or its owner is another user.
+    // does, its owner is another user, or the path is too long or holds a line break.
     static bool SendOpenRequest(const QString& socketPath, const QString& path,
                                 int msTimeout = 2000);
     // The request's text and its reading: the path, or empty when the text is no open request or
