@@ -41,13 +41,13 @@ bool CTresslinApp::InitInstance() {
     LoadStdProfileSettings();
 
     auto pTemplate = std::make_unique<CDocTemplate>(
-        IDR_LOGTYPE, RUNTIME_CLASS(CTresslinDoc), [] { return new CTresslinView; },
+        RUNTIME_CLASS(CTresslinDoc), [] { return new CTresslinView; },
         LoadResourceString(IDR_LOGTYPE), IconResource(IDR_LOGTYPE));
     m_pLogSheetTemplate = pTemplate.get();
     AddDocTemplate(std::move(pTemplate));
     const auto listTemplate = [](CDocTemplate::ViewFactory factory) {
-        return std::make_unique<CDocTemplate>(IDR_LOGTYPE, RUNTIME_CLASS(CTresslinDoc),
-                                              std::move(factory), LoadResourceString(IDR_LOGTYPE),
+        return std::make_unique<CDocTemplate>(RUNTIME_CLASS(CTresslinDoc), std::move(factory),
+                                              LoadResourceString(IDR_LOGTYPE),
                                               IconResource(IDR_LOGTYPE));
     };
     m_pTripLogTemplate = listTemplate([] { return new CListView; });

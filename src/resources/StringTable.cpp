@@ -101,8 +101,3 @@ QString LoadResourceString(unsigned nID) {
     const auto it = table.find(nID);
     return it == table.end() ? QString() : it->second;
 }
-
-QString DocumentStringField(unsigned nID, int index) {
-    const QStringList fields = LoadResourceString(nID).split(u'\n');
-    return index >= 0 && index < fields.size() ? fields[index] : QString();
-}

@@ -34,7 +34,6 @@ public:
         qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
-    QString RuntimeFolder() const { return m_runtime.path(); }
 
 private:
     QTemporaryDir m_dir;

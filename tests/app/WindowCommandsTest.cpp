@@ -155,8 +155,7 @@ TEST_F(WindowCommands, AWindowThatCannotBeMadeChangesNothing) {
     ASSERT_NE(pDoc, nullptr);
     CMDIChildWnd* pSheet = Active();
     app->m_pTripLogTemplate = std::make_unique<CDocTemplate>(
-        IDR_LOGTYPE, RUNTIME_CLASS(CTresslinDoc), [] { return new UnmadeView; }, QString(),
-        QIcon());
+        RUNTIME_CLASS(CTresslinDoc), [] { return new UnmadeView; }, QString(), QIcon());
     Frame().SendCommand(ID_TRIP_LOG);
     EXPECT_EQ(Active(), pSheet);
     EXPECT_TRUE(Visible(pSheet));

@@ -43,7 +43,6 @@ public:
     ~CArchive(); // abandons: writes nothing that Close has not written
 
     bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
     CFile* GetFile() const { return m_pFile; }
 
     // The values of a record go straight to and from the buffer when it has room or holds them;

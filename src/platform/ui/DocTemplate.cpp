@@ -76,9 +76,9 @@ private:
 
 } // namespace
 
-CDocTemplate::CDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass,
-                           ViewFactory viewFactory, QString docString, QIcon icon)
-    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_viewFactory(std::move(viewFactory)),
+CDocTemplate::CDocTemplate(const CRuntimeClass* pDocClass, ViewFactory viewFactory,
+                           QString docString, QIcon icon)
+    : m_pDocClass(pDocClass), m_viewFactory(std::move(viewFactory)),
       m_strDocString(std::move(docString)), m_icon(std::move(icon)) {}
 
 CDocTemplate::~CDocTemplate() {

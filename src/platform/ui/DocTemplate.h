@@ -29,13 +29,12 @@ public:
     using ViewFactory = std::function<CView*()>;
 
     // `docString`: the template's seven line-feed separated document fields.
-    CDocTemplate(unsigned nIDResource, const CRuntimeClass* pDocClass, ViewFactory viewFactory,
-                 QString docString, QIcon icon);
+    CDocTemplate(const CRuntimeClass* pDocClass, ViewFactory viewFactory, QString docString,
+                 QIcon icon);
     ~CDocTemplate();
     CDocTemplate(const CDocTemplate&) = delete;
     CDocTemplate& operator=(const CDocTemplate&) = delete;
 
-    unsigned GetResourceID() const { return m_nIDResource; }
     QString GetDocString(DocStringIndex index) const;
 
     // Opens `path` as a new document, or starts a new one when `path` is empty, and shows it in
@@ -60,7 +59,6 @@ public:
     void CloseAllDocuments();
 
 private:
-    unsigned m_nIDResource;
     const CRuntimeClass* m_pDocClass;
     ViewFactory m_viewFactory;
     QString m_strDocString;

@@ -21,8 +21,6 @@ public:
     // IDOK with a path chosen, IDCANCEL otherwise.
     int DoModal();
     const QString& GetPathName() const { return m_strPathName; }
-    bool IsOpenDialog() const { return m_bOpen; }
-    const QStringList& GetFilters() const { return m_filters; }
 
     // What a dialog offers.
     struct Request {
