@@ -172,6 +172,10 @@ void CSaveFile::Open() {
             ::close(bufferedFd);
         Fail(err);
     }
+    // Big writes: the file system then keeps the log in a few large pieces, and the writes,
+    // the sync and the rename cost much less than after writes of the stream's own 4 KiB.
+    m_streamBuffer = std::make_unique_for_overwrite<char[]>(kStreamBufferSize);
+    std::setvbuf(m_fp, m_streamBuffer.get(), _IOFBF, kStreamBufferSize);
 }
 
 void CSaveFile::Release() noexcept {

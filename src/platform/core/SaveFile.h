@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <memory>
 
 class CFileLayer;
 
@@ -54,6 +55,8 @@ private:
     QByteArray m_tempName; // in the same folder
     int m_dirFd = -1;
     int m_fd = -1; // the temporary file; holds its lock until it is renamed or removed
+    static constexpr std::size_t kStreamBufferSize = 256 * 1024;
+    std::unique_ptr<char[]> m_streamBuffer; // m_fp's, which outlives it
     std::FILE* m_fp = nullptr;
     bool m_bUnnamed = false;
     bool m_bNamed = false; // the temporary name is ours to rename or remove
