@@ -56,7 +56,7 @@ private:
     int m_dirFd = -1;
     int m_fd = -1; // the temporary file; holds its lock until it is renamed or removed
     static constexpr std::size_t kStreamBufferSize = 256 * 1024;
-    std::unique_ptr<char[]> m_streamBuffer; // m_fp's, which outlives it
+    std::unique_ptr<char[]> m_streamBuffer; // m_fp's buffer; it outlives the stream
     std::FILE* m_fp = nullptr;
     bool m_bUnnamed = false;
     bool m_bNamed = false; // the temporary name is ours to rename or remove
