@@ -2,6 +2,7 @@
 
 #include "data/Expense.h"
 #include "data/Maintenance.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "pages/PrintRange.h"
@@ -36,7 +37,7 @@ struct ListLayout {
 };
 
 template <class Record> const CString& DateOf(const CObject* pRecord) {
-    return static_cast<const Record*>(pRecord)->m_strDate;
+    return RecordTraits<Record>::Date(*static_cast<const Record*>(pRecord));
 }
 
 template <class Record> void DrawRow(const CObject* pRecord, CDC& dc, int y) {

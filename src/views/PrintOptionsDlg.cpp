@@ -1,6 +1,5 @@
 #include "views/PrintOptionsDlg.h"
 
-#include "data/DateText.h"
 #include "entry/FieldChecks.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/DataExchange.h"
@@ -36,13 +35,9 @@ void CPrintOptionsDlg::OnOK() {
             return;
         }
         // A bound that is no date text would select nothing without a word.
-        if (!CheckBound(m_strBeginDate, IDC_BEGINDATE) || !CheckBound(m_strEndDate, IDC_ENDDATE))
+        if (!CheckDateField(*this, m_strBeginDate, IDC_BEGINDATE) ||
+            !CheckDateField(*this, m_strEndDate, IDC_ENDDATE))
             return;
     }
     CDialog::OnOK();
-}
-
-bool CPrintOptionsDlg::CheckBound(CString& strDate, int nID) {
-    CheckDateField(*this, strDate, nID);
-    return IsValidDateText(strDate);
 }

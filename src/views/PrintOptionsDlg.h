@@ -19,7 +19,4 @@ protected:
     bool OnInitDialog() override;
     // By date, both bounds must be there and be date texts; the dialog stays open otherwise.
     void OnOK() override;
-
-private:
-    bool CheckBound(CString& strDate, int nID);
 };
