@@ -4,6 +4,7 @@
 #include "LogFromJson.h"
 #include "LogToJson.h"
 #include "MessageCapture.h"
+#include "OpenedLog.h"
 #include "PrintCommand.h"
 #include "data/CsvExport.h"
 #include "data/OdometerCheck.h"
@@ -35,15 +36,11 @@ CsvWriter CsvOfList(const QString& list) {
 } // namespace
 
 int RunJson(const QString& logPath, QByteArray& out, QByteArray& err) {
-    CTresslinDoc doc;
-    DocumentGuard guard{doc};
-    MessageCapture messages;
-    if (!doc.OnOpenDocument(logPath)) {
-        err += messages.Text();
+    OpenedLog log;
+    if (!log.Open(logPath, err))
         return exitRefused;
-    }
-    out += LogToJson(doc);
-    return doc.m_bDamaged ? exitDamaged : exitWhole;
+    out += LogToJson(log.doc);
+    return log.doc.m_bDamaged ? exitDamaged : exitWhole;
 }
 
 int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err) {
@@ -68,27 +65,24 @@ int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err) {
 }
 
 int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteArray& err) {
-    CTresslinDoc doc;
-    DocumentGuard guard{doc};
-    MessageCapture messages;
-    if (!doc.OnOpenDocument(logPath) || !SaveCsvFile(csvPath, csv(doc))) {
-        err += messages.Text();
+    OpenedLog log;
+    if (!log.Open(logPath, err))
+        return exitRefused;
+    if (!SaveCsvFile(csvPath, csv(log.doc))) {
+        err += log.messages.Text();
         return exitRefused;
     }
-    if (!doc.m_bDamaged)
+    if (!log.doc.m_bDamaged)
         return exitWhole;
-    err += messages.Text();
+    err += log.messages.Text();
     return exitDamaged;
 }
 
 int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
-    CTresslinDoc doc;
-    DocumentGuard guard{doc};
-    MessageCapture messages;
-    if (!doc.OnOpenDocument(logPath)) {
-        err += messages.Text();
+    OpenedLog log;
+    if (!log.Open(logPath, err))
         return exitRefused;
-    }
+    const CTresslinDoc& doc = log.doc;
     const QDate today = QDate::currentDate();
     const QStringList findings =
         CheckOdometer(doc, CalendarDate{today.year(), today.month(), today.day()});
@@ -98,7 +92,7 @@ int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
         out += QByteArray(noOdometerProblems) + '\n';
     // What was not read was not checked.
     if (doc.m_bDamaged) {
-        err += messages.Text();
+        err += log.messages.Text();
         return exitDamaged;
     }
     return findings.isEmpty() ? exitWhole : exitFindings;

@@ -1,8 +1,7 @@
 #include "PrintCommand.h"
 
 #include "CliCommands.h"
-#include "DocumentGuard.h"
-#include "MessageCapture.h"
+#include "OpenedLog.h"
 #include "data/DateText.h"
 #include "pages/ListPages.h"
 #include "pages/TaxSummary.h"
@@ -138,15 +137,12 @@ int RunPrint(const QStringList& args, QByteArray& err) {
     case Parse::ok:
         break;
     }
-    CTresslinDoc doc;
-    DocumentGuard guard{doc};
-    MessageCapture messages;
-    if (!doc.OnOpenDocument(job.logPath)) {
-        err += messages.Text();
+    OpenedLog log;
+    if (!log.Open(job.logPath, err))
         return exitRefused;
-    }
+    const CTresslinDoc& doc = log.doc;
     if (doc.m_bDamaged)
-        err += messages.Text();
+        err += log.messages.Text();
 
     const auto gui = GuiForPages();
     QString error;
