@@ -26,8 +26,11 @@ test: build
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTRESSLIN_SANITIZE=ON -DTRESSLIN_BENCH=OFF $(CMAKE_ARGS)"
 
-# Ratios are of the medians of the repetitions: the machine's load moves single runs a lot.
-BENCH_ARGS ?= --benchmark_repetitions=7
+# Each case's time is printed beside its raw baseline's (open against a raw read, save against a
+# raw write, sync and rename; a painted list against a short one) as the ratio of the medians of
+# the repetitions. The repetitions of all cases are interleaved, so a busy spell of the machine
+# falls on both sides of a ratio instead of on one case's run.
+BENCH_ARGS ?= --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON \
 	  -DTRESSLIN_GUI=OFF -DTRESSLIN_TESTS=OFF
