@@ -18,6 +18,9 @@ namespace {
 // One CSV file being written: fields are added to the current row, EndRow closes it.
 class CsvRows {
 public:
+    // The byte-order mark: spreadsheets that guess a file's encoding then read UTF-8.
+    CsvRows() : m_bytes("\xEF\xBB\xBF") {}
+
     void Field(const QByteArray& text) {
         if (!m_bRowStart)
             m_bytes += ',';
@@ -35,7 +38,14 @@ public:
         }
         m_bytes += '"';
     }
-    void Text(const CString& text) { Field(DecodeWindows1252(text).toUtf8()); }
+    // A text a spreadsheet would take for a formula (or trim to one) gets a leading apostrophe,
+    // which makes it show as the text it is.
+    void Text(const CString& text) {
+        QByteArray field = DecodeWindows1252(text).toUtf8();
+        if (!field.isEmpty() && QByteArray("=+-@\t\r").contains(field[0]))
+            field.prepend('\'');
+        Field(field);
+    }
     void Number(std::int32_t n) { Field(QByteArray::number(n)); }
     void Amount(float f) {
         char buf[64];

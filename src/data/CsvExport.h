@@ -5,10 +5,12 @@
 
 class CTresslinDoc;
 
-// A list of a log as a CSV file (RFC 4180): a header row, then one row an entry in list order,
-// CRLF after every row, UTF-8 text from the log's Windows-1252 bytes. A field is quoted when it
-// holds a comma, a quote or a line break. Dates that are calendar dates are written yyyy-mm-dd,
-// any other date text as it stands; amounts with two decimals.
+// A list of a log as a CSV file (RFC 4180): the UTF-8 byte-order mark, a header row, then one
+// row an entry in list order, CRLF after every row, UTF-8 text from the log's Windows-1252
+// bytes. A field is quoted when it holds a comma, a quote or a line break. A text that starts
+// with =, +, -, @, a tab or a carriage return is written after an apostrophe, so a spreadsheet
+// shows it as text. Dates that are calendar dates are written yyyy-mm-dd, any other date text as
+// a text; numbers and amounts (two decimals) as they are.
 QByteArray TripsCsv(const CTresslinDoc& doc);       // Date,Memo,Starting,Ending,Total,Complete
 QByteArray ExpensesCsv(const CTresslinDoc& doc);    // Date,Category,Amount,Notes
 QByteArray MaintenanceCsv(const CTresslinDoc& doc); // Date,Odometer,Description

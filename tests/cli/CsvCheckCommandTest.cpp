@@ -13,11 +13,14 @@ TEST(CsvCommand, WritesEachListOfTheLog) {
         QString list;
         QByteArray csv;
     } cases[] = {
-        {u"trips"_s, "Date,Memo,Starting,Ending,Total,Complete\r\n"
+        {u"trips"_s, "\xEF\xBB\xBF"
+                     "Date,Memo,Starting,Ending,Total,Complete\r\n"
                      "1994-04-18,Client visit,500,650,150,Yes\r\n"
                      "1994-04-19,Supplier,650,730,80,Yes\r\n"},
-        {u"expenses"_s, "Date,Category,Amount,Notes\r\n1994-04-18,Gas & Oil,25.00,Fill-up\r\n"},
-        {u"maintenance"_s, "Date,Odometer,Description\r\n1994-04-20,730,Oil change\r\n"},
+        {u"expenses"_s, "\xEF\xBB\xBF"
+                        "Date,Category,Amount,Notes\r\n1994-04-18,Gas & Oil,25.00,Fill-up\r\n"},
+        {u"maintenance"_s, "\xEF\xBB\xBF"
+                           "Date,Odometer,Description\r\n1994-04-20,730,Oil change\r\n"},
     };
     CliFolder folder;
     const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());

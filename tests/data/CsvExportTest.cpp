@@ -19,7 +19,8 @@ QByteArray TripRow(const CString& date, const CString& memo) {
     doc.m_tripList.AddTail(new CTrip(date, 500, 650, 150, memo));
     const QByteArray csv = TripsCsv(doc);
     doc.DeleteContents();
-    const QByteArray header = "Date,Memo,Starting,Ending,Total,Complete\r\n";
+    const QByteArray header = "\xEF\xBB\xBF"
+                              "Date,Memo,Starting,Ending,Total,Complete\r\n";
     EXPECT_TRUE(csv.startsWith(header)) << csv.constData();
     return csv.mid(header.size());
 }
@@ -35,6 +36,7 @@ TEST(CsvExport, QuotesOnlyWhatNeedsItAndWritesUtf8) {
         {"the \"big\" one", "\"the \"\"big\"\" one\""},
         {"\"", "\"\"\"\""},
         {"two\r\nlines", "\"two\r\nlines\""},
+        {"lone\rreturn", "\"lone\rreturn\""},
         {"lone\nfeed", "\"lone\nfeed\""},
         {"caf\xE9", "caf\xC3\xA9"},
         // 0x80 to 0x9F: the euro, the ellipsis, S caron, Y diaeresis, and an unassigned byte
@@ -44,6 +46,39 @@ TEST(CsvExport, QuotesOnlyWhatNeedsItAndWritesUtf8) {
     for (const auto& c : cases)
         EXPECT_EQ(TripRow("04/18/94", c.memo), "1994-04-18," + c.field + ",500,650,150,Yes\r\n")
             << c.memo.GetString();
+}
+
+TEST(CsvExport, TextsThatLookLikeFormulasGetAnApostropheAndNumbersNever) {
+    const struct {
+        CString memo;
+        QByteArray field;
+    } cases[] = {
+        {"=1+1", "'=1+1"},
+        {"=HYPERLINK(\"http://x\",\"click\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"click\"\")\""},
+        {"+1", "'+1"},
+        {"-5 miles", "'-5 miles"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\ttab", "'\ttab"},
+        {"\rreturn", "\"'\rreturn\""},
+        {"a=b", "a=b"},
+        {" =1", " =1"},
+        {"'quoted", "'quoted"},
+        {"\n=1", "\"\n=1\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TripRow("04/18/94", c.memo), "1994-04-18," + c.field + ",500,650,150,Yes\r\n")
+            << c.memo.GetString();
+
+    // A date kept as text is a text; a negative mileage or amount is a number.
+    EXPECT_EQ(TripRow("-4/18/94", "m"), "'-4/18/94,m,500,650,150,Yes\r\n");
+    CTresslinDoc doc;
+    doc.m_tripList.AddTail(new CTrip("=1", -20, -10, 10, "m"));
+    doc.m_expenseList.AddTail(new CExpense("-Tolls", "@", "+back", -3.5f));
+    doc.m_maintList.AddTail(new CMaintenance("04/18/94", "=A1", -1));
+    EXPECT_TRUE(TripsCsv(doc).endsWith("'=1,m,-20,-10,10,Yes\r\n"));
+    EXPECT_TRUE(ExpensesCsv(doc).endsWith("'@,'-Tolls,-3.50,'+back\r\n"));
+    EXPECT_TRUE(MaintenanceCsv(doc).endsWith("1994-04-18,-1,'=A1\r\n"));
+    doc.DeleteContents();
 }
 
 TEST(CsvExport, CalendarDatesBecomeIsoAndOtherDatesStandAsTheyAre) {
@@ -71,21 +106,22 @@ TEST(CsvExport, EachListWithItsHeaderRow) {
     doc.m_expenseList.AddTail(new CExpense("", "05/01/94", "", -3.999f));
     doc.m_maintList.AddTail(new CMaintenance("05/02/94", "Tires, all four", -1));
 
-    EXPECT_EQ(TripsCsv(doc), "Date,Memo,Starting,Ending,Total,Complete\r\n"
-                             "1994-04-18,Client visit,500,650,150,Yes\r\n"
-                             "1994-04-19,Supplier,650,730,80,Yes\r\n"
-                             "1994-04-20,Open,730,0,0,No\r\n");
-    EXPECT_EQ(ExpensesCsv(doc), "Date,Category,Amount,Notes\r\n"
-                                "1994-04-18,Gas & Oil,25.00,Fill-up\r\n"
-                                "xx/yy/zz,Tolls,12.35,\"Bridge\r\nback\"\r\n"
-                                "1994-05-01,,-4.00,\r\n");
-    EXPECT_EQ(MaintenanceCsv(doc), "Date,Odometer,Description\r\n"
-                                   "1994-04-20,730,Oil change\r\n"
-                                   "1994-05-02,-1,\"Tires, all four\"\r\n");
+    const QByteArray bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(TripsCsv(doc), bom + "Date,Memo,Starting,Ending,Total,Complete\r\n"
+                                   "1994-04-18,Client visit,500,650,150,Yes\r\n"
+                                   "1994-04-19,Supplier,650,730,80,Yes\r\n"
+                                   "1994-04-20,Open,730,0,0,No\r\n");
+    EXPECT_EQ(ExpensesCsv(doc), bom + "Date,Category,Amount,Notes\r\n"
+                                      "1994-04-18,Gas & Oil,25.00,Fill-up\r\n"
+                                      "xx/yy/zz,Tolls,12.35,\"Bridge\r\nback\"\r\n"
+                                      "1994-05-01,,-4.00,\r\n");
+    EXPECT_EQ(MaintenanceCsv(doc), bom + "Date,Odometer,Description\r\n"
+                                         "1994-04-20,730,Oil change\r\n"
+                                         "1994-05-02,-1,\"Tires, all four\"\r\n");
     doc.DeleteContents();
 
     CTresslinDoc empty;
-    EXPECT_EQ(MaintenanceCsv(empty), "Date,Odometer,Description\r\n");
+    EXPECT_EQ(MaintenanceCsv(empty), bom + "Date,Odometer,Description\r\n");
 }
 
 // Fails every write with a full disk.
