@@ -56,4 +56,26 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
     }
 }
 
+// Cut inside the maintenance entry: the pages of what was read are written, and the damage is
+// told and exits 1.
+TEST(PrintCommand, ADamagedLogPrintsWhatWasReadAndExitsOne) {
+    CliFolder folder;
+    const QString log = folder.Put(QStringLiteral("cut.log"), ExampleBytes().left(0xC4));
+    const auto s = [](const char* text) { return QString::fromLatin1(text); };
+    const QStringList jobs[] = {
+        {s("trips")},
+        {s("summary")},
+        {s("tax"), s("--year"), s("1994"), s("--rate"), s("0.3")},
+    };
+    for (const QStringList& job : jobs) {
+        const QString pdf = folder.Path(job[0] + s(".pdf"));
+        const CliRun run = Cli(QStringList{s("print")} + job + QStringList{log, pdf});
+        EXPECT_EQ(run.code, exitDamaged) << job[0].toStdString();
+        EXPECT_TRUE(run.err.contains(
+            "\nThis log is damaged: only the entries before the damage could be read."))
+            << run.err.constData();
+        EXPECT_TRUE(ReadBytes(pdf).startsWith("%PDF-")) << job[0].toStdString();
+    }
+}
+
 } // namespace

@@ -110,6 +110,10 @@ grep -qxF 'Standard mileage figure : 58 business miles x $0.5 a mile = $29.00' "
 LOCPATH=$dir LC_ALL=de_DE.UTF-8 "$cli" print summary "$dir/in.log" "$dir/summary-de.pdf"
 pdftotext -layout "$dir/summary-de.pdf" - | grep -q 'Business Use Pct : *100[.]00 %'
 
+# Pages need no runtime folder, and say nothing about one missing.
+env -u XDG_RUNTIME_DIR "$cli" print summary "$dir/in.log" "$dir/quiet.pdf" 2> "$dir/quiet.txt"
+[ ! -s "$dir/quiet.txt" ]
+
 status=0
 "$cli" print trips "$dir/in.log" "$dir/bad.pdf" --from 4/5/94 --to 12/31/94 2> "$dir/bad.txt" || status=$?
 [ "$status" -eq 2 ]

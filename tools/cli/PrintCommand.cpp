@@ -109,6 +109,17 @@ Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     return Parse::ok;
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// Starting the platform looks for a display server's socket in the runtime folder and warns when
+// there is none; pages need no runtime folder, so that warning would only alarm.
+void DropRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext& context,
+                               const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: "))
+        return;
+    g_previousHandler(type, context, message);
+}
+
 // Pages need a QGuiApplication; without a display, Qt's offscreen platform does.
 std::unique_ptr<QGuiApplication> GuiForPages() {
     if (QCoreApplication::instance())
@@ -118,7 +129,9 @@ std::unique_ptr<QGuiApplication> GuiForPages() {
     static int argc = 1;
     static char name[] = "tresslin-cli";
     static char* argv[] = {name, nullptr};
+    g_previousHandler = qInstallMessageHandler(DropRuntimeFolderWarnings);
     auto gui = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
     // Qt takes on the user's locale; the pages write their numbers with a point, as on screen.
     std::setlocale(LC_NUMERIC, "C");
     return gui;
@@ -164,5 +177,5 @@ int RunPrint(const QStringList& args, QByteArray& err) {
         err += (job.pdfPath + QStringLiteral(": ") + error + u'\n').toUtf8();
         return exitRefused;
     }
-    return exitWhole;
+    return doc.m_bDamaged ? exitDamaged : exitWhole;
 }
