@@ -21,6 +21,9 @@ std::int32_t Wrap(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 
+// The most indexes a log file's object table gives out.
+constexpr int kMaxIndexes = static_cast<int>(CArchive::maxNextIndex) - 1;
+
 template <class T> void DestroyAll(CObList& list) {
     for (POSITION pos = list.GetHeadPosition(); pos;)
         delete static_cast<T*>(list.GetNext(pos));
@@ -71,7 +74,31 @@ bool CTresslinDoc::OnOpenDocument(const QString& path) {
         AfxMessageBox(QStringLiteral("%1\nThis log is damaged: only the entries before the damage "
                                      "could be read. Saving it keeps only what is shown.")
                           .arg(path));
+    if (!FitsInFile())
+        AfxMessageBox(QStringLiteral("%1\nThis log holds %2 entries, more than a log file can: it "
+                                     "can be read and printed but not saved. Start a new log for "
+                                     "the new year.")
+                          .arg(path)
+                          .arg(GetEntryCount()));
     return true;
+}
+
+int CTresslinDoc::GetEntryCount() const {
+    return m_tripList.GetCount() + m_maintList.GetCount() + m_expenseList.GetCount();
+}
+
+int CTresslinDoc::GetFileIndexCount() const {
+    return GetEntryCount() + !m_tripList.IsEmpty() + !m_maintList.IsEmpty() +
+           !m_expenseList.IsEmpty();
+}
+
+bool CTresslinDoc::FitsInFile() const {
+    return GetFileIndexCount() <= kMaxIndexes;
+}
+
+bool CTresslinDoc::HasRoomFor(const CObList& list) const {
+    // The first entry of a list brings its kind's class record with it.
+    return GetFileIndexCount() + 1 + (list.IsEmpty() ? 1 : 0) <= kMaxIndexes;
 }
 
 void CTresslinDoc::Serialize(CArchive& ar) {

@@ -36,6 +36,13 @@ public:
     void RecalcTotals();
     void AddExpenseAmount(float fAmount);
 
+    // The entries of the three lists.
+    int GetEntryCount() const;
+    // Whether the log as it is can be written to a log file.
+    bool FitsInFile() const;
+    // Whether the log can still be written with one more entry in `list`, one of its three.
+    bool HasRoomFor(const CObList& list) const;
+
     // Shows the New Vehicle Information dialog; false when it was cancelled. The desktop
     // installs the dialog; without one a new log cannot be started.
     using VehiclePrompt = std::function<bool(CNewVehicleInfo& info)>;
@@ -64,6 +71,9 @@ public:
     CObList m_expenseList;
 
 private:
+    // The indexes that writing the log gives out: one for each entry and one for the kind of
+    // each list that has any.
+    int GetFileIndexCount() const;
     // Rebuilds m_strBusinessPct from the business mileage and miles to date.
     void BuildBusinessPct();
     // Reads the older layout from `start` into this fresh document, with a new object table.

@@ -25,6 +25,15 @@ void ReportCommandFailed() {
     AfxMessageBox(u"Command failed."_s);
 }
 
+// A log that could not be saved with one more entry in `list` takes none: says so and true.
+bool RefuseWhenFull(const CTresslinDoc& doc, const CObList& list) {
+    if (doc.HasRoomFor(list))
+        return false;
+    AfxMessageBox(u"This log is full: it holds %1 entries, as many as a log file can. Start a new "
+                  "log for the new year."_s.arg(doc.GetEntryCount()));
+    return true;
+}
+
 // Places a new record by date; the list takes it over only once the insertion has succeeded.
 template <class Record>
 void InsertNew(int nKind, CObList& list, const CString& date, const CString& today,
@@ -97,6 +106,9 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
         // Everything that needs memory happens before the log changes.
         CTrip last = doc.m_lastTrip;
         last.Set(dlg.m_strDate, dlg.m_lStarting, dlg.m_lEnding, dlg.m_lTotal, dlg.m_strMemo);
+        // A complete trip goes into the list too.
+        if (last.m_bComplete && RefuseWhenFull(doc, doc.m_tripList))
+            return false;
         if (last.m_bComplete) {
             InsertNew(kindTrip, doc.m_tripList, dlg.m_strDate, today,
                       std::unique_ptr<CTrip>(NewRecord<CTrip>(dlg.m_strDate, dlg.m_lStarting,
@@ -114,6 +126,8 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
 }
 
 bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
+    if (RefuseWhenFull(doc, doc.m_expenseList))
+        return false;
     CExpenseDlg dlg(pParent);
     const CString today = GetTodayDate();
     ExpenseBatch batch(doc);
@@ -125,6 +139,9 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
             return false;
         for (;;) {
             batch.Store(dlg, today);
+            // No dialog is offered for an expense that could not be stored.
+            if (RefuseWhenFull(doc, doc.m_expenseList))
+                return true;
             ResetExpense(dlg);
             nResult = dlg.DoModal();
             if (nResult == IDC_ADD)
@@ -141,6 +158,8 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
 }
 
 bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent) {
+    if (RefuseWhenFull(doc, doc.m_maintList))
+        return false;
     CMaintenanceDlg dlg(pParent);
     const CString today = GetTodayDate();
     if (dlg.DoModal() == IDCANCEL)

@@ -5,7 +5,8 @@ class QWidget;
 
 // The log sheet's three entry commands. Each runs its dialog over `pParent`, changes the log
 // and says whether the sheet must refresh (and mark the log modified). When memory for a new
-// record cannot be had, each shows "Command failed." and leaves the log as it was.
+// record cannot be had, each shows "Command failed." and leaves the log as it was; an entry
+// that would make the log too big for its file is refused before it is stored.
 
 // Log Entry: records a trip, open (ending 0) or complete.
 bool EnterTrip(CTresslinDoc& doc, QWidget* pParent = nullptr);
