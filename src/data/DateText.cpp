@@ -17,6 +17,18 @@ int DaysInMonth(int nYear, int nMonth) {
     return nMonth == 2 && leap ? 29 : days[nMonth - 1];
 }
 
+// (year, month, day) of a date in calendar form, or nothing; the day need not exist.
+std::optional<CalendarDate> ReadCalendarForm(const CString& text) {
+    if (!IsValidDateText(text))
+        return std::nullopt;
+    const int nMonth = TwoDigits(text, 0);
+    const int nDay = TwoDigits(text, 3);
+    const int yy = TwoDigits(text, 6);
+    if (nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > 31 || yy < 0)
+        return std::nullopt;
+    return CalendarDate{yy >= 69 ? 1900 + yy : 2000 + yy, nMonth, nDay};
+}
+
 } // namespace
 
 bool IsValidDateText(const CString& text) {
@@ -24,15 +36,16 @@ bool IsValidDateText(const CString& text) {
 }
 
 std::optional<CalendarDate> ReadCalendarDate(const CString& text) {
-    if (!IsValidDateText(text))
+    const std::optional<CalendarDate> day = ReadCalendarForm(text);
+    if (!day || day->nDay > DaysInMonth(day->nYear, day->nMonth))
         return std::nullopt;
-    const int nMonth = TwoDigits(text, 0);
-    const int nDay = TwoDigits(text, 3);
-    const int yy = TwoDigits(text, 6);
-    if (nMonth < 1 || nMonth > 12 || nDay < 1 || yy < 0)
-        return std::nullopt;
-    const int nYear = yy >= 69 ? 1900 + yy : 2000 + yy;
-    if (nDay > DaysInMonth(nYear, nMonth))
-        return std::nullopt;
-    return CalendarDate{nYear, nMonth, nDay};
+    return day;
+}
+
+std::strong_ordering CompareDates(const CString& date, const CString& other) {
+    const std::optional<CalendarDate> a = ReadCalendarForm(date);
+    const std::optional<CalendarDate> b = ReadCalendarForm(other);
+    if (a && b)
+        return *a <=> *b;
+    return date.Compare(other) <=> 0;
 }

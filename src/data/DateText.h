@@ -8,9 +8,14 @@
 // A date text is "mm/dd/yy": 8 characters with "/" as the 3rd and 6th. Nothing else is tested.
 bool IsValidDateText(const CString& text);
 
-// Dates are ordered as texts, byte by byte: month, then day, then year.
+// The one date order of the program: two dates in calendar form ("mm/dd/yy", six digits,
+// month 01-12, day 01-31) compare as (year, month, day), yy 69-99 being 19yy and 00-68 20yy, so
+// a log kept over a year end stays in order; a day no month has (02/31/94) compares by its
+// numbers. Any other pair compares as texts, byte by byte.
+std::strong_ordering CompareDates(const CString& date, const CString& other);
+
 inline bool DateComesAfter(const CString& date, const CString& other) {
-    return date.Compare(other) > 0;
+    return CompareDates(date, other) > 0;
 }
 
 // A day of the calendar; ordered by year, then month, then day.

@@ -4,9 +4,8 @@
 
 namespace {
 
-// Calendar dates where the date and both bounds are days in mm/dd/yy form; the texts'
-// byte order otherwise. Both bounds inclusive.
-TEST(PrintRange, ComparesDaysWhereItCanAndTextsElsewhere) {
+// The program's date order, both bounds inclusive.
+TEST(PrintRange, TakesDatesInTheDateOrderBothBoundsIncluded) {
     const struct {
         const char* date;
         const char* begin;
@@ -33,14 +32,18 @@ TEST(PrintRange, ComparesDaysWhereItCanAndTextsElsewhere) {
         {"04/18/94", "04/18/94", "04/18/94", true},
         {"04/19/94", "04/18/94", "04/18/94", false},
         {"02/15/94", "03/31/94", "01/01/94", false},
-        // A leap day is a day; a day that does not exist falls back to the texts.
+        // A day no month has is compared by its numbers: through 02/31 is through February.
         {"02/29/96", "01/01/97", "12/31/97", false},
         {"02/29/00", "02/28/00", "03/01/00", true},
-        {"02/29/97", "01/01/98", "12/31/98", true},
+        {"02/29/97", "01/01/98", "12/31/98", false},
+        {"02/15/94", "01/01/94", "02/31/94", true},
+        {"02/15/95", "01/01/94", "02/31/94", false},
+        {"03/01/94", "01/01/94", "02/31/94", false},
         {"13/01/94", "12/01/94", "12/31/94", false},
         // A bound without leading zeros is compared as text: it sorts after every mm/dd/yy.
         {"12/31/94", "4/5/94", "12/31/99", false},
-        {"02/15/93", "01/01/94", "4/5/94", true},
+        {"02/15/93", "01/01/94", "4/5/94", false},
+        {"4/5/94", "4/5/94", "4/5/94", true},
         // Texts that are no dates; empty bounds.
         {"ab/cd/ef", "01/01/94", "12/31/94", false},
         {"01/01/94", "", "", false},
