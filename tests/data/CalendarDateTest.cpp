@@ -62,7 +62,7 @@ TEST(DateOrder, ComparesCalendarFormsAsDaysAndAnythingElseAsText) {
         {"02/31/94", "03/01/94", -1}, {"02/30/94", "02/30/94", 0},
         {"4/18/94", "04/18/94", 1}, // text against calendar: as texts
         {"04/18/94", "4/18/94", -1},  {"13/01/94", "12/31/94", 1}, // month 13 is no calendar form
-        {"01/32/94", "01/04/95", -1},                              // day 32 neither
+        {"01/32/94", "01/04/95", 1},                               // day 32 neither
         {"00/10/95", "12/01/94", -1}, {"ab/cd/ef", "01/01/94", 1},
         {"", "01/01/94", -1},         {"", "", 0},
     };
