@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "resources/SearchDialogs.h"
 
+#include <compare>
 #include <new>
 
 using namespace Qt::StringLiterals;
@@ -54,12 +55,12 @@ void CSearchEditDlg::OnSearch() {
     }
     for (POSITION pos = m_pList->GetHeadPosition(); pos;) {
         const POSITION here = pos;
-        const CString& entryDate = DateOf(*m_pList->GetNext(pos));
-        if (DateComesAfter(date, entryDate))
+        const std::strong_ordering order = CompareDates(date, DateOf(*m_pList->GetNext(pos)));
+        if (order > 0)
             continue;
         // A later entry: the one before it, which the walk would find equal next.
         m_pos = here;
-        if (!(date == entryDate))
+        if (order != 0)
             m_pList->GetPrev(m_pos);
         ShowEntry(m_pos);
         return;

@@ -55,10 +55,10 @@ TEST(DateOrder, ComparesCalendarFormsAsDaysAndAnythingElseAsText) {
         int order; // -1: before, 0: same place, 1: after
     } cases[] = {
         {"04/18/94", "04/19/94", -1}, {"04/18/94", "04/18/94", 0},
-        {"01/03/95", "12/28/94", 1},  // a year end
-        {"12/31/99", "01/01/00", -1}, // a century
-        {"12/31/68", "01/01/69", 1},  // 68 is 2068, 69 is 1969
-        {"02/31/94", "02/28/94", 1},  // a day no month has, by its numbers
+        {"01/03/95", "12/28/94", 1},                                // a year end
+        {"12/20/94", "01/05/95", -1}, {"12/31/99", "01/01/00", -1}, // a century
+        {"12/31/68", "01/01/69", 1},                                // 68 is 2068, 69 is 1969
+        {"02/31/94", "02/28/94", 1}, // a day no month has, by its numbers
         {"02/31/94", "03/01/94", -1}, {"02/30/94", "02/30/94", 0},
         {"4/18/94", "04/18/94", 1}, // text against calendar: as texts
         {"04/18/94", "4/18/94", -1},  {"13/01/94", "12/31/94", 1}, // month 13 is no calendar form

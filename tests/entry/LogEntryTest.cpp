@@ -7,8 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 namespace {
 
@@ -239,21 +243,75 @@ TEST_F(LogEntry, EnterMovesOnAndTheMemoTakesLineBreaks) {
     EXPECT_EQ(doc.m_lastTrip.m_lTotalMileage, 30);
 }
 
-TEST_F(LogEntry, ATripDatedTodayGoesToTheEnd) {
-    today.Set(QDate(1995, 1, 2));
-    AddTrip("12/31/94", 100, 200);
-    const auto enter = [&](const QString& date) {
-        script.Then([date](DialogUser& user) {
+class LogEntryOrder : public LogEntry {
+protected:
+    bool Enter(const QString& date, const QString& start, const QString& end) {
+        script.Then([=](DialogUser& user) {
             user.Fill(IDC_DATE, date);
-            user.Fill(IDC_STARTING, u"200"_s);
-            user.Fill(IDC_ENDING, u"210"_s);
+            user.Fill(IDC_STARTING, start);
+            user.Fill(IDC_ENDING, end);
             user.Click(IDC_ENTRY_OK);
         });
         return EnterTrip(doc);
+    }
+};
+
+TEST_F(LogEntryOrder, ATripDatedTodayGoesToTheEnd) {
+    today.Set(QDate(1995, 1, 2));
+    AddTrip("12/31/94", 100, 200);
+    AddTrip("01/05/95", 200, 210); // written down ahead
+    ASSERT_TRUE(Enter(u"01/02/95"_s, u"210"_s, u"220"_s));
+    ASSERT_TRUE(Enter(u"01/01/95"_s, u"220"_s, u"230"_s));
+    EXPECT_THAT(Dates<CTrip>(doc.m_tripList),
+                ElementsAre("12/31/94", "01/01/95", "01/05/95", "01/02/95"));
+}
+
+// Trips entered in turn (none dated today), the order they are listed in and the totals the
+// saved log then holds.
+TEST_F(LogEntryOrder, TripsAreListedInCalendarOrderAndTheTotalsFollow) {
+    const struct {
+        std::vector<std::tuple<QString, QString, QString>> entered;
+        std::vector<std::string> listed;
+        std::int32_t lBegin;
+        std::int32_t lLast;
+        std::int32_t lToDate;
+        const char* pct;
+    } cases[] = {
+        {{{u"12/20/94"_s, u"500"_s, u"600"_s},
+          {u"12/28/94"_s, u"600"_s, u"700"_s},
+          {u"01/03/95"_s, u"700"_s, u"800"_s}},
+         {"12/20/94", "12/28/94", "01/03/95"},
+         500,
+         800,
+         300,
+         "100.00"},
+        // A December trip written down after January's goes before it.
+        {{{u"12/20/94"_s, u"500"_s, u"600"_s},
+          {u"01/03/95"_s, u"700"_s, u"800"_s},
+          {u"12/28/94"_s, u"600"_s, u"650"_s}},
+         {"12/20/94", "12/28/94", "01/03/95"},
+         500,
+         800,
+         300,
+         "83.33"},
+        {{{u"12/31/99"_s, u"100"_s, u"200"_s}, {u"01/01/00"_s, u"200"_s, u"300"_s}},
+         {"12/31/99", "01/01/00"},
+         100,
+         300,
+         200,
+         "100.00"},
     };
-    ASSERT_TRUE(enter(u"01/02/95"_s));
-    ASSERT_TRUE(enter(u"01/01/95"_s));
-    EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("01/01/95", "12/31/94", "01/02/95"));
+    for (const auto& c : cases) {
+        doc.DeleteContents();
+        for (const auto& [date, start, end] : c.entered)
+            ASSERT_TRUE(Enter(date, start, end)) << date.toStdString();
+        SCOPED_TRACE(std::get<0>(c.entered.back()).toStdString());
+        EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAreArray(c.listed));
+        EXPECT_EQ(doc.m_lBeginMileage, c.lBegin);
+        EXPECT_EQ(doc.m_lLastMileage, c.lLast);
+        EXPECT_EQ(doc.m_lMilesToDate, c.lToDate);
+        EXPECT_EQ(doc.m_strBusinessPct, c.pct);
+    }
 }
 
 TEST_F(LogEntry, NoMemoryForTheTripLeavesTheLogAsItWas) {

@@ -251,6 +251,31 @@ TEST_F(LogSheet, DeleteLastEntryRemovesTheLatestListedTripEachTime) {
     EXPECT_EQ(doc.m_lBeginMileage, 1000);
 }
 
+// January's trip, entered after December's, is the last trip of a log kept over a year end.
+TEST_F(LogSheet, DeleteLastEntryAfterAYearEndRemovesJanuary) {
+    doc.m_lBeginMileage = 500;
+    ListTrip("12/20/94", 500, 600);
+    ListTrip("12/28/94", 600, 700);
+    view->OnInitialUpdate();
+    script.Then([](DialogUser& user) {
+        user.Fill(IDC_DATE, u"01/03/95"_s);
+        user.Fill(IDC_STARTING, u"700"_s);
+        user.Fill(IDC_ENDING, u"800"_s);
+        user.Click(IDC_ENTRY_OK);
+    });
+    QTest::mouseClick(view->GetDlgItem(IDC_SHEET_LOG_ENTRY), Qt::LeftButton);
+    EXPECT_EQ(Shown(IDC_SHEET_LAST_MILEAGE), u"800"_s);
+    EXPECT_EQ(Shown(IDC_SHEET_MILES_TO_DATE), u"300"_s);
+
+    QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
+    ASSERT_EQ(doc.m_tripList.GetCount(), 2);
+    EXPECT_EQ(static_cast<const CTrip*>(doc.m_tripList.GetTail())->m_strDate, "12/28/94");
+    ExpectLastEntry(u"12/28/94"_s, u"600"_s, u"700"_s, u"100"_s, u"listed"_s);
+    EXPECT_EQ(Shown(IDC_SHEET_BUSINESS_MILEAGE), u"200"_s);
+    EXPECT_EQ(Shown(IDC_SHEET_LAST_MILEAGE), u"700"_s);
+    EXPECT_EQ(Shown(IDC_SHEET_MILES_TO_DATE), u"200"_s);
+}
+
 TEST_F(LogSheet, DeletingTheOnlyListedTripLeavesAnEmptyOpenTrip) {
     doc.m_lBeginMileage = 900;
     ListTrip("04/01/94", 1000, 1100);

@@ -134,6 +134,26 @@ TEST_F(ExpenseSearch, UpdateStoresTheExpenseDateInDateOrder) {
     EXPECT_EQ(doc.m_strExpenseTotal, "63.75");
 }
 
+TEST_F(ExpenseSearch, SearchAndUpdateGoInCalendarOrderOverAYearEnd) {
+    doc.DeleteContents();
+    AddExpense("12/20/94", 10.0f, "Tolls", "a");
+    AddExpense("12/28/94", 20.0f, "Tolls", "b");
+    AddExpense("01/03/95", 30.0f, "Tolls", "c");
+    Run([&](DialogUser& user) {
+        Search(user, u"01/03/95"_s);
+        EXPECT_EQ(user.Text(IDC_NOTES), u"c"_s);
+        Search(user, u"12/31/94"_s);
+        EXPECT_EQ(user.Text(IDC_NOTES), u"b"_s);
+        user.Fill(IDC_EXPDATE, u"01/05/95"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 2);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Dates<CExpense>(doc.m_expenseList),
+                ElementsAre("12/20/94", "01/03/95", "01/05/95"));
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
 TEST_F(ExpenseSearch, UpdateRefusesABadDateAndAnEmptyCategory) {
     doc.m_expenseList.AddTail(new CExpense("", "03/01/94", "none", 5.0f));
     Run([&](DialogUser& user) {

@@ -115,4 +115,24 @@ TEST_F(MaintSearch, UpdateStoresTheEntryDateInDateOrder) {
     EXPECT_EQ(At<CMaintenance>(doc.m_maintList, 1).m_strDescription, "tires");
 }
 
+TEST_F(MaintSearch, SearchAndUpdateGoInCalendarOrderOverAYearEnd) {
+    doc.DeleteContents();
+    AddMaintenance("12/20/94", 5000, "a");
+    AddMaintenance("12/28/94", 5500, "b");
+    AddMaintenance("01/03/95", 6000, "c");
+    Run([&](DialogUser& user) {
+        Search(user, u"01/03/95"_s);
+        EXPECT_EQ(user.Text(IDC_DESCRIPTION), u"c"_s);
+        Search(user, u"12/24/94"_s);
+        EXPECT_EQ(user.Text(IDC_DESCRIPTION), u"a"_s);
+        user.Fill(IDC_MAINTDATE, u"01/10/95"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 2);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Dates<CMaintenance>(doc.m_maintList),
+                ElementsAre("12/28/94", "01/03/95", "01/10/95"));
+    EXPECT_THAT(messages.Texts(), IsEmpty());
+}
+
 } // namespace

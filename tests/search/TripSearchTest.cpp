@@ -9,6 +9,7 @@
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 namespace {
@@ -66,6 +67,8 @@ TEST_F(TripSearch, SearchShowsTheFirstNotEarlierTripOrTheOneBefore) {
         {"01/05/94", "a"}, {"01/12/94", "b"}, {"02/01/94", "c"}};
     const std::vector<std::pair<const char*, const char*>> twins = {
         {"01/12/94", "a"}, {"01/12/94", "b"}, {"02/01/94", "c"}};
+    const std::vector<std::pair<const char*, const char*>> yearEnd = {
+        {"12/20/94", "a"}, {"12/28/94", "b"}, {"01/03/95", "c"}};
     const SearchCase cases[] = {
         {{{"01/10/94", "only"}}, u"12/31/99"_s, u"only"_s, u"01/10/94"_s, 0},
         {{{"01/10/94", "only"}}, u"01/01/90"_s, u"only"_s, u"01/10/94"_s, 0},
@@ -74,8 +77,13 @@ TEST_F(TripSearch, SearchShowsTheFirstNotEarlierTripOrTheOneBefore) {
         {three, u"01/05/94"_s, u"a"_s, u"01/05/94"_s, 0},
         {three, u"01/01/94"_s, u""_s, u""_s, -1},
         {three, u"03/01/94"_s, u"c"_s, u"02/01/94"_s, 2},
-        // Text order, month first: 12/31/93 comes after every trip of 1994.
-        {{{"01/05/94", "a"}, {"02/01/94", "c"}}, u"12/31/93"_s, u"c"_s, u"02/01/94"_s, 1},
+        // Calendar order: 12/31/93 comes before every trip of 1994, and January after December.
+        {{{"01/05/94", "a"}, {"02/01/94", "c"}}, u"12/31/93"_s, u""_s, u""_s, -1},
+        {yearEnd, u"01/03/95"_s, u"c"_s, u"01/03/95"_s, 2},
+        {yearEnd, u"12/31/94"_s, u"b"_s, u"12/28/94"_s, 1},
+        {yearEnd, u"01/10/95"_s, u"c"_s, u"01/03/95"_s, 2},
+        {yearEnd, u"11/30/94"_s, u""_s, u""_s, -1},
+        {{{"12/31/99", "a"}, {"01/01/00", "b"}}, u"01/01/00"_s, u"b"_s, u"01/01/00"_s, 1},
         {{{"01/05/94", "a"}, {"02/01/94", "c"}}, u"ab/cd/ef"_s, u"c"_s, u"02/01/94"_s, 1},
         {twins, u"01/12/94"_s, u"a"_s, u"01/12/94"_s, 0},
         {twins, u"01/20/94"_s, u"b"_s, u"01/12/94"_s, 1},
@@ -230,68 +238,97 @@ TEST_F(TripSearch, DeleteShowsTheNextTheFirstOrNothing) {
     EXPECT_TRUE(doc.m_tripList.IsEmpty());
 }
 
-TEST_F(TripSearch, UpdateWithANewDateMovesTheTripInDateOrderAndKeepsItCurrent) {
-    AddTrip("01/05/94", 100, 200, "a");
-    AddTrip("01/12/94", 200, 300, "b");
-    AddTrip("02/01/94", 300, 400, "c");
-    AddTrip("12/31/93", 400, 500, "d"); // after every 1994 date, as text
-    Run([&](DialogUser& user) {
-        Search(user, u"01/05/94"_s);
-        user.Fill(IDC_SEARCHDATE, u"01/20/94"_s);
-        user.Click(IDC_UPDATE);
-        EXPECT_EQ(Current(user), 1);
-        user.Click(IDC_NEXT);
-        EXPECT_EQ(user.Text(IDC_MEMO), u"c"_s);
-
-        user.Fill(IDC_SEARCHDATE, u"01/01/94"_s); // before every trip
-        user.Click(IDC_UPDATE);
-        EXPECT_EQ(Current(user), 0);
-        EXPECT_EQ(user.Text(IDC_MEMO), u"c"_s);
-
-        user.Fill(IDC_SEARCHDATE, u"01/03/94"_s); // still before the next: stays
-        user.Click(IDC_UPDATE);
-        EXPECT_EQ(Current(user), 0);
-
-        Search(user, u"01/12/94"_s); // the same date as the one after it: stays
-        user.Fill(IDC_SEARCHDATE, u"01/20/94"_s);
-        user.Click(IDC_UPDATE);
-        EXPECT_EQ(Current(user), 1);
-
-        // Today's date goes to the end, as a trip entered today does.
-        Search(user, u"01/03/94"_s);
-        user.Fill(IDC_SEARCHDATE, u"04/18/94"_s);
-        user.Click(IDC_UPDATE);
-        EXPECT_EQ(Current(user), 3);
-        user.Click(IDC_PREVIOUS);
-        EXPECT_EQ(user.Text(IDC_MEMO), u"d"_s);
-        user.Click(IDOK);
-    });
-    EXPECT_THAT(Dates<CTrip>(doc.m_tripList),
-                ElementsAre("01/20/94", "01/20/94", "12/31/93", "04/18/94"));
+// Each case: the listed trips (date, memo), the trip updated (its index), the date it gets, and
+// then the memos in list order and the current trip's index.
+struct UpdateCase {
+    std::vector<std::pair<const char*, const char*>> trips;
+    int nUpdated;
+    QString date;
     std::vector<std::string> memos;
-    for (int i = 0; i < 4; ++i)
-        memos.push_back(At<CTrip>(doc.m_tripList, i).m_strMemo.str());
-    EXPECT_THAT(memos, ElementsAre("b", "a", "d", "c"));
-    EXPECT_THAT(messages.Texts(), IsEmpty());
+    int nCurrent;
+};
+
+TEST_F(TripSearch, UpdateWithANewDateMovesTheTripInDateOrderAndKeepsItCurrent) {
+    const std::vector<std::pair<const char*, const char*>> four = {
+        {"01/05/94", "a"}, {"01/12/94", "b"}, {"02/01/94", "c"}, {"05/01/94", "d"}};
+    const std::vector<std::pair<const char*, const char*>> yearEnd = {
+        {"12/20/94", "a"}, {"12/28/94", "b"}, {"01/10/95", "c"}};
+    const UpdateCase cases[] = {
+        {four, 0, u"01/20/94"_s, {"b", "a", "c", "d"}, 1},
+        {four, 2, u"01/01/94"_s, {"c", "a", "b", "d"}, 0},
+        {four, 0, u"01/03/94"_s, {"a", "b", "c", "d"}, 0}, // still before the next: stays
+        {four, 0, u"01/12/94"_s, {"a", "b", "c", "d"}, 0}, // the next one's date: stays
+        // Today's date goes to the end, as a trip entered today does.
+        {four, 0, u"04/18/94"_s, {"b", "c", "d", "a"}, 3},
+        {four, 0, u"04/17/94"_s, {"b", "c", "a", "d"}, 2},
+        {yearEnd, 2, u"01/20/95"_s, {"a", "b", "c"}, 2},
+        {yearEnd, 1, u"01/05/95"_s, {"a", "b", "c"}, 1},
+        {yearEnd, 0, u"01/15/95"_s, {"b", "c", "a"}, 2},
+        {yearEnd, 2, u"12/25/94"_s, {"a", "c", "b"}, 1},
+    };
+    for (const UpdateCase& c : cases) {
+        SCOPED_TRACE(c.date.toStdString() + " for " + c.trips[c.nUpdated].first);
+        doc.DeleteContents();
+        for (const auto& [date, memo] : c.trips)
+            AddTrip(date, 100, 200, memo);
+        Run([&](DialogUser& user) {
+            // The fields start empty: show the first trip, then step to the one updated.
+            user.Click(IDC_NEXT);
+            user.Click(IDC_PREVIOUS);
+            for (int i = 0; i < c.nUpdated; ++i)
+                user.Click(IDC_NEXT);
+            user.Fill(IDC_SEARCHDATE, c.date);
+            user.Click(IDC_UPDATE);
+            EXPECT_EQ(Current(user), c.nCurrent);
+            EXPECT_EQ(user.Text(IDC_SEARCHDATE), c.date);
+            user.Click(IDOK);
+        });
+        std::vector<std::string> memos;
+        for (int i = 0; i < doc.m_tripList.GetCount(); ++i)
+            memos.push_back(At<CTrip>(doc.m_tripList, i).m_strMemo.str());
+        EXPECT_THAT(memos, ElementsAreArray(c.memos));
+        EXPECT_EQ(At<CTrip>(doc.m_tripList, c.nCurrent).m_strDate.str(), c.date.toStdString());
+        EXPECT_THAT(messages.Texts(), IsEmpty());
+    }
 }
 
-// A log kept over two years is in calendar order, which the text order breaks at the turn of
-// the year: an Update there leaves the trip where it stands.
+// A log kept in calendar order, trips entered on the day they were driven: correcting a January
+// date keeps the trip after December, and the totals come out right.
+TEST_F(TripSearch, UpdateAcrossTheYearEndKeepsTheTotalsRight) {
+    AddTrip("12/20/94", 500, 600, "a");
+    AddTrip("12/28/94", 600, 700, "b");
+    AddTrip("01/10/95", 700, 800, "c");
+    Run([&](DialogUser& user) {
+        Search(user, u"01/10/95"_s);
+        user.Fill(IDC_SEARCHDATE, u"01/20/95"_s);
+        user.Click(IDC_UPDATE);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("12/20/94", "12/28/94", "01/20/95"));
+    EXPECT_EQ(doc.m_lBeginMileage, 500);
+    EXPECT_EQ(doc.m_lLastMileage, 800);
+    EXPECT_EQ(doc.m_lMilesToDate, 300);
+    EXPECT_EQ(doc.m_lBusinessMileage, 300);
+    EXPECT_EQ(doc.m_strBusinessPct, "100.00");
+}
+
+// A log read from a file keeps its stored order, which may not be the calendar's (one kept in
+// text order, say): an Update there leaves the trip where it stands.
 TEST_F(TripSearch, UpdateKeepsThePlaceWhereTheListWasOutOfOrder) {
-    AddTrip("11/02/94", 100, 200, "a");
-    AddTrip("12/20/94", 200, 300, "b");
-    AddTrip("01/05/95", 300, 400, "c");
+    AddTrip("01/05/95", 300, 400, "a");
+    AddTrip("11/02/94", 100, 200, "b");
+    AddTrip("12/20/94", 200, 300, "c");
     Run([&](DialogUser& user) {
         user.Click(IDC_NEXT);
         user.Fill(IDC_MEMO, u"memo only"_s);
         user.Click(IDC_UPDATE);
         EXPECT_EQ(Current(user), 1);
-        user.Fill(IDC_SEARCHDATE, u"12/21/94"_s);
+        user.Fill(IDC_SEARCHDATE, u"11/03/94"_s);
         user.Click(IDC_UPDATE);
         EXPECT_EQ(Current(user), 1);
         user.Click(IDOK);
     });
-    EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("11/02/94", "12/21/94", "01/05/95"));
+    EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("01/05/95", "11/03/94", "12/20/94"));
     EXPECT_EQ(At<CTrip>(doc.m_tripList, 1).m_strMemo, "memo only");
 }
 
