@@ -266,8 +266,7 @@ TEST_F(LogEntryOrder, ATripDatedTodayGoesToTheEnd) {
                 ElementsAre("12/31/94", "01/01/95", "01/05/95", "01/02/95"));
 }
 
-// Trips entered in turn (none dated today), the order they are listed in and the totals the
-// saved log then holds.
+// Trips entered in turn (none dated today), the order they are listed in and the log's totals.
 TEST_F(LogEntryOrder, TripsAreListedInCalendarOrderAndTheTotalsFollow) {
     const struct {
         std::vector<std::tuple<QString, QString, QString>> entered;
