@@ -18,8 +18,7 @@ const DialogTemplate& PrintOptionsTemplate() {
         {
             {IDOK, defPushButton, "OK", 129, 6, 50, 14},
             {IDCANCEL, pushButton, "Cancel", 129, 23, 50, 14},
-            {IDC_PRINT_WHOLE, radioButton, "Print the whole log", 16, 12, 83, 11,
-             CS_GROUP | CS_NOTABSTOP},
+            {IDC_PRINT_WHOLE, radioButton, "Print the whole log", 16, 12, 83, 11, CS_GROUP},
             {IDC_PRINT_BYDATE, radioButton, "Print the log by date", 16, 34, 83, 11, CS_NOTABSTOP},
             {IDC_BEGINDATE, edit, "", 27, 58, 44, 12, CS_GROUP},
             {IDC_ENDDATE, edit, "", 114, 58, 44, 12, CS_GROUP},

@@ -176,8 +176,9 @@ TEST_F(DialogTest, TabOrderIsTableOrderAndSelectsWhatItEnters) {
                 EXPECT_TRUE(user.AllSelected(ID_NOTES)) << "a several-line field too";
             }
         }
-        // Labels and disabled fields are passed over; a radio group is one stop.
-        EXPECT_THAT(order, ElementsAre(ID_COUNT, ID_AMOUNT, ID_LIST, ID_NOTES, ID_RADIO_A, IDOK,
+        // Labels and disabled fields are passed over; a radio group is one stop, on its marked
+        // button.
+        EXPECT_THAT(order, ElementsAre(ID_COUNT, ID_AMOUNT, ID_LIST, ID_NOTES, ID_RADIO_B, IDOK,
                                        IDCANCEL, ID_OTHER, ID_NAME));
         EXPECT_TRUE(user.AllSelected(ID_NAME));
         user.Tab();
@@ -269,7 +270,7 @@ TEST_F(DialogTest, EnterAndEscape) {
         user.Type(u"b"_s);
         EXPECT_EQ(user.Text(ID_NOTES), u"a\nb"_s) << "a several-line field takes Enter";
         user.Tab();
-        EXPECT_EQ(user.FocusID(), ID_RADIO_A) << "Tab leaves a several-line field";
+        EXPECT_EQ(user.FocusID(), ID_RADIO_B) << "Tab leaves a several-line field";
         user.Click(ID_OTHER);
         user.Enter();
         EXPECT_EQ(nOther, 2) << "a click and Enter on a button both press it";

@@ -36,9 +36,9 @@ TEST(PrintOptions, OpensEmptyWithNeitherMarkedAndByDateGoesOnToTheBeginning) {
         EXPECT_FALSE(Marked(user, IDC_PRINT_BYDATE));
         EXPECT_EQ(user.Text(IDC_BEGINDATE), QString());
         EXPECT_EQ(user.Text(IDC_ENDDATE), QString());
-        // Tab passes over the two buttons of the group.
+        // The group is one stop after Cancel, on its first button while neither is marked.
         user.Click(IDC_BEGINDATE);
-        const int order[] = {IDC_ENDDATE, IDOK, IDCANCEL, IDC_BEGINDATE};
+        const int order[] = {IDC_ENDDATE, IDOK, IDCANCEL, IDC_PRINT_WHOLE, IDC_BEGINDATE};
         for (int nID : order) {
             user.Tab();
             EXPECT_EQ(user.FocusID(), nID);
@@ -53,6 +53,43 @@ TEST(PrintOptions, OpensEmptyWithNeitherMarkedAndByDateGoesOnToTheBeginning) {
     });
     CPrintOptionsDlg dlg;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+// The arrow keys mark the other button as a click does, and the stop moves with the mark.
+TEST(PrintOptions, TheArrowKeysChooseAndTheStopFollowsTheChoice) {
+    MessageRecorder messages;
+    ModalScript script;
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Click(IDC_ENDDATE);
+        user.Tab();
+        user.Tab();
+        user.Tab();
+        ASSERT_EQ(user.FocusID(), IDC_PRINT_WHOLE);
+        user.Key(Qt::Key_Down);
+        EXPECT_TRUE(Marked(user, IDC_PRINT_BYDATE));
+        EXPECT_EQ(user.FocusID(), IDC_BEGINDATE);
+        user.Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(user.FocusID(), IDC_PRINT_BYDATE);
+        user.Key(Qt::Key_Up);
+        EXPECT_TRUE(Marked(user, IDC_PRINT_WHOLE));
+        EXPECT_FALSE(Marked(user, IDC_PRINT_BYDATE));
+        EXPECT_EQ(user.FocusID(), IDC_PRINT_WHOLE);
+        user.Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(user.FocusID(), IDCANCEL);
+        user.Tab();
+        EXPECT_EQ(user.FocusID(), IDC_PRINT_WHOLE);
+        user.Key(Qt::Key_Up);
+        EXPECT_TRUE(Marked(user, IDC_PRINT_BYDATE));
+        EXPECT_EQ(user.FocusID(), IDC_BEGINDATE);
+        user.Fill(IDC_BEGINDATE, u"01/01/94"_s);
+        user.Fill(IDC_ENDDATE, u"03/31/94"_s);
+        user.Enter();
+    });
+    CPrintOptionsDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_nPrintRange, 1);
     EXPECT_TRUE(messages.Texts().empty());
 }
 

@@ -1,11 +1,12 @@
 #include "platform/ui/DialogLayout.h"
 
 #include "platform/core/Windows1252.h"
+#include "platform/ui/FieldLabel.h"
 #include "platform/ui/MessageBeep.h"
 #include "platform/ui/MultiLineEdit.h"
+#include "platform/ui/RadioGroup.h"
 #include "platform/ui/Windows1252Validator.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -75,7 +77,7 @@ QPushButton* MakeButton(QWidget& host, const ControlTemplate& ctl, bool bDefault
     return pButton;
 }
 
-QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& pGroup) {
+QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, CRadioGroup*& pGroup) {
     if (ctl.kind != ControlKind::radioButton)
         pGroup = nullptr;
     switch (ctl.kind) {
@@ -112,11 +114,9 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
     }
     case ControlKind::radioButton: {
         auto* pRadio = new QRadioButton(ResourceText(ctl.text), &host);
-        if (!pGroup || (ctl.style & CS_GROUP)) {
-            pGroup = new QButtonGroup(&host);
-            pGroup->setExclusive(true);
-        }
-        pGroup->addButton(pRadio);
+        if (!pGroup || (ctl.style & CS_GROUP))
+            pGroup = new CRadioGroup(&host);
+        pGroup->AddButton(pRadio, !(ctl.style & CS_NOTABSTOP));
         return pRadio;
     }
     case ControlKind::icon:
@@ -125,6 +125,22 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, QButtonGroup*& p
         return new QListWidget(&host);
     }
     return nullptr;
+}
+
+// A screen reader reads each field by the label beside it: its name, and the label's relation
+// to it. `controls` are the template's controls, in table order.
+void NameFields(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlTemplate* pLabel = FieldLabel(tmpl, tmpl.controls[i]);
+        if (!pLabel)
+            continue;
+        auto* pLabelWidget =
+            qobject_cast<QLabel*>(controls[std::size_t(pLabel - tmpl.controls.data())]);
+        if (!pLabelWidget)
+            continue;
+        pLabelWidget->setBuddy(controls[i]);
+        controls[i]->setAccessibleName(FieldName(pLabelWidget->text()));
+    }
 }
 
 } // namespace
@@ -162,7 +178,8 @@ void LayOutDialog(QWidget& host, const DialogTemplate& tmpl) {
     if (tmpl.style & DS_MODALFRAME)
         host.setWindowTitle(ResourceText(tmpl.caption));
 
-    QButtonGroup* pGroup = nullptr;
+    CRadioGroup* pGroup = nullptr;
+    std::vector<QWidget*> controls;
     for (const ControlTemplate& ctl : tmpl.controls) {
         QWidget* pControl = MakeControl(host, ctl, pGroup);
         pControl->setFont(font);
@@ -180,7 +197,9 @@ void LayOutDialog(QWidget& host, const DialogTemplate& tmpl) {
         }
         pControl->setGeometry(place);
         pControl->show();
+        controls.push_back(pControl);
     }
+    NameFields(tmpl, controls);
 }
 
 QWidget* FindDlgItem(const QWidget& host, int nID) {

@@ -158,6 +158,8 @@ void CMDIFrameWnd::BuildMenu(QMenu* pMenu, const std::vector<MenuItem>& items) {
                 QAction* pAction = CommandAction(item.nID);
                 pAction->setText(item.text);
                 pAction->setToolTip(ButtonTip(item.text));
+                // The toolbar button's name, which a screen reader reads.
+                pAction->setIconText(ButtonTip(item.text));
                 pMenu->addAction(pAction);
                 if (item.nID == ID_WINDOW_CASCADE)
                     connect(pMenu, &QMenu::aboutToShow, this,

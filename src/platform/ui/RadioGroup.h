@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QButtonGroup>
+
+class QRadioButton;
+
+// Radio buttons that work as one control, as a dialog's group of choices does: when its first
+// button is a tab stop, the group is one tab stop, on the marked button (the first while none
+// is marked); the arrow keys mark the next or the previous button, as a click on it would.
+class CRadioGroup : public QButtonGroup {
+    Q_OBJECT
+public:
+    explicit CRadioGroup(QObject* pParent);
+
+    // `bTabStop` of the first button says whether the group is a tab stop.
+    void AddButton(QRadioButton* pButton, bool bTabStop);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void MoveTabStop();
+
+    bool m_bTabStop = false;
+};

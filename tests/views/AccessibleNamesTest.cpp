@@ -1,0 +1,128 @@
+#include "platform/ui/DialogLayout.h"
+#include "resources/EntryDialogs.h"
+#include "resources/LogSheetTemplate.h"
+#include "resources/PrintOptionsTemplate.h"
+#include "resources/SearchDialogs.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool IsField(const QAccessibleInterface& item) {
+    return item.role() == QAccessible::EditableText || item.role() == QAccessible::ComboBox;
+}
+
+// Each field of a template laid out as a dialog or form, as a screen reader walks it: its name
+// and the text of the label the field says it is labelled by.
+struct ReadField {
+    QString name;
+    QString label;
+    bool operator==(const ReadField&) const = default;
+};
+
+std::vector<ReadField> WalkFields(const DialogTemplate& tmpl) {
+    QWidget host;
+    LayOutDialog(host, tmpl);
+    QAccessibleInterface* pHost = QAccessible::queryAccessibleInterface(&host);
+    std::vector<ReadField> fields;
+    for (int i = 0; pHost && i < pHost->childCount(); ++i) {
+        QAccessibleInterface* pItem = pHost->child(i);
+        if (!pItem || !IsField(*pItem))
+            continue;
+        ReadField field{pItem->text(QAccessible::Name), {}};
+        const auto labels = pItem->relations(QAccessible::Label);
+        for (const auto& [pLabel, relation] : labels)
+            field.label += pLabel->text(QAccessible::Name);
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+std::ostream& operator<<(std::ostream& out, const ReadField& field) {
+    return out << '"' << field.name.toStdString() << "\" by \"" << field.label.toStdString() << '"';
+}
+
+TEST(AccessibleNames, EveryFieldIsNamedAndLabelledByTheTextBesideIt) {
+    const QString search = u"Enter the date for this search: (mm/dd/yy)"_s;
+    struct Case {
+        const char* name;
+        const DialogTemplate& tmpl;
+        std::vector<ReadField> fields; // in tab order
+    };
+    const Case cases[] = {
+        {"log sheet",
+         LogSheetTemplate(),
+         {{u"Year"_s, u"Year:"_s},
+          {u"Make"_s, u"Make:"_s},
+          {u"Model"_s, u"Model:"_s},
+          {u"Beginning Mileage"_s, u"Beginning Mileage:"_s},
+          {u"Miles to Date"_s, u"Miles to Date:"_s},
+          {u"Last Mileage Entry"_s, u"Last Mileage Entry:"_s},
+          {u"Business Mileage"_s, u"Business Mileage:"_s},
+          {u"Business Use"_s, u"Business Use:"_s},
+          {u"Date"_s, u"Date:"_s},
+          {u"Starting Mileage"_s, u"Starting Mileage:"_s},
+          {u"Ending Mileage"_s, u"Ending Mileage:"_s},
+          {u"Total Mileage"_s, u"Total Mileage:"_s},
+          {u"Memo"_s, u"Memo:"_s},
+          {u"Expenses To Date"_s, u"Expenses To Date:"_s}}},
+        {"new vehicle",
+         NewVehicleTemplate(),
+         {{u"Year"_s, u"Year:"_s},
+          {u"Make"_s, u"Make:"_s},
+          {u"Model"_s, u"Model:"_s},
+          {u"Beginning Mileage"_s, u"Beginning Mileage:"_s}}},
+        {"log entry",
+         LogEntryTemplate(),
+         {{u"Starting Mileage"_s, u"Starting Mileage:"_s},
+          {u"Ending Mileage"_s, u"Ending Mileage:"_s},
+          {u"Memo"_s, u"Memo:"_s},
+          {u"Date"_s, u"Date:"_s},
+          {u"Total Mileage"_s, u"Total Mileage:"_s}}},
+        {"expenses",
+         ExpensesTemplate(),
+         {{u"Amount"_s, u"Amount:   $"_s},
+          {u"Category"_s, u"Category:"_s},
+          {u"Notes"_s, u"Notes:"_s},
+          {u"Date"_s, u"Date:"_s}}},
+        {"maintenance",
+         MaintenanceTemplate(),
+         {{u"Mileage"_s, u"Mileage:"_s},
+          {u"Description"_s, u"Description:"_s},
+          {u"Date"_s, u"Date:"_s}}},
+        {"trip search",
+         TripSearchTemplate(),
+         {{u"Enter the date for this search"_s, search},
+          {u"Starting Mileage"_s, u"Starting Mileage:"_s},
+          {u"Ending Mileage"_s, u"Ending Mileage:"_s},
+          {u"Memo"_s, u"Memo:"_s},
+          {u"Total Mileage"_s, u"Total Mileage:"_s}}},
+        {"expense search",
+         ExpenseSearchTemplate(),
+         {{u"Enter the date for this search"_s, search},
+          {u"Amount"_s, u"Amount:   $"_s},
+          {u"Category"_s, u"Category:"_s},
+          {u"Notes"_s, u"Notes:"_s},
+          {u"Date"_s, u"Date:"_s}}},
+        {"maintenance search",
+         MaintSearchTemplate(),
+         {{u"Enter the date for this search"_s, search},
+          {u"Mileage"_s, u"Mileage:"_s},
+          {u"Description"_s, u"Description:"_s},
+          {u"Date"_s, u"Date:"_s}}},
+        {"print options",
+         PrintOptionsTemplate(),
+         {{u"Beginning Date"_s, u"Beginning Date"_s}, {u"Ending Date"_s, u"Ending Date"_s}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WalkFields(c.tmpl), c.fields);
+    }
+}
+
+} // namespace
