@@ -148,7 +148,7 @@ TEST(PainterDC, ScreenPixelsFollowTheScrollOrigin) {
 TEST(PainterDC, ScreenLinesFitTheRowPitch) {
     EXPECT_LE(QFontMetrics(CPainterDC::ScreenFont()).height(), 18);
     EXPECT_TRUE(QFontInfo(CPainterDC::ScreenFont()).fixedPitch());
-    EXPECT_TRUE(QFontInfo(CPainterDC::PaperFont(300)).fixedPitch());
+    EXPECT_TRUE(QFontInfo(CPainterDC::PaperFont()).fixedPitch());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "pages/ListPages.h"
+#include "platform/paint/PdfPages.h"
 #include "platform/ui/PrintDialog.h"
 #include "resources/PrintOptionsTemplate.h"
 #include "support/MessageRecorder.h"
@@ -10,11 +11,15 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +44,30 @@ std::vector<std::string> RowDates(const CRecordingDC& page) {
             dates.push_back(call.text.str());
     }
     return dates;
+}
+
+// The words of a PDF with their boxes in points, as pdftotext reads them, by text and place.
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+std::vector<Word> Words(const QString& path) {
+    QProcess text;
+    text.start(u"pdftotext"_s, {u"-bbox"_s, path, u"-"_s});
+    EXPECT_TRUE(text.waitForFinished(30000));
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    static const QRegularExpression word(
+        uR"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">)re"
+        uR"re(([^<]*)</word>)re"_s);
+    std::vector<Word> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(html))
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    // Whatever order a file draws them in; a text repeats only on other rows.
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return std::tie(a.text, a.yMin, a.xMin) < std::tie(b.text, b.yMin, b.xMin);
+    });
+    return words;
 }
 
 // A Trip Log window of a log with trips in January and February 1994, printed by its print
@@ -196,6 +225,43 @@ TEST_F(TripLogPrint, PrintsIntoAPdfFile) {
     CPrintDialog::SetNextAnswer(CPrintDialog::Answer{dir.filePath(u"no/such/folder.pdf"_s), 0, 0});
     view.OnFilePrint();
     EXPECT_EQ(messages.Texts(), std::vector<QString>{u"Could not start print job."_s});
+}
+
+// The program's printer works at the screen's resolution and tresslin-cli's PDF writer at
+// 1200 dpi: the pages are the same, word for word and place for place.
+TEST_F(TripLogPrint, ThePrintoutIsTresslinCliPrintout) {
+    doc.m_tripList.AddTail(
+        new CTrip("02/20/94", 1234567, 1234890, 323, "Depot, northern yard, and back again"));
+    ASSERT_EQ(QPrinter().resolution(), 96);
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(u"printed.pdf"_s);
+    Options(IDC_PRINT_WHOLE);
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{printed, 0, 0});
+    view.OnFilePrint();
+
+    const QString written = dir.filePath(u"written.pdf"_s);
+    QString error;
+    ASSERT_TRUE(WritePdfPages(
+        written,
+        [&](int nPageHeight) { return CountListPages(ListKind::trips, doc, {}, nPageHeight); },
+        [&](CDC& dc, int nPage, int nPageHeight) {
+            PrintListPage(dc, ListKind::trips, doc, {}, nPage, nPageHeight);
+        },
+        error))
+        << error.toStdString();
+
+    const std::vector<Word> fromPrinter = Words(printed);
+    const std::vector<Word> fromWriter = Words(written);
+    ASSERT_EQ(fromPrinter.size(), fromWriter.size());
+    ASSERT_GT(fromWriter.size(), 30u);
+    for (std::size_t i = 0; i < fromWriter.size(); ++i) {
+        const Word& a = fromPrinter[i];
+        const Word& b = fromWriter[i];
+        EXPECT_EQ(a.text, b.text);
+        for (const auto& [p, q] : {std::pair{a.xMin, b.xMin}, std::pair{a.yMin, b.yMin},
+                                   std::pair{a.xMax, b.xMax}, std::pair{a.yMax, b.yMax}})
+            EXPECT_NEAR(p, q, 0.5) << b.text.toStdString() << " at " << b.xMin << ", " << b.yMin;
+    }
 }
 
 } // namespace

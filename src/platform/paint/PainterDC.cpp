@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int unitsPerInch = 100; // MM_LOENGLISH
+// A page is drawn at this resolution and scaled to its device's: fonts come in whole pixels, and
+// at 96 dpi a 10-point font would round to 9.75 points and its words drift along the line.
+constexpr int paperDpi = 7200;
 
 QFont FixedPitch(const char* family) {
     QFont font(QString::fromLatin1(family));
@@ -39,11 +42,11 @@ QFont CPainterDC::ScreenFont() {
     return font;
 }
 
-QFont CPainterDC::PaperFont(int nDpi) {
+QFont CPainterDC::PaperFont() {
     QFont font = FixedPitch("DejaVu Sans Mono");
     // Unhinted outlines scale exactly, so the page looks the same at any resolution.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(10.0 * nDpi / 72.0))));
+    font.setPixelSize(10 * paperDpi / 72);
     return font;
 }
 
@@ -56,12 +59,17 @@ CPainterDC::CPainterDC(QPainter& painter, const QRect& paintRect)
 }
 
 CPainterDC::CPainterDC(QPainter& painter)
-    : m_painter(painter), m_deviceClip(0, 0, painter.device()->width(), painter.device()->height()),
-      m_bPage(true), m_nDpiX(painter.device()->logicalDpiX()),
-      m_nDpiY(painter.device()->logicalDpiY()), m_inkColor(Qt::black) {
+    : m_painter(painter), m_bPage(true), m_nDpiX(paperDpi), m_nDpiY(paperDpi),
+      m_inkColor(Qt::black) {
+    const QPaintDevice& device = *painter.device();
+    const double sx = static_cast<double>(device.logicalDpiX()) / paperDpi;
+    const double sy = static_cast<double>(device.logicalDpiY()) / paperDpi;
+    m_deviceClip = QRect(0, 0, static_cast<int>(std::lround(device.width() / sx)),
+                         static_cast<int>(std::lround(device.height() / sy)));
+    m_painter.scale(sx, sy);
     m_painter.setPen(QPen(m_inkColor));
-    m_painter.setFont(PaperFont(m_nDpiY));
-    m_dAscent = QFontMetricsF(m_painter.font(), m_painter.device()).ascent();
+    m_painter.setFont(PaperFont());
+    m_dAscent = QFontMetricsF(m_painter.font()).ascent();
 }
 
 double CPainterDC::ToDeviceX(int x) const {

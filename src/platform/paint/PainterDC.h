@@ -21,7 +21,8 @@ public:
     CPainterDC(QPainter& painter, const QRect& paintRect);
     // A page: `painter` is open on a printer or PDF writer whose painting origin is the top left
     // of the printable area (Qt's default, not full-page mode); the whole printable area is
-    // drawn. The paper font, sized for the device's resolution, in black.
+    // drawn. The paper font in black. Its device points are 1/7200 inch at any resolution: the
+    // painter is scaled to the device, so a page is the same on every printer.
     explicit CPainterDC(QPainter& painter);
 
     bool IsPrinting() const override { return m_bPage; }
@@ -36,8 +37,8 @@ public:
 
     // About 12 pixels, fixed pitch: a line fits the 18-pixel row pitch.
     static QFont ScreenFont();
-    // 10 points, fixed pitch, its size given in device pixels at `nDpi`.
-    static QFont PaperFont(int nDpi);
+    // 10 points, fixed pitch, its size in the page's device points.
+    static QFont PaperFont();
 
 private:
     double ToDeviceX(int x) const;
