@@ -10,17 +10,25 @@ public:
             return false;
         ++m_owner.m_nJobs;
         m_owner.m_bEnded = false;
+        m_nFirstPage = m_owner.m_pages.size();
         return NewPage();
     }
     CDC& GetDC() override { return m_owner.m_pages.back(); }
     bool NewPage() override {
+        if (m_owner.m_pages.size() - m_nFirstPage + 1 ==
+            static_cast<std::size_t>(m_owner.m_nFailAtPage))
+            return false;
         m_owner.m_pages.emplace_back(true);
         return true;
     }
-    void EndDoc() override { m_owner.m_bEnded = true; }
+    bool EndDoc() override {
+        m_owner.m_bEnded = true;
+        return !m_owner.m_bFailToEnd;
+    }
 
 private:
     RecordingPrinter& m_owner;
+    std::size_t m_nFirstPage = 0;
 };
 
 RecordingPrinter::RecordingPrinter(int nPageHeight) : m_nPageHeight(nPageHeight) {

@@ -14,8 +14,10 @@ public:
     RecordingPrinter(const RecordingPrinter&) = delete;
     RecordingPrinter& operator=(const RecordingPrinter&) = delete;
 
-    // Jobs from now on cannot be started.
+    // Jobs from now on cannot be started, cannot go on to page `nPage`, or fail as they end.
     void FailToStart() { m_bFailToStart = true; }
+    void FailAtPage(int nPage) { m_nFailAtPage = nPage; }
+    void FailToEnd() { m_bFailToEnd = true; }
 
     int Jobs() const { return m_nJobs; }
     bool Ended() const { return m_bEnded; }
@@ -26,6 +28,8 @@ private:
 
     int m_nPageHeight;
     bool m_bFailToStart = false;
+    int m_nFailAtPage = 0;
+    bool m_bFailToEnd = false;
     int m_nJobs = 0;
     bool m_bEnded = false;
     std::deque<CRecordingDC> m_pages;

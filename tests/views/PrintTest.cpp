@@ -129,14 +129,30 @@ TEST_F(TripLogPrint, CancellingEitherDialogPrintsNothingAndSaysNothing) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(TripLogPrint, AJobThatCannotStartIsReportedAndPrintsNothing) {
-    RecordingPrinter printer;
-    printer.FailToStart();
-    Options(IDC_PRINT_WHOLE);
-    PrintDialog();
-    view.OnFilePrint();
-    EXPECT_TRUE(printer.Pages().empty());
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{u"Could not start print job."_s});
+// Room for two rows a page below the headings: the log's five trips take three pages.
+constexpr int twoRowPage = 38 + 2 * 18;
+
+TEST_F(TripLogPrint, AJobThatCannotStartOrEndIsReported) {
+    const struct {
+        const char* name;
+        void (*fail)(RecordingPrinter& printer);
+        std::size_t nPages;
+    } cases[] = {
+        {"refused at its start", [](RecordingPrinter& p) { p.FailToStart(); }, 0},
+        {"refused at its second page", [](RecordingPrinter& p) { p.FailAtPage(2); }, 1},
+        {"lost at its end", [](RecordingPrinter& p) { p.FailToEnd(); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder told;
+        RecordingPrinter printer(twoRowPage);
+        c.fail(printer);
+        Options(IDC_PRINT_WHOLE);
+        PrintDialog();
+        view.OnFilePrint();
+        EXPECT_EQ(printer.Pages().size(), c.nPages);
+        EXPECT_EQ(told.Texts(), std::vector<QString>{u"Could not start print job."_s});
+    }
 }
 
 TEST_F(TripLogPrint, TheChosenEntriesReachThePage) {
@@ -178,8 +194,7 @@ TEST_F(TripLogPrint, TheChosenEntriesReachThePage) {
 }
 
 TEST_F(TripLogPrint, TheDialogOffersEveryPageAndPrintsTheRangeChosen) {
-    // Room for two rows a page below the headings.
-    const int nPageHeight = 38 + 2 * 18;
+    const int nPageHeight = twoRowPage;
     const int nPages = CountListPages(ListKind::trips, doc, {}, nPageHeight);
     ASSERT_EQ(nPages, 3);
 

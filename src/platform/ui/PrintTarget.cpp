@@ -36,9 +36,10 @@ public:
     }
     CDC& GetDC() override { return *m_dc; }
     bool NewPage() override { return m_printer.newPage(); }
-    void EndDoc() override {
+    bool EndDoc() override {
         m_dc.reset();
-        m_painter.end();
+        const bool bEnded = m_painter.end();
+        return bEnded && m_printer.printerState() != QPrinter::Error;
     }
 
 private:

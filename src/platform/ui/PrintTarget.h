@@ -20,7 +20,8 @@ public:
     virtual CDC& GetDC() = 0;
     // Ends the page printed and starts the next; false when the device refused.
     virtual bool NewPage() = 0;
-    virtual void EndDoc() = 0;
+    // Ends the job and hands it to the print system; false when the job failed.
+    virtual bool EndDoc() = 0;
 
     // The target for a job on `printer`. The default draws on the printer itself.
     static std::unique_ptr<CPrintTarget> Create(QPrinter& printer);

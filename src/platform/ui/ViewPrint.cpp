@@ -66,14 +66,19 @@ void CView::OnFilePrint() {
     info.m_nPageHeight = pTarget->GetPageHeight();
     OnBeginPrinting(&pTarget->GetDC(), &info);
     const unsigned nFirst = info.GetFromPage();
+    bool bPrinted = true;
     for (unsigned nPage = nFirst; nPage <= info.GetToPage(); ++nPage) {
-        if (nPage != nFirst && !pTarget->NewPage())
+        if (nPage != nFirst && !pTarget->NewPage()) {
+            bPrinted = false;
             break;
+        }
         info.m_nCurPage = nPage;
         CDC& dc = pTarget->GetDC();
         OnPrepareDC(&dc, &info);
         OnPrint(&dc, &info);
     }
     OnEndPrinting(&pTarget->GetDC(), &info);
-    pTarget->EndDoc();
+    // A job the print system took and then lost is as lost as one it never took.
+    if (!pTarget->EndDoc() || !bPrinted)
+        AfxMessageBox(failedToStartPrint);
 }
