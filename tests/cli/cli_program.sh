@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the real tresslin-cli: build a log from JSON as json prints it, print it back, compare;
-# then the usage error and a name that is not UTF-8.
+# then the usage error, a name that is not UTF-8 and a file-size limit.
 set -eu
 cli=$1
 dir=$2
@@ -45,4 +45,9 @@ status=0
 [ "$status" -eq 2 ]
 grep -q 'not valid UTF-8' "$dir/name.txt"
 [ "$(ls "$dir" | grep -c '^caf')" -eq 0 ]
-echo "tresslin-cli: build, json, usage and names behave"
+# Under a file-size limit the save fails as on a full disk; the program is not killed.
+# Its message goes to a pipe, which the limit does not bound.
+limited=$( (ulimit -f 0 && "$cli" build "$dir/in.json" "$dir/limited.log" 2>&1 || echo "exit $?") )
+[ "$limited" = "$(printf 'Destination disk drive is full.\nexit 2')" ]
+[ ! -e "$dir/limited.log" ]
+echo "tresslin-cli: build, json, usage, names and a file-size limit behave"

@@ -1,6 +1,7 @@
 #include "OpenSaveFixture.h"
 
-#include <csignal>
+#include "platform/core/ProcessStart.h"
+
 #include <sys/resource.h>
 
 namespace {
@@ -173,12 +174,12 @@ TEST_F(OpenSaveTest, WithoutPermissionTheMessageSaysSo) {
     ::chmod(QFile::encodeName(Path(QStringLiteral("ro"))).constData(), 0755);
 }
 
-TEST_F(OpenSaveTest, AFullDiskLeavesTheOldFileWhole) {
+TEST_F(OpenSaveTest, AFileSizeLimitFailsTheSaveAsAFullDisk) {
     const QString path = Path(QStringLiteral("van.log"));
     WriteAll(path, kOldBytes);
     const QString result = InChild(
         [this, path] {
-            std::signal(SIGXFSZ, SIG_IGN);
+            AfxStartProcess();
             const rlimit limit{100, 100}; // the example log is 262 bytes
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return QStringLiteral("<no limit>");

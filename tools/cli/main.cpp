@@ -1,8 +1,10 @@
 #include "CliCommands.h"
+#include "platform/core/ProcessStart.h"
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    AfxStartProcess();
     QList<QByteArray> args;
     for (int i = 1; i < argc; ++i)
         args.append(QByteArray(argv[i]));

@@ -1,5 +1,6 @@
 #include "platform/ui/WinMain.h"
 
+#include "platform/core/ProcessStart.h"
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ bool HasDisplay() {
 }
 
 int AfxWinMain(int argc, char** argv, const std::function<std::unique_ptr<CWinApp>()>& createApp) {
+    AfxStartProcess();
     if (!HasDisplay()) {
         // Checked before Qt starts, which would end the program with a longer story.
         std::fprintf(

@@ -1,0 +1,7 @@
+#include "platform/core/ProcessStart.h"
+
+#include <csignal>
+
+void AfxStartProcess() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
