@@ -1,8 +1,10 @@
 #include "OpenSaveFixture.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/SaveFile.h"
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <sys/sysmacros.h>
@@ -145,6 +147,22 @@ TEST_F(OpenSaveTest, SavingKeepsOwnerAndGroupWhereItMay) {
         EXPECT_EQ(st.st_gid, c.group);
         EXPECT_NE(st.st_gid, nogroup);
         EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(ReadAll(path), ExampleBytes());
+    }
+}
+
+TEST_F(OpenSaveTest, SavingKeepsTheSetIdBits) {
+    // Handing the new file to the log's owner clears these bits; they are given back after.
+    const QString path = Path(QStringLiteral("tool.log"));
+    for (const mode_t mode : {06754u, 02640u, 04700u}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        WriteAll(path, kOldBytes);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(Name(path).constData(), 65534, 4321), 0);
+        }
+        ASSERT_EQ(::chmod(Name(path).constData(), mode), 0);
+        ASSERT_TRUE(SaveExample(path));
+        EXPECT_EQ(Lstat(path).st_mode & 07777, mode);
         EXPECT_EQ(ReadAll(path), ExampleBytes());
     }
 }
@@ -298,55 +316,132 @@ private:
     int m_notifyFd;
 };
 
-TEST_F(OpenSaveTest, ASaveKilledMidWriteLeavesNothingThatStays) {
+// Kills a save of `path` in the middle of its first write.
+void KillASaveMidWrite(const QString& path, bool named) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        CDocument::SetFileLayer(std::make_shared<CStallingLayer>(named, fds[1]));
+        CTresslinDoc doc;
+        FillExample(doc);
+        doc.OnSaveDocument(path);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char signal = 0;
+    EXPECT_EQ(::read(fds[0], &signal, 1), 1); // the child is in the middle of its write
+    ::close(fds[0]);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST_F(OpenSaveTest, SavesKilledMidWriteLeaveNothingThatStays) {
     const QString path = Path(QStringLiteral("van.log"));
     for (const bool named : {true, false}) {
         SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
         if (!named && !UnnamedFilesWork(m_dir.path()))
             GTEST_SKIP() << "this file system has no unnamed files; the named case ran";
         WriteAll(path, kOldBytes);
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            CDocument::SetFileLayer(std::make_shared<CStallingLayer>(named, fds[1]));
-            SaveExample(path);
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        char signal = 0;
-        EXPECT_EQ(::read(fds[0], &signal, 1), 1); // the child is in the middle of its write
-        ::close(fds[0]);
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status));
+        for (int kill = 0; kill < 3; ++kill)
+            KillASaveMidWrite(path, named);
         EXPECT_EQ(ReadAll(path), kOldBytes);
+        // Named files outlive their processes, each under a name of its own.
+        const QStringList left = Entries(m_dir.path());
+        EXPECT_EQ(left.size(), named ? 4 : 1) << left.join(u' ').toStdString();
 
-        const QStringList after =
-            QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        // A named file outlives its process; the next save of the log removes it.
-        EXPECT_EQ(after.size(), named ? 2 : 1) << after.join(u' ').toStdString();
+        // A file written to a moment ago may be a save just starting: it stays.
         CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
+        EXPECT_TRUE(SaveExample(path));
+        EXPECT_EQ(Entries(m_dir.path()), left);
+        // Once nothing has written to them for long, the next save of the log removes them.
+        for (const QString& name : left) {
+            const timespec anHourAgo[2] = {{std::time(nullptr) - 3600, 0},
+                                           {std::time(nullptr) - 3600, 0}};
+            if (name != QStringLiteral("van.log")) {
+                ASSERT_EQ(::utimensat(AT_FDCWD, Name(Path(name)).constData(), anHourAgo, 0), 0);
+            }
+        }
         EXPECT_TRUE(SaveExample(path));
         EXPECT_EQ(ReadAll(path), ExampleBytes());
         ExpectOnly(m_dir.path(), {QStringLiteral("van.log")});
     }
 }
 
-TEST_F(OpenSaveTest, ALiveSaveOfTheSameLogIsNotTakenOver) {
-    // Only a named temporary file can meet another save's.
+TEST_F(OpenSaveTest, TwoSavesOfOneLogAtOnceEachPutAWholeLogInPlace) {
+    const QString path = Path(QStringLiteral("van.log"));
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+        WriteAll(path, kOldBytes);
+        CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
+        const std::unique_ptr<CSaveFile> first = CDocument::GetFileLayer().CreateForSave(path);
+        EXPECT_TRUE(SaveExample(path));
+        EXPECT_EQ(ReadAll(path), ExampleBytes());
+        first->Write(kOldBytes.constData(), 3);
+        first->Commit();
+        EXPECT_EQ(ReadAll(path), kOldBytes.left(3));
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+        ExpectOnly(m_dir.path(), {QStringLiteral("van.log")});
+    }
+}
+
+TEST_F(OpenSaveTest, AFileThatTookTheTemporaryNameIsNotPutInPlace) {
+    // Only where files cannot be locked can a save lose its name to another; here the file
+    // under the name is swapped by hand.
     const QString path = Path(QStringLiteral("van.log"));
     WriteAll(path, kOldBytes);
     CDocument::SetFileLayer(std::make_shared<CTestLayer>(true));
-    const std::unique_ptr<CSaveFile> first = CDocument::GetFileLayer().CreateForSave(path);
-    EXPECT_FALSE(SaveExample(path));
-    EXPECT_EQ(Messages(), QStringList{CannotWrite(path)});
-    first->Write(kOldBytes.constData(), 3);
-    first->Commit();
-    EXPECT_EQ(ReadAll(path), kOldBytes.left(3));
-    ExpectOnly(m_dir.path(), {QStringLiteral("van.log")});
+    const std::unique_ptr<CSaveFile> save = CDocument::GetFileLayer().CreateForSave(path);
+    QStringList names = Entries(m_dir.path());
+    names.removeOne(QStringLiteral("van.log"));
+    ASSERT_EQ(names.size(), 1);
+    const QString temporary = Path(names.front());
+    ASSERT_TRUE(QFile::remove(temporary));
+    WriteAll(temporary, "another save's file");
+    save->Write(ExampleBytes().constData(), static_cast<std::size_t>(ExampleBytes().size()));
+    try {
+        save->Commit();
+        ADD_FAILURE() << "the commit put another file in place";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+    }
+    EXPECT_EQ(ReadAll(path), kOldBytes);
+    EXPECT_EQ(ReadAll(temporary), QByteArray("another save's file"));
+}
+
+TEST_F(OpenSaveTest, ANameAnotherUserMadeFirstDoesNotBlockTheSave) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to make names as a user other than the saver";
+    // A shared sticky folder, where nobody may remove a file another user made in it.
+    const QString shared = Path(QStringLiteral("shared"));
+    QDir(m_dir.path()).mkdir(QStringLiteral("shared"));
+    ASSERT_EQ(::chmod(Name(shared).constData(), 01777), 0);
+    const QString path = shared + QStringLiteral("/van.log");
+    WriteAll(path, kOldBytes);
+    ASSERT_EQ(::chown(Name(path).constData(), 65534, 65534), 0);
+    // The one temporary name a save of this log once used, and names like it.
+    const QStringList planted{QStringLiteral(".tresslin-697b15173bb31856"),
+                              QStringLiteral(".tresslin-697b15173bb31856-0000000000000000"),
+                              QStringLiteral(".van.log.tmp")};
+    for (const QString& name : planted)
+        WriteAll(shared + u'/' + name, "another user's file");
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+        CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
+        EXPECT_EQ(InChild([this, path] { return SaveReport(path); }), QStringLiteral("1 0 "));
+        EXPECT_EQ(ReadAll(path), ExampleBytes());
+        QStringList expected = planted + QStringList{QStringLiteral("van.log")};
+        expected.sort();
+        ExpectOnly(shared, expected);
+        WriteAll(path, kOldBytes);
+    }
 }
 
 TEST_F(OpenSaveTest, ANameAsLongAsANameMayBeIsSaved) {

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileLayer.h"
 #include "platform/core/SaveFileAttributes.h"
+#include "platform/core/SaveTempNames.h"
 
 #include <QFile>
 
@@ -54,45 +55,12 @@ QByteArray FinalTarget(QByteArray path, const QString& shownPath) {
     }
 }
 
-// One temporary name per log, so that the next save of a log finds what a killed one left:
-// hidden, plainly ours, and 26 bytes whatever the length of the log's own name.
-QByteArray TempName(const QByteArray& name) {
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return ".tresslin-" +
-           QByteArray::number(static_cast<qulonglong>(hash), 16).rightJustified(16, '0');
-}
-
 QByteArray ProcPath(int fd) {
     return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Removes the file a killed save left under `name`; false when a live save holds it or it is
-// something else than such a file.
-bool RemoveLeftover(int dirFd, const char* name) {
-    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::openat(dirFd, name, O_RDWR | flags);
-    if (fd < 0 && errno == EACCES)
-        fd = ::openat(dirFd, name, O_RDONLY | flags);
-    if (fd < 0)
-        return errno == ENOENT;
-    struct stat st {};
-    struct stat now {};
-    // Where files cannot be locked at all, a leftover counts as dead; the check before the
-    // rename keeps a live save whose file was taken from renaming another's.
-    const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                         (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) &&
-                         ::fstatat(dirFd, name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-                         SameFile(st, now) && ::unlinkat(dirFd, name, 0) == 0;
-    ::close(fd);
-    return removed;
 }
 
 } // namespace
@@ -136,7 +104,8 @@ void CSaveFile::Open() {
             Fail(EACCES);
     }
 
-    m_tempName = TempName(m_name);
+    m_tempPrefix = TempPrefix(m_name);
+    RemoveLeftovers(m_dirFd, m_tempPrefix);
     // The file is private until it has the old file's owner and mode; a new one gets what any
     // new file in the folder gets.
     const mode_t mode = replacing ? 0600 : 0666;
@@ -160,7 +129,8 @@ void CSaveFile::Open() {
         });
         m_bNamed = true;
     }
-    // Tells a later save that this file is in use; some file systems have no locks.
+    // Tells a later save that this file is in use, before an unnamed one has its name; some
+    // file systems have no locks.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
     if (replacing)
         KeepFileAttributes(m_fd, old, target);
@@ -191,16 +161,14 @@ void CSaveFile::Release() noexcept {
 }
 
 template <typename Make> void CSaveFile::Claim(Make make) {
-    int result = make();
-    if (result != 0 && errno == EEXIST) {
-        if (!RemoveLeftover(m_dirFd, m_tempName.constData()))
-            Refuse(EBUSY); // another save of this log is under way
-        result = make();
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        m_tempName = RandomTempName(m_tempPrefix);
+        if (make() == 0)
+            return;
+        if (errno != EEXIST)
+            Fail(errno);
     }
-    if (result != 0 && errno == EEXIST)
-        Refuse(EBUSY);
-    if (result != 0)
-        Fail(errno);
+    Refuse(EEXIST);
 }
 
 bool CSaveFile::HoldsTempName() const {
@@ -262,8 +230,8 @@ void CSaveFile::Commit() {
         m_bUnnamed = false;
         m_bNamed = true;
     }
-    // Only where files cannot be locked may another save have taken the name meanwhile; its
-    // file is not ours to put in place.
+    // Where files cannot be locked, another save may have taken a leftover for dead and the
+    // name may since hold another file, which is not ours to put in place.
     if (!HoldsTempName()) {
         m_bNamed = false;
         Refuse(EBUSY);

@@ -14,11 +14,13 @@ class CFileLayer;
 // file's place only by Commit (flush, sync, rename, sync the folder). A symbolic link is followed
 // to the file it leads to, which is the one replaced, so the link stays a link.
 //
-// Where the file system allows, the temporary file has no name until just before the rename,
-// so a save killed at any moment leaves nothing behind. Elsewhere it has one fixed name per log,
-// locked while a save uses it, and the next save of that log removes what a killed one left, so
-// leftovers cannot pile up. Destroyed without a commit, it removes the temporary file and the
-// target stays as it was.
+// The temporary file's name is random, made with O_EXCL and made again on a clash, so that
+// nobody can take it first. Where the file system allows, the file has no name until just
+// before the rename, so only a save killed in that instant leaves it behind; elsewhere it has
+// its name from the start. Either way it is locked while it has a name, and a save removes the
+// unlocked, long unwritten files under its log's prefix that killed saves left, so leftovers
+// do not pile up. Destroyed without a commit, it removes the temporary file and the target
+// stays as it was.
 class CSaveFile : public CFile {
 public:
     // Throws CFileException when the target may not be replaced or no temporary file can be made.
@@ -42,8 +44,8 @@ public:
 private:
     void Open();
     void Release() noexcept;
-    // Gives the temporary name a file through `make` (0 or -1 and errno, as a system call);
-    // when a killed save left a file under the name, it is removed and `make` runs again.
+    // Gives a fresh random temporary name a file through `make` (0 or -1 and errno, as a
+    // system call), with another name when the name is taken.
     template <typename Make> void Claim(Make make);
     bool HoldsTempName() const;
     [[noreturn]] void Fail(int err) const;
@@ -51,8 +53,10 @@ private:
 
     CFileLayer& m_layer;
     QString m_strPath;
-    QByteArray m_name;     // the replaced file's name in its folder
-    QByteArray m_tempName; // in the same folder
+    QByteArray m_name;       // the replaced file's name in its folder
+    QByteArray m_tempPrefix; // of this log's temporary names
+    QByteArray m_tempName;   // in the same folder
+    static constexpr int kNameAttempts = 16;
     int m_dirFd = -1;
     int m_fd = -1; // the temporary file; holds its lock until it is renamed or removed
     static constexpr std::size_t kStreamBufferSize = 256 * 1024;
