@@ -1,21 +1,29 @@
 #include "platform/ui/ShellOpenServer.h"
 #include "support/ScopedEnv.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
 
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -50,6 +58,66 @@ void ExpectServes(CShellOpenServer& server, const QString& socketPath) {
     ASSERT_TRUE(opened.wait(2000));
     EXPECT_EQ(opened.at(0).at(0).toString(), u"/home/me/car.log"_s);
 }
+
+// A connection to `path` that sends nothing, or -1. The server takes connections only when its
+// events are processed: while its queue is full, this processes them and tries again.
+int ConnectIdle(const QString& path) {
+    const sockaddr_un addr = Address(path);
+    int fd = -1;
+    (void)QTest::qWaitFor(
+        [&] {
+            fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0)
+                return true;
+            close(fd);
+            fd = -1;
+            return false;
+        },
+        5000);
+    return fd;
+}
+
+// Whether the server has closed the connection of `fd`.
+bool ClosedByServer(int fd) {
+    char ch = 0;
+    return read(fd, &ch, 1) == 0;
+}
+
+int CountClosedByServer(const std::vector<int>& fds) {
+    int n = 0;
+    for (const int fd : fds)
+        n += ClosedByServer(fd);
+    return n;
+}
+
+// The highest descriptor open in this process.
+int HighestDescriptor() {
+    int highest = -1;
+    DIR* dir = opendir("/proc/self/fd");
+    while (const dirent* entry = readdir(dir)) {
+        if (const int fd = std::atoi(entry->d_name); fd != dirfd(dir))
+            highest = std::max(highest, fd);
+    }
+    closedir(dir);
+    return highest;
+}
+
+// Lowers the number of descriptors this process may open for its lifetime.
+class ScopedDescriptorLimit {
+public:
+    explicit ScopedDescriptorLimit(rlim_t limit) {
+        getrlimit(RLIMIT_NOFILE, &m_old);
+        rlimit lower = m_old;
+        lower.rlim_cur = std::min(limit, m_old.rlim_cur);
+        setrlimit(RLIMIT_NOFILE, &lower);
+    }
+    ~ScopedDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_old); }
+    ScopedDescriptorLimit(const ScopedDescriptorLimit&) = delete;
+    ScopedDescriptorLimit& operator=(const ScopedDescriptorLimit&) = delete;
+
+private:
+    rlimit m_old{};
+};
 
 TEST(ShellSocket, LivesInTheRuntimeFolderNamedAfterTheProgramAndTheDisplay) {
     QTemporaryDir runtime;
@@ -155,6 +223,95 @@ TEST(ShellSocket, ALiveSocketIsNeverTakenOverAndAStaleOneIsReplaced) {
     EXPECT_FALSE(fourth.Listen());
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
     EXPECT_EQ(plain.readAll(), QByteArray("mine"));
+}
+
+TEST(ShellRequest, IdleConnectionsTakeNoMoreThanTheirShareAndARequestIsStillServed) {
+    QTemporaryDir runtime;
+    CShellOpenServer server(runtime.filePath(u"tresslin-:0"_s), geteuid());
+    server.SetRequestTimeout(std::chrono::hours(1)); // only their number closes them here
+    ASSERT_TRUE(server.Listen());
+    // Descriptors for the idle connections' own ends and a few more, not for the server's
+    // ends of them all: a server that kept every one would run out.
+    constexpr int nIdle = 300;
+    const ScopedDescriptorLimit limit(
+        static_cast<rlim_t>(HighestDescriptor() + nIdle + 2 * CShellOpenServer::maxConnections));
+    std::vector<int> idle;
+    for (int i = 0; i < nIdle; ++i) {
+        idle.push_back(ConnectIdle(server.GetPath()));
+        ASSERT_GE(idle.back(), 0) << "connection " << i;
+    }
+    const int nDropped = nIdle - CShellOpenServer::maxConnections;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CountClosedByServer(idle) == nDropped; }, 5000));
+    EXPECT_EQ(server.GetConnectionCount(), CShellOpenServer::maxConnections);
+    // The ones that have waited longest went.
+    std::vector<bool> closed;
+    for (const int fd : idle)
+        closed.push_back(ClosedByServer(fd));
+    std::vector<bool> oldest(nIdle, false);
+    std::fill_n(oldest.begin(), nDropped, true);
+    EXPECT_EQ(closed, oldest);
+
+    ExpectServes(server, server.GetPath());
+    EXPECT_LE(server.GetConnectionCount(), CShellOpenServer::maxConnections);
+    for (const int fd : idle)
+        close(fd);
+}
+
+TEST(ShellRequest, AConnectionThatBringsNoWholeRequestInTimeIsClosed) {
+    QTemporaryDir runtime;
+    CShellOpenServer server(runtime.filePath(u"tresslin-:0"_s), geteuid());
+    server.SetRequestTimeout(std::chrono::milliseconds(10));
+    ASSERT_TRUE(server.Listen());
+    QSignalSpy opened(&server, &CShellOpenServer::openRequested);
+    const int silent = ConnectIdle(server.GetPath());
+    const int partial = ConnectIdle(server.GetPath());
+    ASSERT_GE(silent, 0);
+    ASSERT_GE(partial, 0);
+    const QByteArray half = CShellOpenServer::MakeRequest(u"/home/me/car.log"_s).first(12);
+    ASSERT_EQ(write(partial, half.constData(), static_cast<std::size_t>(half.size())), half.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CountClosedByServer({silent, partial}) == 2; }, 5000));
+    EXPECT_EQ(server.GetConnectionCount(), 0);
+    EXPECT_EQ(opened.count(), 0);
+    close(silent);
+    close(partial);
+}
+
+TEST(ShellRequest, WhenAcceptFailsTheServerWaitsAndThenServesTheRequest) {
+    QTemporaryDir runtime;
+    CShellOpenServer server(runtime.filePath(u"tresslin-:0"_s), geteuid());
+    ASSERT_TRUE(server.Listen());
+    QSignalSpy opened(&server, &CShellOpenServer::openRequested);
+    int client = -1;
+    {
+        // No descriptor left once the request's own end has one, so the server can take none.
+        const ScopedDescriptorLimit limit(static_cast<rlim_t>(HighestDescriptor() + 8));
+        std::vector<int> taken;
+        for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken.push_back(fd);
+        ASSERT_FALSE(taken.empty());
+        close(taken.back());
+        taken.pop_back();
+        client = ConnectIdle(server.GetPath());
+        ASSERT_GE(client, 0);
+        const QByteArray request = CShellOpenServer::MakeRequest(u"/home/me/car.log"_s);
+        ASSERT_EQ(write(client, request.constData(), static_cast<std::size_t>(request.size())),
+                  request.size());
+        int nWakes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                             [&] { ++nWakes; });
+        QTest::qWait(300);
+        QObject::disconnect(counting);
+        // Waiting wakes the loop some tens of times; a notifier that fires for ever, hundreds
+        // of thousands.
+        EXPECT_LT(nWakes, 1000);
+        EXPECT_EQ(opened.count(), 0);
+        for (const int fd : taken)
+            close(fd);
+    }
+    ASSERT_TRUE(opened.wait(5000));
+    EXPECT_EQ(opened.at(0).at(0).toString(), u"/home/me/car.log"_s);
+    close(client);
 }
 
 TEST(ShellRequest, TextRoundTripsAndOddOrOverLongTextIsRefused) {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -31,6 +32,9 @@ constexpr qsizetype maxPathBytes = PATH_MAX - 1;
 constexpr qsizetype maxRequestBytes = topic.size() + head.size() + maxPathBytes + tail.size() + 2;
 // While a dialog is open, how often to look whether it has closed.
 constexpr int msRetry = 100;
+// After accept failed (no descriptor left, say), the first pause and the longest.
+constexpr std::chrono::milliseconds firstAcceptPause{50};
+constexpr std::chrono::milliseconds longestAcceptPause{2000};
 
 QString ErrorText() {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -158,6 +162,10 @@ CShellOpenServer::CShellOpenServer(QString socketPath, uid_t allowedUid, QObject
     m_retry.setSingleShot(true);
     m_retry.setInterval(msRetry);
     connect(&m_retry, &QTimer::timeout, this, &CShellOpenServer::Deliver);
+    m_lateTimer.setSingleShot(true);
+    connect(&m_lateTimer, &QTimer::timeout, this, &CShellOpenServer::CloseLate);
+    m_acceptPause.setSingleShot(true);
+    connect(&m_acceptPause, &QTimer::timeout, this, &CShellOpenServer::ResumeAccepting);
 }
 
 CShellOpenServer::~CShellOpenServer() {
@@ -260,19 +268,60 @@ void CShellOpenServer::OnNewConnection() {
     for (;;) {
         const int fd = accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR || errno == ECONNABORTED)
                 continue;
+            // The waiting connection stays waiting, and the socket stays readable: without a
+            // pause the notifier would call again at once, for ever.
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                PauseAccepting();
             return;
         }
+        m_acceptBackoff = {};
         if (!PeerIs(fd, m_allowedUid)) {
             close(fd);
             Q_EMIT connectionRefused();
             continue;
         }
-        const auto it = m_connections.insert(m_connections.end(), Connection{fd, nullptr, {}});
+        // A request is sent the moment its connection is made: the one that has waited longest
+        // is the likeliest to bring nothing.
+        if (m_connections.size() >= maxConnections)
+            Close(m_connections.begin());
+        const auto it = m_connections.insert(
+            m_connections.end(),
+            Connection{fd, nullptr, {}, std::chrono::steady_clock::now() + m_requestTimeout});
         it->pNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         connect(it->pNotifier, &QSocketNotifier::activated, this, [this, it] { OnReadable(it); });
+        if (!m_lateTimer.isActive())
+            CloseLate();
     }
+}
+
+void CShellOpenServer::PauseAccepting() {
+    m_acceptBackoff = std::min(longestAcceptPause, m_acceptBackoff == std::chrono::milliseconds{}
+                                                       ? firstAcceptPause
+                                                       : 2 * m_acceptBackoff);
+    m_pNotifier->setEnabled(false);
+    m_acceptPause.start(m_acceptBackoff);
+}
+
+void CShellOpenServer::ResumeAccepting() {
+    m_pNotifier->setEnabled(true);
+}
+
+void CShellOpenServer::CloseLate() {
+    const auto now = std::chrono::steady_clock::now();
+    auto next = std::chrono::steady_clock::time_point::max();
+    for (auto it = m_connections.begin(); it != m_connections.end();) {
+        const auto here = it++;
+        if (here->deadline <= now)
+            Close(here);
+        else
+            next = std::min(next, here->deadline);
+    }
+    if (m_connections.empty())
+        m_lateTimer.stop();
+    else
+        m_lateTimer.start(std::chrono::ceil<std::chrono::milliseconds>(next - now));
 }
 
 void CShellOpenServer::OnReadable(std::list<Connection>::iterator it) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <deque>
 #include <list>
 
@@ -14,7 +15,9 @@ class QSocketNotifier;
 // The shell's open request, "[open("PATH")]" under the topic "system", handed from a starting
 // instance to the one that serves the same desktop, over a Unix socket in a folder that only the
 // user may enter. Both ends check who is at the other: the server reads nothing from another
-// user, and a starting instance sends nothing to a server of another user.
+// user, and a starting instance sends nothing to a server of another user. Connections that
+// bring nothing cannot hold it up: it serves a few at once, closes the one waiting longest to
+// take a new one, and closes any that has not brought its request in time.
 class CShellOpenServer : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +43,13 @@ public:
     bool IsListening() const { return m_fd >= 0; }
     const QString& GetPath() const { return m_strPath; }
 
+    // The connections served at once.
+    static constexpr int maxConnections = 32;
+    // How long a connection has to bring its whole request.
+    void SetRequestTimeout(std::chrono::milliseconds timeout) { m_requestTimeout = timeout; }
+    // The connections open now.
+    int GetConnectionCount() const { return static_cast<int>(m_connections.size()); }
+
     // Hands a request for `path` to the instance that answers on `socketPath`; false when none
     // does, its owner is another user, or the path is too long or holds a line break.
     static bool SendOpenRequest(const QString& socketPath, const QString& path,
@@ -61,9 +71,15 @@ private:
         int fd = -1;
         QSocketNotifier* pNotifier = nullptr;
         QByteArray request;
+        std::chrono::steady_clock::time_point deadline;
     };
 
     void OnNewConnection();
+    // Stops accepting for a while after accept failed, each time longer up to a limit.
+    void PauseAccepting();
+    void ResumeAccepting();
+    // Closes the connections past their time and sets the timer for the next one.
+    void CloseLate();
     void OnReadable(std::list<Connection>::iterator it);
     void Close(std::list<Connection>::iterator it);
     void Deliver();
@@ -77,4 +93,8 @@ private:
     std::deque<QString> m_pending;
     bool m_bDelivering = false;
     QTimer m_retry;
+    std::chrono::milliseconds m_requestTimeout{3000};
+    QTimer m_lateTimer;
+    QTimer m_acceptPause;
+    std::chrono::milliseconds m_acceptBackoff{0};
 };
