@@ -1,0 +1,127 @@
+#include "data/ServiceDue.h"
+
+#include "data/Maintenance.h"
+#include "data/TresslinDoc.h"
+#include "platform/core/Windows1252.h"
+
+#include <QDate>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A count with thousands separators, as people read mileages: "5,240".
+QString Grouped(std::int64_t n) {
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
+}
+
+QString Plural(std::int64_t n, const char16_t* one, const char16_t* many) {
+    return u"%1 %2"_s.arg(Grouped(n), QStringView(n == 1 ? one : many));
+}
+
+QString Every(const CServiceInterval& interval) {
+    QStringList parts;
+    if (interval.lMiles > 0)
+        parts << Plural(interval.lMiles, u"mile", u"miles");
+    if (interval.nMonths > 0)
+        parts << Plural(interval.nMonths, u"month", u"months");
+    return u"every "_s + parts.join(u" or "_s);
+}
+
+std::optional<int> ReadCount(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    bool bOk = false;
+    const int n = trimmed.toInt(&bOk);
+    return bOk && n >= 0 ? std::optional(n) : std::nullopt;
+}
+
+// The state of one interval given its latest service.
+CServiceState StateOf(const CServiceInterval& interval, const CMaintenance* pLatest,
+                      std::int32_t lLastMileage, const CalendarDate& today) {
+    CServiceState state;
+    state.interval = interval;
+    if (!pLatest)
+        return state;
+    state.strLatestDate = pLatest->m_strDate;
+    state.lMilesSince = std::max<std::int32_t>(0, lLastMileage - pLatest->m_lMileage);
+    bool bDue = interval.lMiles > 0 && state.lMilesSince >= interval.lMiles;
+    bool bSoon = interval.lMiles > 0 && state.lMilesSince >= interval.lMiles - interval.lMiles / 10;
+    if (const std::optional<CalendarDate> date = ReadCalendarDate(pLatest->m_strDate)) {
+        const QDate done(date->nYear, date->nMonth, date->nDay);
+        const QDate now(today.nYear, today.nMonth, today.nDay);
+        state.bMonthsKnown = true;
+        state.nMonthsSince = (now.year() - done.year()) * 12 + now.month() - done.month() -
+                             (now.day() < done.day() ? 1 : 0);
+        if (interval.nMonths > 0) {
+            const QDate dueDate = done.addMonths(interval.nMonths);
+            bDue = bDue || now >= dueDate;
+            bSoon = bSoon || now >= dueDate.addDays(-done.daysTo(dueDate) / 10);
+        }
+    }
+    state.status = bDue ? CServiceState::due : bSoon ? CServiceState::soon : CServiceState::ok;
+    return state;
+}
+
+} // namespace
+
+std::optional<CServiceInterval> ReadServiceInterval(const QString& text) {
+    const qsizetype equals = text.lastIndexOf(u'=');
+    if (equals <= 0)
+        return std::nullopt;
+    const QString name = text.left(equals).trimmed();
+    const QStringList counts = text.mid(equals + 1).split(u',');
+    if (name.isEmpty() || counts.size() > 2)
+        return std::nullopt;
+    const std::optional<int> miles = ReadCount(counts[0]);
+    const std::optional<int> months = ReadCount(counts.size() == 2 ? counts[1] : QString());
+    if (!miles || !months || (*miles == 0 && *months == 0))
+        return std::nullopt;
+    return CServiceInterval{name, *miles, *months};
+}
+
+QString ServiceIntervalText(const CServiceInterval& interval) {
+    const auto count = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+    return u"%1=%2,%3"_s.arg(interval.strName, count(interval.lMiles), count(interval.nMonths));
+}
+
+QString CServiceState::Line() const {
+    if (status == noRecord)
+        return u"%1: no record yet (%2)"_s.arg(interval.strName, Every(interval));
+    static const char16_t* const words[] = {u"", u"ok", u"soon", u"due"};
+    QString since = Plural(lMilesSince, u"mile", u"miles");
+    if (bMonthsKnown)
+        since += u" and "_s + Plural(nMonthsSince, u"month", u"months");
+    return u"%1: %2, %3 since %4 (%5)"_s.arg(interval.strName, QStringView(words[status]), since,
+                                             DecodeWindows1252(strLatestDate), Every(interval));
+}
+
+QString CServiceState::DueMessage() const {
+    const QString since = interval.lMiles > 0 && lMilesSince >= interval.lMiles
+                              ? Plural(lMilesSince, u"mile", u"miles")
+                              : Plural(nMonthsSince, u"month", u"months");
+    return u"%1 is due: %2 since %3"_s.arg(interval.strName, since,
+                                           DecodeWindows1252(strLatestDate));
+}
+
+std::vector<CServiceState> ServiceStates(const CTresslinDoc& doc,
+                                         const std::vector<CServiceInterval>& intervals,
+                                         const CalendarDate& today) {
+    std::vector<CServiceState> states;
+    for (const CServiceInterval& interval : intervals) {
+        const CMaintenance* pLatest = nullptr;
+        for (POSITION pos = doc.m_maintList.GetHeadPosition(); pos;) {
+            const auto& entry = static_cast<const CMaintenance&>(*doc.m_maintList.GetNext(pos));
+            if (!DecodeWindows1252(entry.m_strDescription)
+                     .contains(interval.strName, Qt::CaseInsensitive))
+                continue;
+            // Of entries on the same date, the later in the list is the later service.
+            if (!pLatest || !DateComesAfter(pLatest->m_strDate, entry.m_strDate))
+                pLatest = &entry;
+        }
+        states.push_back(StateOf(interval, pLatest, doc.m_lLastMileage, today));
+    }
+    return states;
+}
