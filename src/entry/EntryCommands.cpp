@@ -1,10 +1,10 @@
 #include "entry/EntryCommands.h"
 
+#include "data/DateOrder.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
-#include "entry/DateOrder.h"
 #include "entry/ExpenseDlg.h"
 #include "entry/LogEntryDlg.h"
 #include "entry/MaintenanceDlg.h"
@@ -36,9 +36,8 @@ bool RefuseWhenFull(const CTresslinDoc& doc, const CObList& list) {
 
 // Places a new record by date; the list takes it over only once the insertion has succeeded.
 template <class Record>
-void InsertNew(int nKind, CObList& list, const CString& date, const CString& today,
-               std::unique_ptr<Record> pRecord) {
-    InsertByDate(nKind, list, pRecord.get(), date, today);
+void InsertNew(CObList& list, const CString& today, std::unique_ptr<Record> pRecord) {
+    InsertByDate(list, pRecord.get(), today);
     pRecord.release();
 }
 
@@ -56,7 +55,7 @@ public:
         auto pExpense = std::unique_ptr<CExpense>(
             NewRecord<CExpense>(dlg.m_strCategory, dlg.m_strDate, dlg.m_strNotes, dlg.m_fAmount));
         CExpense* pStored = pExpense.get();
-        InsertNew(kindExpense, m_doc.m_expenseList, dlg.m_strDate, today, std::move(pExpense));
+        InsertNew(m_doc.m_expenseList, today, std::move(pExpense));
         m_stored.push_back(pStored);
         m_doc.AddExpenseAmount(dlg.m_fAmount);
         return true;
@@ -110,7 +109,7 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
         if (last.m_bComplete && RefuseWhenFull(doc, doc.m_tripList))
             return false;
         if (last.m_bComplete) {
-            InsertNew(kindTrip, doc.m_tripList, dlg.m_strDate, today,
+            InsertNew(doc.m_tripList, today,
                       std::unique_ptr<CTrip>(NewRecord<CTrip>(dlg.m_strDate, dlg.m_lStarting,
                                                               dlg.m_lEnding, dlg.m_lTotal,
                                                               dlg.m_strMemo)));
@@ -165,7 +164,7 @@ bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent) {
     if (dlg.DoModal() == IDCANCEL)
         return false;
     try {
-        InsertNew(kindMaintenance, doc.m_maintList, dlg.m_strDate, today,
+        InsertNew(doc.m_maintList, today,
                   std::unique_ptr<CMaintenance>(NewRecord<CMaintenance>(
                       dlg.m_strDate, dlg.m_strDescription, dlg.m_lMileage)));
     } catch (const std::bad_alloc&) {
