@@ -108,7 +108,7 @@ void CMainFrame::OnCheckOdometer() {
         return;
     const CalendarDate today =
         ReadCalendarDate(GetTodayDate()).value_or(CalendarDate{9999, 12, 31});
-    COdometerCheckDlg dlg(CheckOdometer(*pDoc, today), this);
+    COdometerCheckDlg dlg(CheckOdometer(*pDoc, today).Lines(), this);
     dlg.DoModal();
 }
 

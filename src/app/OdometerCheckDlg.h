@@ -4,15 +4,15 @@
 
 #include <QStringList>
 
-// "Check Odometer": the check's findings in a list to read, and OK.
+// "Check Odometer": the lines the check shows, in a list to read, and OK.
 class COdometerCheckDlg : public CDialog {
     Q_OBJECT
 public:
-    explicit COdometerCheckDlg(QStringList findings, QWidget* pParent = nullptr);
+    explicit COdometerCheckDlg(QStringList lines, QWidget* pParent = nullptr);
 
 protected:
     bool OnInitDialog() override;
 
 private:
-    QStringList m_findings;
+    QStringList m_lines;
 };

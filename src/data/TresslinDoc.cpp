@@ -182,16 +182,19 @@ void CTresslinDoc::TakeOlderLayout(CTresslinDoc& older) {
     m_layout = Layout::older;
 }
 
-void CTresslinDoc::BuildBusinessPct() {
+CString CTresslinDoc::BusinessPctText(std::int32_t lBusinessMileage, std::int32_t lMilesToDate) {
     // No miles yet: show zero rather than the inf or nan of a division by zero.
-    if (m_lMilesToDate == 0) {
-        m_strBusinessPct = " 0.00";
-        return;
-    }
-    const float quotient =
-        static_cast<float>(static_cast<double>(m_lBusinessMileage) / m_lMilesToDate);
+    if (lMilesToDate == 0)
+        return " 0.00";
+    const float quotient = static_cast<float>(static_cast<double>(lBusinessMileage) / lMilesToDate);
     const float percent = quotient * 100.0f;
-    m_strBusinessPct.Format("%5.2f", static_cast<double>(percent));
+    CString text;
+    text.Format("%5.2f", static_cast<double>(percent));
+    return text;
+}
+
+void CTresslinDoc::BuildBusinessPct() {
+    m_strBusinessPct = BusinessPctText(m_lBusinessMileage, m_lMilesToDate);
 }
 
 void CTresslinDoc::AddTripTotals(const CTrip& trip) {

@@ -48,6 +48,9 @@ public:
     using VehiclePrompt = std::function<bool(CNewVehicleInfo& info)>;
     static void SetVehiclePrompt(VehiclePrompt prompt);
 
+    // The business-use percentage as the log stores and shows it.
+    static CString BusinessPctText(std::int32_t lBusinessMileage, std::int32_t lMilesToDate);
+
     // What the last reading found. m_bDamaged: the file could be read only in part, and the
     // document holds what came before the damage.
     Layout m_layout = Layout::current;

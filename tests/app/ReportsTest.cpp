@@ -150,11 +150,15 @@ TEST_F(Reports, AFailedExportSaysSoAndCancelWritesNothing) {
 }
 
 TEST_F(Reports, CheckOdometerListsTheFindingsOrSaysThereAreNone) {
-    ExpectFindings({u"03/02/95 \"Client\": starts at 1150, 50 miles above the end of the trip "
-                    u"above it (1100); 50 miles driven that the log does not hold (log them as "
-                    u"personal driving)."_s});
-    static_cast<CTrip*>(pDoc->m_tripList.GetTail())->m_lStartMileage = 1100;
-    ExpectFindings({u"No problems found."_s});
+    ExpectFindings(
+        {u"No problems found."_s, u"Personal driving between trips: 50 miles in 1 gap."_s});
+    static_cast<CTrip*>(pDoc->m_tripList.GetTail())->m_lStartMileage = 1050;
+    ExpectFindings({u"03/02/95 \"Client\": its total is 100 miles, but its ending less its "
+                    u"starting mileage is 1250 - 1050 = 200 miles."_s,
+                    u"03/02/95 \"Client\": starts at 1050, 50 miles below the end of the trip "
+                    u"before it by date, 03/01/95 \"Client, north\" (1100): the odometer runs "
+                    u"backwards."_s,
+                    u"Personal driving between trips: 0 miles in 0 gaps."_s});
     EXPECT_THAT(messages->Texts(), IsEmpty());
 }
 

@@ -49,19 +49,20 @@ TEST(CheckCommand, PrintsTheFindingsAndExitsOneWhenThereAreAny) {
     CliFolder folder;
     const CliRun clean = Cli({u"check"_s, folder.Put(u"lumo.log"_s, ExampleBytes())});
     EXPECT_EQ(clean.code, exitWhole);
-    EXPECT_EQ(clean.out, "No problems found.\n");
+    EXPECT_EQ(clean.out,
+              "No problems found.\nPersonal driving between trips: 0 miles in 0 gaps.\n");
 
-    // The second listed trip starts 10 miles after the first one ended.
+    // Personal driving between the trips is no finding; a trip's total that does not add up is.
     QByteArray json = exampleJson;
     const qsizetype trips = json.indexOf("\"trips\"");
     json.replace(json.indexOf("\"start\": 650", trips), 12, "\"start\": 660");
     ASSERT_EQ(folder.Build(json).code, exitWhole);
-    const CliRun gap = Cli({u"check"_s, folder.Path(u"out.log"_s)});
-    EXPECT_EQ(gap.code, exitFindings);
-    EXPECT_EQ(gap.out.toStdString(),
-              "04/19/94 \"Supplier\": starts at 660, 10 miles above the end of the trip "
-              "above it (650); 10 miles driven that the log does not hold (log them as "
-              "personal driving).\n");
+    const CliRun total = Cli({u"check"_s, folder.Path(u"out.log"_s)});
+    EXPECT_EQ(total.code, exitFindings);
+    EXPECT_EQ(total.out.toStdString(),
+              "04/19/94 \"Supplier\": its total is 80 miles, but its ending less its starting "
+              "mileage is 730 - 660 = 70 miles.\n"
+              "Personal driving between trips: 10 miles in 1 gap.\n");
 }
 
 // Cut inside the maintenance entry: the trips and their totals were read whole.
@@ -70,7 +71,8 @@ TEST(CsvCheckCommand, SayWhenTheLogIsDamagedAndExitOne) {
     const QString log = folder.Put(u"cut.log"_s, ExampleBytes().left(0xC4));
     const CliRun check = Cli({u"check"_s, log});
     EXPECT_EQ(check.code, exitDamaged);
-    EXPECT_EQ(check.out, "No problems found.\n");
+    EXPECT_EQ(check.out,
+              "No problems found.\nPersonal driving between trips: 0 miles in 0 gaps.\n");
     EXPECT_TRUE(check.err.contains(
         "\nThis log is damaged: only the entries before the damage could be read."))
         << check.err.constData();

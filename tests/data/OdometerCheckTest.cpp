@@ -16,18 +16,30 @@ struct TripRow {
     CString memo;
 };
 
+using Touch = std::function<void(CTresslinDoc&)>;
+
 // A log of these trips, its totals recomputed from them (so that they agree), then touched.
-QStringList Check(const std::vector<TripRow>& trips,
-                  const std::function<void(CTresslinDoc&)>& touch = {}) {
+OdometerCheck CheckLog(const std::vector<TripRow>& trips, const Touch& touch = {}) {
     CTresslinDoc doc;
     for (const TripRow& t : trips)
         doc.m_tripList.AddTail(new CTrip(t.date, t.start, t.end, t.total, t.memo));
     doc.RecalcTotals();
     if (touch)
         touch(doc);
-    QStringList findings = CheckOdometer(doc, today);
+    OdometerCheck check = CheckOdometer(doc, today);
     doc.DeleteContents();
-    return findings;
+    return check;
+}
+
+QStringList Findings(const OdometerCheck& check) {
+    QStringList texts;
+    for (const OdometerFinding& finding : check.findings)
+        texts << finding.text;
+    return texts;
+}
+
+QStringList Findings(const std::vector<TripRow>& trips, const Touch& touch = {}) {
+    return Findings(CheckLog(trips, touch));
 }
 
 // Findings as the test writes them.
@@ -39,65 +51,139 @@ QStringList Lines(std::initializer_list<const char*> lines) {
 }
 
 const TripRow first{"01/02/95", 100, 200, 100, "A"};
+const TripRow second{"01/03/95", 200, 270, 70, "B"};
 
-TEST(OdometerCheck, FindsEachProblemOfATripInItsOwnWords) {
+TEST(OdometerCheck, FindsEachKindOfProblemAndNamesItOnce) {
     const struct {
         std::vector<TripRow> trips;
-        const char* finding;
+        Touch touch;
+        std::initializer_list<const char*> findings;
     } cases[] = {
-        {{first, {"01/03/95", 180, 250, 70, "B"}},
-         "01/03/95 \"B\": starts at 180, 20 miles below the end of the trip above it (200); 20 "
-         "miles counted twice."},
-        {{first, {"01/03/95", 230, 300, 70, "B"}},
-         "01/03/95 \"B\": starts at 230, 30 miles above the end of the trip above it (200); 30 "
-         "miles driven that the log does not hold (log them as personal driving)."},
-        {{first, {"01/03/95", 201, 271, 70, ""}},
-         "01/03/95 (no memo): starts at 201, 1 mile above the end of the trip above it (200); 1 "
-         "mile driven that the log does not hold (log them as personal driving)."},
+        // The overlap counts its miles twice, so business use comes out above 100 %.
+        {{first, {"01/03/95", 180, 250, 70, "B"}, {"01/04/95", 250, 300, 50, "C"}},
+         {},
+         {"01/03/95 \"B\": starts at 180, 20 miles below the end of the trip before it by date, "
+          "01/02/95 \"A\" (200): the odometer runs backwards.",
+          "Business mileage (220) is above the miles to date (200): business use comes out above "
+          "100 %."}},
         {{{"01/02/95", 200, 150, -50, "Back"}},
-         "01/02/95 \"Back\": ends at 150, 50 miles below its start (200)."},
+         {},
+         {"01/02/95 \"Back\": ends at 150, 50 miles below its start (200)."}},
+        // A start corrected after the ending was typed leaves the old total.
+        {{first, {"01/03/95", 200, 270, 90, ""}},
+         {},
+         {"01/03/95 (no memo): its total is 90 miles, but its ending less its starting mileage "
+          "is 270 - 200 = 70 miles.",
+          "Business mileage (190) is above the miles to date (170): business use comes out above "
+          "100 %."}},
+        {{first, {"01/03/95", 200, 0, 0, "B"}, {"01/04/95", 200, 300, 100, "C"}},
+         {},
+         {"01/03/95 \"B\": the ending mileage is 0; a listed trip needs the odometer at its "
+          "end."}},
         {{first, {"02/30/95", 200, 270, 70, "two\r\nlines"}},
-         "02/30/95 \"two lines\" (70 miles): the date is not a calendar date."},
-        // Text order puts January 1995 before December 1994; the calendar does not.
-        {{{"01/02/95", 100, 200, 100, "A"}, {"12/30/94", 200, 210, 10, "B"}},
-         "12/30/94 \"B\" (10 miles): dated before the trip above it, 01/02/95 \"A\"."},
-        {{first, {"07/01/95", 200, 201, 1, "B"}}, "07/01/95 \"B\" (1 mile): dated after today."},
+         {},
+         {"02/30/95 \"two lines\" (70 miles): the date is not a calendar date."}},
+        {{first, {"", 200, 270, 70, "B"}},
+         {},
+         {"(no date) \"B\" (70 miles): the date is not a calendar date."}},
+        {{first, {"07/01/95", 200, 201, 1, "B"}},
+         {},
+         {"07/01/95 \"B\" (1 mile): dated after today."}},
+        // A bad or future date between two good ones is not passed on to them.
+        {{first, {"13/03/95", 200, 300, 100, "B"}, {"01/04/95", 300, 400, 100, "C"}},
+         {},
+         {"13/03/95 \"B\" (100 miles): the date is not a calendar date."}},
+        {{first, {"01/03/96", 200, 300, 100, "B"}, {"01/04/95", 300, 400, 100, "C"}},
+         {},
+         {"01/03/96 \"B\" (100 miles): dated after today."}},
+        {{first, second},
+         [](CTresslinDoc& doc) { doc.m_lBusinessMileage = 160; },
+         {"Business mileage is 160, but the listed trips add up to 170 (10 miles apart).",
+          "Business use reads \"100.00\" %, but 160 business miles of 170 miles to date make "
+          "\"94.12\" %."}},
+        {{first, second},
+         [](CTresslinDoc& doc) { doc.m_lBeginMileage = 90; },
+         {"Miles to date are 170, but the last mileage entry less the beginning mileage is 270 - "
+          "90 = 180 (10 miles apart)."}},
+        {{first, second},
+         [](CTresslinDoc& doc) { doc.m_strBusinessPct = "50.00"; },
+         {"Business use reads \"50.00\" %, but 170 business miles of 170 miles to date make "
+          "\"100.00\" %."}},
+        {{first, second},
+         [](CTresslinDoc& doc) {
+             doc.m_lLastMileage = 260;
+             doc.m_lBeginMileage = 90;
+         },
+         {"Last mileage is 260, but the last trip by date, 01/03/95 \"B\", ends at 270."}},
+        {{first, second},
+         [](CTresslinDoc& doc) {
+             doc.m_lBeginMileage = 150;
+             doc.m_lMilesToDate = 120;
+             doc.m_strBusinessPct = "141.67";
+         },
+         {"Business mileage (170) is above the miles to date (120): business use comes out above "
+          "100 %."}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Check(c.trips), Lines({c.finding})) << c.finding;
+    for (const auto& c : cases) {
+        const QStringList expected = Lines(c.findings);
+        EXPECT_EQ(Findings(c.trips, c.touch), expected) << expected.front().toStdString();
+    }
 }
 
-TEST(OdometerCheck, WeighsTheStoredTotalsAgainstTheTrips) {
-    const std::vector<TripRow> trips{first, {"01/03/95", 200, 270, 70, "B"}};
-    EXPECT_EQ(Check(trips, [](CTresslinDoc& doc) { doc.m_lBusinessMileage = 190; }),
-              Lines({"Business mileage is 190, but the listed trips add up to 170 (20 miles "
-                     "apart)."}));
-    EXPECT_EQ(Check(trips, [](CTresslinDoc& doc) { doc.m_lBeginMileage = 90; }),
-              Lines({"Miles to date are 170, but the last mileage entry less the beginning "
-                     "mileage is 270 - 90 = 180 (10 miles apart)."}));
-}
-
-TEST(OdometerCheck, FindsNothingInALogInOrder) {
+TEST(OdometerCheck, FindsNothingInALogInOrderAndCountsThePersonalMiles) {
     CTresslinDoc doc;
     FillExample(doc);
-    EXPECT_TRUE(CheckOdometer(doc, today).isEmpty());
+    const OdometerCheck example = CheckOdometer(doc, today);
     doc.DeleteContents();
-    // Across a year end in calendar order, a trip on today's date, and an empty log.
-    EXPECT_TRUE(
-        Check({{"12/31/94", 100, 200, 100, "A"}, {"06/30/95", 200, 300, 100, "B"}}).isEmpty());
-    EXPECT_TRUE(Check({}).isEmpty());
-    // A new log: a beginning mileage, no mileage entry yet.
-    EXPECT_TRUE(Check({}, [](CTresslinDoc& fresh) { fresh.m_lBeginMileage = 500; }).isEmpty());
+    EXPECT_EQ(example.Lines(),
+              Lines({"No problems found.", "Personal driving between trips: 0 miles in 0 gaps."}));
+
+    const struct {
+        std::vector<TripRow> trips;
+        Touch touch;
+        long long lPersonal;
+        int nGaps;
+    } cases[] = {
+        // Over two year ends in calendar order, with personal driving between.
+        {{{"12/20/93", 400, 500, 100, "A"},
+          {"12/28/94", 530, 600, 70, "B"},
+          {"01/03/95", 600, 700, 100, "C"},
+          {"06/30/95", 820, 900, 80, "D"}},
+         {},
+         150,
+         2},
+        // Two trips on one day in list order; an overlap of one mile is the odometer's rounding.
+        {{first, {"01/02/95", 199, 250, 51, "B"}, {"01/03/95", 251, 260, 9, "C"}}, {}, 1, 1},
+        {{}, {}, 0, 0},
+        // A new log: a beginning mileage, no mileage entry yet.
+        {{}, [](CTresslinDoc& fresh) { fresh.m_lBeginMileage = 500; }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const OdometerCheck check = CheckLog(c.trips, c.touch);
+        EXPECT_EQ(Findings(check), QStringList()) << c.trips.size();
+        EXPECT_EQ(check.lPersonalMiles, c.lPersonal) << c.trips.size();
+        EXPECT_EQ(check.nGaps, c.nGaps) << c.trips.size();
+    }
+    EXPECT_EQ(CheckLog({first, {"01/03/95", 201, 271, 70, "B"}}).Lines(),
+              Lines({"No problems found.", "Personal driving between trips: 1 mile in 1 gap."}));
 }
 
-TEST(OdometerCheck, GivesEveryFindingInListOrder) {
-    EXPECT_EQ(Check({first, {"ab/cd/ef", 150, 120, -30, "B"}, {"01/04/95", 120, 130, 10, "C"}}),
-              (Lines({
-                  "ab/cd/ef \"B\": starts at 150, 50 miles below the end of the trip above it "
-                  "(200); 50 miles counted twice.",
-                  "ab/cd/ef \"B\": ends at 120, 30 miles below its start (150).",
-                  "ab/cd/ef \"B\" (-30 miles): the date is not a calendar date.",
-              })));
+TEST(OdometerCheck, FindingsKeepTheirTripsDateAndComeBeforeThePersonalMiles) {
+    const OdometerCheck check =
+        CheckLog({first, {"ab/cd/ef", 200, 270, 60, "B"}, {"01/05/95", 290, 280, -10, "C"}},
+                 [](CTresslinDoc& doc) { doc.m_strBusinessPct = "1.00"; });
+    ASSERT_EQ(check.findings.size(), 4u);
+    EXPECT_EQ(check.findings[0].tripDate, std::nullopt); // no calendar date
+    EXPECT_EQ(check.findings[2].tripDate, (CalendarDate{1995, 1, 5}));
+    EXPECT_EQ(check.findings[3].tripDate, std::nullopt); // the log's totals
+    EXPECT_EQ(check.Lines(),
+              Lines({"ab/cd/ef \"B\": its total is 60 miles, but its ending less its starting "
+                     "mileage is 270 - 200 = 70 miles.",
+                     "ab/cd/ef \"B\" (60 miles): the date is not a calendar date.",
+                     "01/05/95 \"C\": ends at 280, 10 miles below its start (290).",
+                     "Business use reads \"1.00\" %, but 150 business miles of 180 miles to date "
+                     "make \"83.33\" %.",
+                     "Personal driving between trips: 90 miles in 1 gap."}));
 }
 
 } // namespace

@@ -84,18 +84,16 @@ int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
         return exitRefused;
     const CTresslinDoc& doc = log.doc;
     const QDate today = QDate::currentDate();
-    const QStringList findings =
+    const OdometerCheck check =
         CheckOdometer(doc, CalendarDate{today.year(), today.month(), today.day()});
-    for (const QString& finding : findings)
-        out += (finding + u'\n').toUtf8();
-    if (findings.isEmpty())
-        out += QByteArray(noOdometerProblems) + '\n';
+    for (const QString& line : check.Lines())
+        out += (line + u'\n').toUtf8();
     // What was not read was not checked.
     if (doc.m_bDamaged) {
         err += log.messages.Text();
         return exitDamaged;
     }
-    return findings.isEmpty() ? exitWhole : exitFindings;
+    return check.findings.empty() ? exitWhole : exitFindings;
 }
 
 int RunCliArguments(const QList<QByteArray>& args, QByteArray& out, QByteArray& err) {

@@ -20,9 +20,10 @@ int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err);
 using CsvWriter = QByteArray (*)(const CTresslinDoc&);
 int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteArray& err);
 
-// `check FILE.log`: the odometer check's findings on `out`, one a line; exitFindings when there
-// are any, exitWhole when "No problems found.". A damaged log is checked as far as it could be
-// read, with its message on `err`, and gives exitDamaged.
+// `check FILE.log`: the odometer check's lines on `out` (its findings, or "No problems found.",
+// then the personal miles between trips); exitFindings when there are findings, else exitWhole.
+// A damaged log is checked as far as it could be read, with its message on `err`, and gives
+// exitDamaged.
 int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err);
 
 // What a usage error prints.
