@@ -7,6 +7,8 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintSetupDlg.h"
 #include "platform/ui/Profile.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/ShellOpenServer.h"
@@ -14,9 +16,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QPalette>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QUrl>
@@ -249,17 +249,11 @@ void CWinApp::OnFileOpen() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    // The page setup dialog serves only installed printers; with none (printing to a PDF
-    // file) the print dialog is the one that sets the printer up.
     QPrinter& printer = GetPrinter();
-    if (printer.outputFormat() == QPrinter::NativeFormat) {
-        QPageSetupDialog dlg(&printer, m_pMainWnd.get());
-        dlg.exec();
-    } else {
-        QPrintDialog dlg(&printer, m_pMainWnd.get());
-        dlg.setWindowTitle(u"Print Setup"_s);
-        dlg.exec();
-    }
+    // Without printers, jobs go into a PDF file: the paper set up here is that file's.
+    CPrintDialog::OfferPdfFile(printer);
+    CPrintSetupDlg dlg(printer, m_pMainWnd.get());
+    dlg.DoModal();
 }
 
 void CWinApp::OnAppExit() {
