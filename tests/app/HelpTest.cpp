@@ -34,9 +34,10 @@ QString ReadHelpPage(const QString& section = {}) {
 class Help : public AppTest {
 protected:
     Help()
-        : m_previous(SetDesktopUrlOpener([this](const QUrl& url) {
+        : m_previous(SetDesktopUrlOpener([this](const QUrl& url, std::function<void()> failed) {
               opened.push_back(url);
-              return bDesktopOpens;
+              if (!bDesktopOpens)
+                  failed();
           })) {
         EXPECT_TRUE(m_pagesLock.lock());
     }

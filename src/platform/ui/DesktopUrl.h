@@ -4,11 +4,12 @@
 
 #include <functional>
 
-// Hands a URL to the desktop, which opens it in the program it keeps for such URLs (a page in
-// the browser); false when the desktop cannot open it.
-bool OpenDesktopUrl(const QUrl& url);
+// Hands a URL to the desktop's opener (xdg-open), which opens it in the program the desktop
+// keeps for such URLs (a page in the browser). `failed` runs when the desktop cannot open it:
+// when there is no opener, or when the opener ends with an error soon after it started.
+void OpenDesktopUrl(const QUrl& url, std::function<void()> failed);
 
 // The function OpenDesktopUrl goes through; returns the one installed before. An empty one
-// puts back the desktop's own (QDesktopServices::openUrl). Tests install a recorder.
-using DesktopUrlOpener = std::function<bool(const QUrl& url)>;
+// puts back the desktop's own. Tests install a recorder.
+using DesktopUrlOpener = std::function<void(const QUrl& url, std::function<void()> failed)>;
 DesktopUrlOpener SetDesktopUrlOpener(DesktopUrlOpener opener);

@@ -271,8 +271,11 @@ void CWinApp::OnHelpUsing() {
 
 void CWinApp::OpenHelp(const QString& section) const {
     const QString path = GetHelpFilePath(section);
-    if (!QFileInfo::exists(path) || !OpenDesktopUrl(QUrl::fromLocalFile(path)))
+    if (!QFileInfo::exists(path)) {
         AfxMessageBox(failedToLaunchHelp);
+        return;
+    }
+    OpenDesktopUrl(QUrl::fromLocalFile(path), [] { AfxMessageBox(failedToLaunchHelp); });
 }
 
 bool CWinApp::SaveAllModified() {
