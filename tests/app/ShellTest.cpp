@@ -175,8 +175,7 @@ TEST_F(Shell, EveryStartRegistersTheDesktopEntryAndTheLogTypeOnceTheWindowIsUp) 
     ASSERT_TRUE(QTest::qWaitFor([&] { return entry.exists(); }, 2000));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
-    EXPECT_TRUE(
-        text.contains(u"Exec=\""_s + QCoreApplication::applicationFilePath() + u"\" -e %f"_s))
+    EXPECT_TRUE(text.contains(u"Exec="_s + QCoreApplication::applicationFilePath() + u" -e %f"_s))
         << text.toStdString();
     QFile mime(data + u"/mime/packages/tests_app.xml"_s);
     ASSERT_TRUE(mime.open(QIODevice::ReadOnly));

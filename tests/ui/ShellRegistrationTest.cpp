@@ -106,34 +106,53 @@ TEST(Registration, TheLogTypeIsTheDesktopsHeaviestGlobWithAllItInheritsFrom) {
                            u"application/octet-stream"_s}));
 }
 
-TEST(Registration, BecomesTheLogTypesDefaultOnlyWhenNoInstalledApplicationOpensItOrItsParents) {
+TEST(Registration, TheApplicationThatOpenedLogFilesStaysTheirDefault) {
+    const QByteArray pager = "[Desktop Entry]\nMimeType=text/x-log;\n";
     const struct {
         const char* what;
-        QString file;
-        QByteArray text;
-        bool bDefault;
+        std::vector<std::pair<QString, QByteArray>> files;
+        QString wanted; // the default for text/x-log afterwards
     } cases[] = {
-        {"an editor for the type .log files inherit from", u"share/applications/editor.desktop"_s,
-         editor, false},
-        {"an editor in a subfolder", u"share/applications/office/editor.desktop"_s, editor, false},
-        {"an editor for the type itself", u"share/applications/pager.desktop"_s,
-         "[Desktop Entry]\nMimeType=text/x-log;\n", false},
-        {"a folder's cache", u"share/applications/mimeinfo.cache"_s,
-         "[MIME Cache]\ntext/plain=editor.desktop;\n", false},
-        {"an association the user added", u"config/mimeapps.list"_s,
-         "[Added Associations]\ntext/x-log=viewer.desktop;\n", false},
-        {"a default of the system", u"etc/mimeapps.list"_s,
-         "[Default Applications]\ntext/plain=editor.desktop;\n", false},
-        {"an application for other types", u"share/applications/viewer.desktop"_s,
-         "[Desktop Entry]\nMimeType=image/png;\n[Desktop Action New]\nMimeType=text/plain;\n",
-         true},
-        {"a cache that names only the program", u"data/applications/mimeinfo.cache"_s,
-         "[MIME Cache]\ntext/x-log=tresslin.desktop;\n", true},
+        {"an editor for the type .log files inherit from",
+         {{u"share/applications/editor.desktop"_s, editor}},
+         u"editor.desktop;"_s},
+        {"an editor in a subfolder",
+         {{u"share/applications/office/editor.desktop"_s, editor}},
+         u"office-editor.desktop;"_s},
+        {"an application for the type itself, above an editor for its parent",
+         {{u"share/applications/editor.desktop"_s, editor},
+          {u"share/applications/pager.desktop"_s, pager}},
+         u"pager.desktop;"_s},
+        {"a folder's cache",
+         {{u"share/applications/mimeinfo.cache"_s, "[MIME Cache]\ntext/plain=editor.desktop;\n"},
+          {u"share/applications/editor.desktop"_s, editor}},
+         u"editor.desktop;"_s},
+        {"an association the user added, above the system's entries",
+         {{u"config/mimeapps.list"_s, "[Added Associations]\ntext/plain=pager.desktop;\n"},
+          {u"share/applications/pager.desktop"_s, pager},
+          {u"share/applications/editor.desktop"_s, editor}},
+         u"pager.desktop;"_s},
+        {"a default of the system for a parent, above an application for the type",
+         {{u"etc/mimeapps.list"_s, "[Default Applications]\ntext/plain=editor.desktop;\n"},
+          {u"share/applications/editor.desktop"_s, editor},
+          {u"share/applications/pager.desktop"_s, pager}},
+         u"editor.desktop;"_s},
+        {"a default whose application is not installed",
+         {{u"etc/mimeapps.list"_s, "[Default Applications]\ntext/plain=gone.desktop;\n"}},
+         u"tresslin.desktop;"_s},
+        {"an application for other types",
+         {{u"share/applications/viewer.desktop"_s,
+           "[Desktop Entry]\nMimeType=image/png;\n[Desktop Action New]\nMimeType=text/plain;\n"}},
+         u"tresslin.desktop;"_s},
+        {"a cache that names only the program",
+         {{u"data/applications/mimeinfo.cache"_s, "[MIME Cache]\ntext/x-log=tresslin.desktop;\n"}},
+         u"tresslin.desktop;"_s},
     };
     for (const auto& c : cases) {
         Desktop desktop;
         desktop.UsualLogType();
-        desktop.Write(c.file, c.text);
+        for (const auto& [file, text] : c.files)
+            desktop.Write(file, text);
         ASSERT_TRUE(desktop.Register()) << c.what;
         // Offered in every case, among the programs that open .log files, with no type of its
         // own to shadow theirs.
@@ -141,9 +160,7 @@ TEST(Registration, BecomesTheLogTypesDefaultOnlyWhenNoInstalledApplicationOpensI
                         .contains(u"MimeType=text/x-log;\n"_s))
             << c.what;
         EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/mime/packages/tresslin.xml"_s)));
-        EXPECT_EQ(desktop.DefaultFor(u"text/x-log"_s),
-                  c.bDefault ? u"tresslin.desktop;"_s : QString())
-            << c.what;
+        EXPECT_EQ(desktop.DefaultFor(u"text/x-log"_s), c.wanted) << c.what;
     }
 }
 
@@ -159,7 +176,25 @@ TEST(Registration, AnEditorInstalledSinceItsFolderCacheWasBuiltCounts) {
     cache.close();
     desktop.Write(u"share/applications/editor.desktop"_s, editor);
     ASSERT_TRUE(desktop.Register());
-    EXPECT_EQ(desktop.DefaultFor(u"text/x-log"_s), QString());
+    EXPECT_EQ(desktop.DefaultFor(u"text/x-log"_s), u"editor.desktop;"_s);
+}
+
+TEST(Registration, TheExecKeyQuotesAndEscapesOnlyWhatTheRulesAsk) {
+    const struct {
+        QString path;
+        QString exec;
+    } cases[] = {
+        {u"/usr/bin/tresslin"_s, u"/usr/bin/tresslin"_s},
+        {u"/opt/my apps/tresslin"_s, u"\"/opt/my apps/tresslin\""_s},
+        {u"/opt/a=b,c@d+e/tresslin"_s, u"/opt/a=b,c@d+e/tresslin"_s},
+        {u"/opt/it's/tresslin"_s, u"\"/opt/it's/tresslin\""_s},
+        // Inside quotes ", `, $ and \ take a backslash, which a string value doubles.
+        {u"/opt/\"$x`\\/tresslin"_s, u"\"/opt/\\\\\"\\\\$x\\\\`\\\\\\\\/tresslin\""_s},
+        {u"/opt/100%/tresslin"_s, u"env /opt/100%%/tresslin"_s},
+        {u"/opt/a\tb/tresslin"_s, u"\"/opt/a\\tb/tresslin\""_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CShellRegistration::QuoteExec(c.path), c.exec) << c.path.toStdString();
 }
 
 TEST(Registration, GivesUpWhatTheRuleNoLongerGivesAndKeepsTheUsersLines) {
@@ -181,12 +216,16 @@ TEST(Registration, GivesUpWhatTheRuleNoLongerGivesAndKeepsTheUsersLines) {
               u"text/x-log=tresslin.desktop;\n\n"
               u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
 
-    // An editor is installed: the default for .log files goes too.
+    // An editor is installed: .log files go back to it, and stay there.
     desktop.Write(u"share/applications/editor.desktop"_s, editor);
     ASSERT_TRUE(desktop.Register());
-    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s),
-              u"[Default Applications]\nimage/png=viewer.desktop;\n\n"
-              u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
+    const QString list = u"[Default Applications]\nimage/png=viewer.desktop;\n"
+                         u"text/x-log=editor.desktop;\n\n"
+                         u"[Added Associations]\nimage/png=viewer.desktop;\n"_s;
+    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s), list);
+    ASSERT_TRUE(QFile::remove(desktop.Path(u"share/applications/editor.desktop"_s)));
+    ASSERT_TRUE(desktop.Register());
+    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s), list);
 }
 
 TEST(Registration, RebuildsTheCachesOnlyWhenTheirFilesChange) {

@@ -79,7 +79,7 @@ QStringList DesktopDataDirs() {
 }
 
 // The types a desktop entry says its application opens.
-QStringList EntryTypes(const QString& path) {
+QStringList EntryMimeTypes(const QString& path) {
     bool inEntry = false;
     for (const QString& raw : ReadLines(path)) {
         const QString line = raw.trimmed();
@@ -92,6 +92,55 @@ QStringList EntryTypes(const QString& path) {
         }
     }
     return {};
+}
+
+// The entry file of a desktop id: "office-editor.desktop" may be office/editor.desktop.
+QString EntryFile(const QStringList& dataDirs, const QString& id) {
+    for (const QString& dir : dataDirs) {
+        QString name = id;
+        for (;;) {
+            const QString path = dir + u"/applications/"_s + name;
+            if (QFileInfo(path).isFile())
+                return path;
+            const qsizetype dash = name.indexOf(u'-');
+            if (dash < 0)
+                break;
+            name[dash] = u'/';
+        }
+    }
+    return {};
+}
+
+// The applications of one folder with the types each opens: through the folder's cache where it
+// has one, and the entries newer than the cache (all of them without one) from themselves.
+std::vector<std::pair<QString, QStringList>> FolderEntries(const QString& applications,
+                                                           const QString& own) {
+    std::vector<std::pair<QString, QStringList>> entries;
+    const QString cachePath = applications + u"/mimeinfo.cache"_s;
+    const QStringList cache = ReadLines(cachePath);
+    bool inCache = false;
+    for (const QString& raw : cache) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[')) {
+            inCache = line == u"[MIME Cache]"_s;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (!inCache || eq < 0)
+            continue;
+        for (const QString& id : line.mid(eq + 1).split(u';', Qt::SkipEmptyParts))
+            entries.emplace_back(id.trimmed(), QStringList{line.left(eq)});
+    }
+    const QDateTime built = cache.isEmpty() ? QDateTime() : QFileInfo(cachePath).lastModified();
+    QDirIterator it(applications, {u"*.desktop"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString id = QDir(applications).relativeFilePath(path).replace(u'/', u'-');
+        if (id == own || (built.isValid() && it.fileInfo().lastModified() <= built))
+            continue;
+        entries.emplace_back(id, EntryMimeTypes(path));
+    }
+    return entries;
 }
 
 void RunIfPresent(const QString& tool, const QStringList& arguments) {
@@ -124,15 +173,53 @@ QString CShellRegistration::MimeFilePath() const {
 }
 
 QString CShellRegistration::QuoteExec(const QString& programPath) {
-    // The quoting rules of a desktop entry's Exec key, then the escaping of its string values.
-    QString quoted;
+    // The desktop entry rules: an argument is quoted only when it holds a reserved character,
+    // and inside quotes ", `, $ and \ take a backslash; a literal % is %% anywhere. Then the
+    // escapes of every string value.
+    static const QString reserved = u" \t\n\"'\\><~|&;$*?#()`"_s;
+    const bool bQuote = std::any_of(programPath.begin(), programPath.end(),
+                                    [](QChar ch) { return reserved.contains(ch); });
+    QString arg;
     for (const QChar ch : programPath) {
-        if (ch == u'"' || ch == u'`' || ch == u'$' || ch == u'\\')
-            quoted += u'\\';
-        quoted += ch;
+        if (bQuote && (ch == u'"' || ch == u'`' || ch == u'$' || ch == u'\\'))
+            arg += u'\\';
+        arg += ch;
+        if (ch == u'%')
+            arg += u'%';
     }
-    quoted.replace(u"\\"_s, u"\\\\"_s);
-    return u'"' + quoted + u'"';
+    if (bQuote)
+        arg = u'"' + arg + u'"';
+    // GLib looks for the program by its path as written, %% and all, and drops an entry whose
+    // program it cannot find: such a program is started through env.
+    if (programPath.contains(u'%'))
+        arg.prepend(u"env "_s);
+    QString value;
+    for (const QChar ch : arg) {
+        if (ch == u'\\')
+            value += u"\\\\"_s;
+        else if (ch == u'\n')
+            value += u"\\n"_s;
+        else if (ch == u'\t')
+            value += u"\\t"_s;
+        else if (ch == u'\r')
+            value += u"\\r"_s;
+        else
+            value += ch;
+    }
+    return value;
+}
+
+bool CShellRegistration::InstalledWithEntry(const QString& programPath) const {
+    const QString program = QFileInfo(programPath).canonicalFilePath();
+    for (const QString& dir : m_paths.dataDirs) {
+        if (QDir::cleanPath(dir) == QDir::cleanPath(m_paths.dataHome) ||
+            !QFileInfo(dir + u"/applications/"_s + DesktopFileName()).isFile())
+            continue;
+        const QFileInfo beside(dir + u"/../bin/"_s + QFileInfo(programPath).fileName());
+        if (!program.isEmpty() && beside.canonicalFilePath() == program)
+            return true;
+    }
+    return false;
 }
 
 QStringList CShellRegistration::DesktopTypes(const QString& pattern, const QString& ownType) const {
@@ -190,22 +277,38 @@ bool CShellRegistration::Register(const QString& programPath, const QString& own
     QString entry = m_strDesktopEntry;
     entry.replace(u"@EXEC@"_s, QuoteExec(programPath));
     entry.replace(u"@MIMETYPES@"_s, offered + u';');
-    const Written entryWritten = WriteIfChanged(DesktopFilePath(), entry.toUtf8());
+    // An installed copy has the system's entry and type: one of the user's would shadow them
+    // and outlive the package. An entry this copy wrote before goes.
+    const bool bInstalled = InstalledWithEntry(programPath);
+    Written entryWritten = Written::unchanged;
+    if (!bInstalled)
+        entryWritten = WriteIfChanged(DesktopFilePath(), entry.toUtf8());
+    else if (ReadBytes(DesktopFilePath()) == entry.toUtf8())
+        entryWritten = QFile::remove(DesktopFilePath()) ? Written::changed : Written::failed;
 
     // A type of the program's own for the files only where they have none: the desktop may
     // well let the user's types win over the system's, whatever their weight.
     Written mimeWritten = Written::unchanged;
-    std::vector<std::pair<QString, bool>> defaults;
-    if (desktopTypes.isEmpty()) {
+    if (desktopTypes.isEmpty() && !bInstalled)
         mimeWritten = WriteIfChanged(MimeFilePath(), m_strMimeInfo.toUtf8());
-        defaults.emplace_back(ownType, !OthersOpen({ownType}));
-    } else {
-        if (QFileInfo::exists(MimeFilePath()))
-            mimeWritten = QFile::remove(MimeFilePath()) ? Written::changed : Written::failed;
-        defaults.emplace_back(ownType, false);
-        defaults.emplace_back(offered, !OthersOpen(desktopTypes));
-    }
-    const bool bDefaults = SetDefaults(defaults);
+    else if (QFileInfo::exists(MimeFilePath()))
+        mimeWritten = QFile::remove(MimeFilePath()) ? Written::changed : Written::failed;
+
+    // The desktop ranks an application for the files' own type above those for the types it
+    // inherits from, so being offered for it would take the files from a text editor: the
+    // application the desktop opened them with so far is named their default, and the program
+    // is the default only where there is none.
+    const QString own = DesktopFileName();
+    const QString other =
+        OtherDefault(desktopTypes.isEmpty() ? QStringList{ownType} : desktopTypes);
+    std::vector<UserLine> lines;
+    if (!desktopTypes.isEmpty())
+        lines.push_back({u"Default Applications"_s, ownType, QString()});
+    lines.push_back({u"Default Applications"_s, offered, other.isEmpty() ? own : other});
+    // The system's entry opens only the program's own type.
+    if (bInstalled && !desktopTypes.isEmpty())
+        lines.push_back({u"Added Associations"_s, offered, own});
+    const bool bLines = SetUserLines(lines);
 
     // The caches are worth rebuilding only where the desktop looks, and only when what they are
     // built from changed (or they were never built).
@@ -219,7 +322,7 @@ bool CShellRegistration::Register(const QString& programPath, const QString& own
             !QFileInfo::exists(applications + u"/mimeinfo.cache"_s))
             m_runTool(u"update-desktop-database"_s, {applications});
     }
-    return entryWritten != Written::failed && mimeWritten != Written::failed && bDefaults;
+    return entryWritten != Written::failed && mimeWritten != Written::failed && bLines;
 }
 
 bool CShellRegistration::InstallIcon(const QImage& icon) const {
@@ -233,72 +336,82 @@ bool CShellRegistration::InstallIcon(const QImage& icon) const {
     return icon.save(&buffer, "PNG") && WriteIfChanged(path, png) != Written::failed;
 }
 
-bool CShellRegistration::OthersOpen(const QStringList& mimeTypes) const {
+QString CShellRegistration::OtherDefault(const QStringList& mimeTypes) const {
     const QString own = DesktopFileName();
-    const auto others = [&](const QStringList& apps) {
-        return std::any_of(apps.begin(), apps.end(),
-                           [&](const QString& app) { return app != own; });
+    const auto installed = [&](const QString& id) {
+        return id != own && !EntryFile(m_paths.dataDirs, id).isEmpty();
     };
-    const auto listed = [&](const QStringList& lines, const QString& section) {
-        return std::any_of(mimeTypes.begin(), mimeTypes.end(), [&](const QString& type) {
-            return others(Entries(lines, section, type));
-        });
+    const auto first = [&](const QStringList& apps) {
+        const auto it = std::find_if(apps.begin(), apps.end(), installed);
+        return it == apps.end() ? QString() : *it;
     };
-    QStringList lists;
+    // The lists in the order the desktop reads them: the configuration folders', then the data
+    // folders' (each folder's list before its entries).
+    std::vector<QStringList> lists;
     for (const QString& dir : m_paths.configDirs)
-        lists.append(dir + u"/mimeapps.list"_s);
+        lists.push_back(ReadLines(dir + u"/mimeapps.list"_s));
+    const qsizetype firstData = qsizetype(lists.size());
     for (const QString& dir : m_paths.dataDirs)
-        lists.append(dir + u"/applications/mimeapps.list"_s);
-    for (const QString& list : lists) {
-        const QStringList lines = ReadLines(list);
-        if (listed(lines, u"Default Applications"_s) || listed(lines, u"Added Associations"_s))
-            return true;
-    }
-    for (const QString& dir : m_paths.dataDirs) {
-        const QString applications = dir + u"/applications"_s;
-        const QString cachePath = applications + u"/mimeinfo.cache"_s;
-        const QStringList cache = ReadLines(cachePath);
-        if (listed(cache, u"MIME Cache"_s))
-            return true;
-        // The entries the cache was not built from say themselves what they open: all of them
-        // without a cache, those installed or changed since it was built with one.
-        const QDateTime built = cache.isEmpty() ? QDateTime() : QFileInfo(cachePath).lastModified();
-        QDirIterator it(applications, {u"*.desktop"_s}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (QDir(applications).relativeFilePath(path) == own ||
-                (built.isValid() && it.fileInfo().lastModified() <= built))
-                continue;
-            const QStringList types = EntryTypes(path);
-            if (std::any_of(types.begin(), types.end(),
-                            [&](const QString& type) { return mimeTypes.contains(type); }))
-                return true;
+        lists.push_back(ReadLines(dir + u"/applications/mimeapps.list"_s));
+
+    // A default named for the type or any type it inherits from wins over every association.
+    for (const QString& type : mimeTypes) {
+        for (const QStringList& list : lists) {
+            if (QString app = first(Entries(list, u"Default Applications"_s, type)); !app.isEmpty())
+                return app;
         }
     }
-    return false;
+    // Then, type by type, what each folder associates with it: the lists' additions, then the
+    // entries that say they open it.
+    std::vector<std::vector<std::pair<QString, QStringList>>> entries; // per data folder
+    for (const QString& dir : m_paths.dataDirs)
+        entries.push_back(FolderEntries(dir + u"/applications"_s, own));
+    for (const QString& type : mimeTypes) {
+        for (qsizetype n = 0; n < qsizetype(lists.size()); ++n) {
+            if (QString app = first(Entries(lists[n], u"Added Associations"_s, type));
+                !app.isEmpty())
+                return app;
+            if (n < firstData)
+                continue;
+            for (const auto& [id, types] : entries[n - firstData]) {
+                if (types.contains(type) && installed(id))
+                    return id;
+            }
+        }
+    }
+    return {};
 }
 
-bool CShellRegistration::SetDefaults(const std::vector<std::pair<QString, bool>>& defaults) {
+bool CShellRegistration::SetUserLines(const std::vector<UserLine>& wanted) {
     const QString path = m_paths.configHome + u"/mimeapps.list"_s;
     QStringList lines = ReadLines(path);
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     const QString own = DesktopFileName();
-    const QString section = u"[Default Applications]"_s;
     bool changed = false;
-    for (const auto& [type, bWanted] : defaults) {
-        // A line that names another application is never touched; one that names the program
-        // alone is its own to give up.
-        const QStringList current = Entries(lines, u"Default Applications"_s, type);
-        if (bWanted ? !current.isEmpty() : current != QStringList{own})
-            continue;
+    for (const auto& [section, type, app] : wanted) {
+        const QStringList current = Entries(lines, section, type);
+        QStringList next;
+        if (section == u"Added Associations"_s) {
+            if (current.contains(own))
+                continue;
+            next = current + QStringList{own};
+        } else {
+            // A default that names another application is never touched; one that names the
+            // program alone is its own to give up.
+            if (current.isEmpty() ? app.isEmpty() : (current != QStringList{own} || app == own))
+                continue;
+            if (!app.isEmpty())
+                next = {app};
+        }
+        const QString header = u'[' + section + u']';
         qsizetype at = std::find_if(lines.begin(), lines.end(),
-                                    [&](const QString& l) { return l.trimmed() == section; }) -
+                                    [&](const QString& l) { return l.trimmed() == header; }) -
                        lines.begin();
         if (at == lines.size()) {
             if (!lines.isEmpty())
                 lines.append(QString());
-            lines.append(section);
+            lines.append(header);
             at = lines.size() - 1;
         }
         qsizetype line = at + 1;
@@ -306,15 +419,16 @@ bool CShellRegistration::SetDefaults(const std::vector<std::pair<QString, bool>>
                !lines[line].trimmed().startsWith(type + u'='))
             ++line;
         const bool bFound = line < lines.size() && !lines[line].trimmed().startsWith(u'[');
-        if (!bWanted && bFound) {
+        const QString text = type + u'=' + next.join(u';') + u';';
+        if (next.isEmpty()) {
             lines.removeAt(line);
-        } else if (bWanted && bFound) {
-            lines[line] = type + u'=' + own + u';';
-        } else if (bWanted) {
+        } else if (bFound) {
+            lines[line] = text;
+        } else {
             // At the end of the section, before the blank lines that part it from the next.
             while (line > at + 1 && lines[line - 1].trimmed().isEmpty())
                 --line;
-            lines.insert(line, type + u'=' + own + u';');
+            lines.insert(line, text);
         }
         changed = true;
     }

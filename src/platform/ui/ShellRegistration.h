@@ -28,14 +28,15 @@ public:
     CShellRegistration(QString appName, QString desktopEntry, QString mimeInfo, Paths paths);
 
     // Registers the program for the files named `pattern` ("*.log"). Where the desktop gives
-    // them a type already, the desktop entry offers the program for that type, which becomes
-    // the program's default only while no other installed application opens it or a type it
-    // inherits from; no type of the program's own is installed then (one installed before is
-    // removed). Elsewhere the MIME type `ownType` is installed for them, the entry offers the
-    // program for it, and it is the program's default while no other application opens it. A
-    // default of the program's own is given up once the rule no longer gives it. The desktop's
-    // caches are rebuilt, never waited for, only when a file they are built from changed. False
-    // when a file could not be written.
+    // them a type already, the program is offered for that type, and no type of its own is
+    // installed (one installed before is removed); elsewhere the MIME type `ownType` is
+    // installed for them and the program offered for it. The application that opened them
+    // before stays their default (named so in the user's list, since the desktop would rank
+    // the program above an application for a type they inherit from); the program is the
+    // default only where no other application opens them. A copy installed with the system's
+    // entry writes no entry or type of the user's. The desktop's caches are rebuilt, never
+    // waited for, only when a file they are built from changed. False when a file could not
+    // be written.
     bool Register(const QString& programPath, const QString& ownType, const QString& pattern);
     // The type the desktop's MIME database gives files named `pattern`, other than `ownType`,
     // then every type it inherits from; empty when there is none.
@@ -51,16 +52,24 @@ public:
     QString DesktopFileName() const { return m_strAppName + QStringLiteral(".desktop"); }
     QString DesktopFilePath() const;
     QString MimeFilePath() const;
-    // Whether an installed application other than this one opens one of `mimeTypes`: the
-    // desktop's lists of defaults and associations, and the applications' own entries (through
-    // their folder's cache where it has one, and those newer than the cache themselves).
-    bool OthersOpen(const QStringList& mimeTypes) const;
+    // The application other than this one that the desktop opens files of the first of
+    // `mimeTypes` (a type, then those it inherits from) with, as GLib picks it: a default
+    // named for any of the types, else the first added or declared for the type, then for
+    // each parent; only applications whose entry is installed count. Empty when there is none.
+    QString OtherDefault(const QStringList& mimeTypes) const;
+    // Whether `programPath` is a copy installed beside the system's entry for it
+    // (PREFIX/bin/NAME and PREFIX/share/applications/NAME.desktop).
+    bool InstalledWithEntry(const QString& programPath) const;
 
     static QString QuoteExec(const QString& programPath);
 
 private:
-    // Each type with whether the program is to be its default.
-    bool SetDefaults(const std::vector<std::pair<QString, bool>>& defaults);
+    struct UserLine {
+        QString section; // "Default Applications" or "Added Associations"
+        QString type;
+        QString app; // a default to name (empty: none of the program's), an association to add
+    };
+    bool SetUserLines(const std::vector<UserLine>& lines);
 
     QString m_strAppName;
     QString m_strDesktopEntry;
