@@ -42,17 +42,13 @@ void CTaxSummaryDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, IDC_TAXRATE, m_strRate);
 }
 
-bool CTaxSummaryDlg::OfferRateOfYear() {
+void CTaxSummaryDlg::OfferRateOfYear() {
     const std::optional<int> nYear =
         ReadTaxYearText(DecodeWindows1252(GetDlgItemText(IDC_TAXYEAR)));
     if (!nYear || *nYear == m_nRateYear)
-        return true;
+        return;
     m_nRateYear = *nYear;
-    const CString rate = Latin(RememberedRate(*nYear));
-    if (rate == GetDlgItemText(IDC_TAXRATE))
-        return true;
-    SetDlgItemText(IDC_TAXRATE, rate);
-    return false;
+    SetDlgItemText(IDC_TAXRATE, Latin(RememberedRate(*nYear)));
 }
 
 void CTaxSummaryDlg::OnOK() {
@@ -63,11 +59,6 @@ void CTaxSummaryDlg::OnOK() {
         AfxMessageBox(
             u"Please enter an integer between %1 and %2."_s.arg(firstTaxYear).arg(lastTaxYear));
         GotoDlgCtrl(GetDlgItem(IDC_TAXYEAR));
-        return;
-    }
-    // Enter pressed in the year field leaves it without its check.
-    if (!OfferRateOfYear()) {
-        GotoDlgCtrl(GetDlgItem(IDC_TAXRATE));
         return;
     }
     const std::optional<double> dRate =

@@ -20,14 +20,14 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-    // A year or rate that does not read keeps the dialog open with its message; a year whose
-    // remembered rate is not yet shown shows it first.
+    // Takes the year and the rate as they stand, as the user sees them; one that does not read
+    // keeps the dialog open with its message.
     void OnOK() override;
 
 private:
     // Shows the rate remembered for the year typed, once the year field is left with another
-    // year; false when it did, and so changed what the dialog shows.
-    bool OfferRateOfYear();
+    // year.
+    void OfferRateOfYear();
 
     CString m_strYear;
     CString m_strRate;

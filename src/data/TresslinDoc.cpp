@@ -227,14 +227,18 @@ void CTresslinDoc::RecalcTotals() {
         BuildBusinessPct();
     }
     if (!m_expenseList.IsEmpty()) {
-        m_fExpenseTotal = 0.0f;
+        float fTotal = 0.0f;
         for (POSITION pos = m_expenseList.GetHeadPosition(); pos;)
-            m_fExpenseTotal += static_cast<const CExpense*>(m_expenseList.GetNext(pos))->m_fAmount;
-        m_strExpenseTotal.Format("%5.2f", static_cast<double>(m_fExpenseTotal));
+            fTotal += static_cast<const CExpense*>(m_expenseList.GetNext(pos))->m_fAmount;
+        SetExpenseTotal(fTotal);
     }
 }
 
 void CTresslinDoc::AddExpenseAmount(float fAmount) {
-    m_fExpenseTotal += fAmount;
+    SetExpenseTotal(m_fExpenseTotal + fAmount);
+}
+
+void CTresslinDoc::SetExpenseTotal(float fTotal) {
+    m_fExpenseTotal = fTotal;
     m_strExpenseTotal.Format("$%10.2f", static_cast<double>(m_fExpenseTotal));
 }

@@ -35,6 +35,8 @@ public:
     void RemoveTripTotals(const CTrip* pTrip, std::int32_t lLastMileage);
     void RecalcTotals();
     void AddExpenseAmount(float fAmount);
+    // The expenses to date and their text, in the one form every command writes.
+    void SetExpenseTotal(float fTotal);
 
     // The entries of the three lists.
     int GetEntryCount() const;

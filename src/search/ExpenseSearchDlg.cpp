@@ -7,6 +7,11 @@
 #include "resources/EntryDialogs.h"
 #include "resources/SearchDialogs.h"
 
+#include <QComboBox>
+
+#include <algorithm>
+#include <iterator>
+
 CExpenseSearchDlg::CExpenseSearchDlg(QWidget* pParent)
     : CRecordSearchDlg<CExpense>(ExpenseSearchTemplate(), pParent) {}
 
@@ -27,8 +32,13 @@ void CExpenseSearchDlg::CopyEntry(const CExpense& expense) {
     m_strSearchDate = expense.m_strDate;
     m_fAmount = expense.m_fAmount;
     m_strNotes = expense.m_strNotes;
-    m_strCategory = expense.m_strCategory;
     m_strDate = expense.m_strDate;
+    // A category that is none of the list's shows no choice rather than the one shown before
+    // or one that merely begins like it, so that an Update stores nothing the user did not pick.
+    const auto known = std::find(std::begin(CExpense::categories), std::end(CExpense::categories),
+                                 expense.m_strCategory.view());
+    m_strCategory = known != std::end(CExpense::categories) ? expense.m_strCategory : CString();
+    qobject_cast<QComboBox*>(GetDlgItem(IDC_CATEGORY))->setCurrentIndex(-1);
 }
 
 // The category is left to the list, which keeps the choice it had.

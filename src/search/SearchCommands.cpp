@@ -16,7 +16,6 @@ struct Totals {
     explicit Totals(const CTresslinDoc& doc)
         : lBegin(doc.m_lBeginMileage), lLast(doc.m_lLastMileage), lBusiness(doc.m_lBusinessMileage),
           lToDate(doc.m_lMilesToDate), strPct(doc.m_strBusinessPct),
-          strExpense(doc.m_strExpenseTotal),
           nExpenseBits(std::bit_cast<std::uint32_t>(doc.m_fExpenseTotal)) {}
     bool operator==(const Totals&) const = default;
 
@@ -25,7 +24,7 @@ struct Totals {
     std::int32_t lBusiness;
     std::int32_t lToDate;
     CString strPct;
-    CString strExpense;
+    // The expense text follows its total: a stored text of another form is no change.
     std::uint32_t nExpenseBits;
 };
 
@@ -58,10 +57,8 @@ bool SearchExpenses(CTresslinDoc& doc, QWidget* pParent) {
     CExpenseSearchDlg dlg(pParent);
     dlg.AttachList(RecordTraits<CExpense>::List(doc));
     return RunSearch(doc, dlg, [&](const CExpenseSearchDlg& done) {
-        if (done.DeletedEntries() && doc.m_expenseList.IsEmpty()) {
-            doc.m_fExpenseTotal = 0.0f;
-            doc.m_strExpenseTotal = "$  0.00";
-        }
+        if (done.DeletedEntries() && doc.m_expenseList.IsEmpty())
+            doc.SetExpenseTotal(0.0f);
     });
 }
 

@@ -24,7 +24,7 @@ void CTripSearchDlg::AttachLastTrip(CTrip& lastTrip) {
     if (!lastTrip.m_bComplete)
         return;
     // The copy is the latest listed trip that holds the same values; the copy is complete even
-    // where an Update left the listed trip open.
+    // where the file lists the trip open.
     CTrip wanted = lastTrip;
     for (POSITION pos = m_pList->GetTailPosition(); pos;) {
         const CObject* pTrip = m_pList->GetPrev(pos);
@@ -60,20 +60,19 @@ void CTripSearchDlg::ClearEntry() {
     m_lTotal = 0;
 }
 
-// What Log Entry would store: a date text, an ending not below the starting mileage, and the
-// total worked out from them.
+// What Log Entry would store for a finished trip: a date text, an ending mileage (a listed trip
+// is complete, so not 0) not below the starting mileage, and the total worked out from them.
 std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
     if (!CheckDateField(*this, m_strDate, IDC_SEARCHDATE))
         return nullptr;
-    if (m_lEnding != 0 && m_lEnding < m_lStarting) {
+    if (m_lEnding == 0 || m_lEnding < m_lStarting) {
         AfxMessageBox(u"Ending Mileage must be greater than Starting Mileage"_s);
         GotoDlgCtrl(GetDlgItem(IDC_ENDING));
         return nullptr;
     }
     // 32-bit arithmetic, wrapping as the stored mileages do.
-    m_lTotal = m_lEnding == 0 ? 0
-                              : static_cast<std::int32_t>(static_cast<std::uint32_t>(m_lEnding) -
-                                                          static_cast<std::uint32_t>(m_lStarting));
+    m_lTotal = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_lEnding) -
+                                         static_cast<std::uint32_t>(m_lStarting));
     return std::unique_ptr<CTrip>(
         NewRecord<CTrip>(m_strDate, m_lStarting, m_lEnding, m_lTotal, m_strMemo));
 }
@@ -95,8 +94,8 @@ void CTripSearchDlg::EntryRemoved(const CObject& old) {
     CopyToLastTrip(*m_pList->GetTail());
 }
 
-// A copy of a listed trip is never the trip in progress, even when its ending was set to 0:
-// were it open, the next Log Entry would complete it and list it a second time.
+// A copy of a listed trip is never the trip in progress, even when a file lists it with an
+// ending of 0: were it open, the next Log Entry would complete it and list it a second time.
 void CTripSearchDlg::CopyToLastTrip(const CObject& listed) {
     m_pLastCopy = &listed;
     *m_pLastTrip = As(listed);

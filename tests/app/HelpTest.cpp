@@ -1,11 +1,13 @@
 #include "AppFixture.h"
 
 #include "platform/ui/DesktopUrl.h"
+#include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLockFile>
 
 #include <gmock/gmock.h>
@@ -115,6 +117,15 @@ TEST(HelpPage, NamesEveryMenuCommand) {
             continue;
         QString name = item.text.section(u'\t', 0, 0).remove(u'&').trimmed();
         EXPECT_TRUE(page.contains(name.toHtmlEscaped())) << name.toStdString();
+    }
+}
+
+// Every key of the main window's table is on the page, those that do nothing included.
+TEST(HelpPage, NamesEveryKeyOfTheTable) {
+    const QString page = ReadHelpPage();
+    for (const Accelerator& accel : AcceleratorResource(IDR_MAINFRAME)) {
+        const QString key = QKeySequence(accel.key).toString(QKeySequence::PortableText);
+        EXPECT_TRUE(page.contains(u"<kbd>"_s + key + u"</kbd>"_s)) << key.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/Maintenance.h"
 #include "data/Trip.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/Profile.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 #include "resources/ReportDialogs.h"
@@ -208,6 +209,34 @@ TEST_F(Reports, TaxSummaryPrintsTheYearAndRemembersItsRate) {
     Frame().SendCommand(ID_FILE_PRINT_TAX);
     EXPECT_EQ(printer.Pages().size(), 1u);
     EXPECT_EQ(script.Shown(), 3);
+}
+
+// Enter is OK with the focus where it is: leaving the year for another is no check then, so the
+// rate typed is the one printed, not the one remembered for the year.
+TEST_F(Reports, TaxSummaryEnterPrintsTheRateTyped) {
+    {
+        CProfile profile(app->GetProfilePath());
+        profile.WriteProfileString(u"Mileage Rates"_s, u"1994"_s, u"0.2"_s);
+        profile.Flush();
+    }
+    RecordingPrinter printer;
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Fill(IDC_TAXRATE, u"0.5"_s);
+        user.Key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(user.FocusID(), IDC_TAXYEAR);
+        user.Type(u"1994"_s);
+        user.Enter();
+    });
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    Frame().SendCommand(ID_FILE_PRINT_TAX);
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    std::vector<std::string> texts;
+    for (const CRecordingDC::Call& call : printer.Pages()[0].Calls())
+        texts.push_back(call.text.str());
+    EXPECT_EQ(texts.front(), "TAX YEAR SUMMARY 1994");
+    EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("x $0.5 a mile")));
+    EXPECT_THAT(messages->Texts(), IsEmpty());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(Totals, ExpenseTextDiffersBetweenAddingAndRecalculating) {
+TEST(Totals, ExpenseTextHasOneFormWhicheverStepWroteIt) {
     CTresslinDoc doc;
     for (const float amount : {10.10f, 15.15f}) {
         doc.m_expenseList.AddTail(new CExpense("Tolls", "01/01/95", "", amount));
@@ -14,8 +14,9 @@ TEST(Totals, ExpenseTextDiffersBetweenAddingAndRecalculating) {
     }
     EXPECT_EQ(doc.m_strExpenseTotal, "$     25.25");
     EXPECT_EQ(doc.m_fExpenseTotal, 10.10f + 15.15f);
+    doc.m_strExpenseTotal = "25.25"; // as an older log may hold it
     doc.RecalcTotals();
-    EXPECT_EQ(doc.m_strExpenseTotal, "25.25");
+    EXPECT_EQ(doc.m_strExpenseTotal, "$     25.25");
 }
 
 TEST(Totals, ExpenseSumsAreRoundedToFloatAtEveryStep) {
@@ -29,7 +30,7 @@ TEST(Totals, ExpenseSumsAreRoundedToFloatAtEveryStep) {
         doc.m_expenseList.AddTail(new CExpense("Other", "", "", amount));
     doc.RecalcTotals();
     EXPECT_EQ(doc.m_fExpenseTotal, 16777216.0f);
-    EXPECT_EQ(doc.m_strExpenseTotal, "16777216.00");
+    EXPECT_EQ(doc.m_strExpenseTotal, "$16777216.00");
 }
 
 TEST(Totals, RecalculationTakesEverythingFromTheTrips) {

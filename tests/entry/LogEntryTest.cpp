@@ -243,6 +243,30 @@ TEST_F(LogEntry, EnterMovesOnAndTheMemoTakesLineBreaks) {
     EXPECT_EQ(doc.m_lastTrip.m_lTotalMileage, 30);
 }
 
+// A field refused as it is left takes the focus back with all its text selected, so what is
+// typed next replaces it.
+TEST_F(LogEntry, AFieldRefusedOnLeavingIsSelected) {
+    script.Then([this](DialogUser& user) {
+        user.Type(u"100"_s);
+        user.Tab();
+        user.Type(u"abc"_s);
+        user.Tab();
+        EXPECT_THAT(messages.Texts(), ElementsAre(u"Please enter an integer."_s));
+        EXPECT_EQ(user.FocusID(), IDC_ENDING);
+        EXPECT_TRUE(user.AllSelected(IDC_ENDING));
+        user.Type(u"90"_s);
+        user.Tab();
+        EXPECT_EQ(messages.Texts().back(), mileageMessage);
+        EXPECT_EQ(user.FocusID(), IDC_ENDING);
+        EXPECT_EQ(user.Text(IDC_ENDING), u"0"_s);
+        EXPECT_TRUE(user.AllSelected(IDC_ENDING));
+        user.Type(u"9"_s);
+        EXPECT_EQ(user.Text(IDC_ENDING), u"9"_s);
+        user.Esc();
+    });
+    EXPECT_FALSE(EnterTrip(doc));
+}
+
 class LogEntryOrder : public LogEntry {
 protected:
     bool Enter(const QString& date, const QString& start, const QString& end) {

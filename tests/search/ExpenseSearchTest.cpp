@@ -131,7 +131,7 @@ TEST_F(ExpenseSearch, UpdateStoresTheExpenseDateInDateOrder) {
     EXPECT_EQ(moved.m_fAmount, 11.25f);
     EXPECT_EQ(moved.m_strCategory, "Parts");
     EXPECT_EQ(moved.m_strNotes, "bridge");
-    EXPECT_EQ(doc.m_strExpenseTotal, "63.75");
+    EXPECT_EQ(doc.m_strExpenseTotal, "$     63.75");
 }
 
 TEST_F(ExpenseSearch, SearchAndUpdateGoInCalendarOrderOverAYearEnd) {
@@ -154,27 +154,36 @@ TEST_F(ExpenseSearch, SearchAndUpdateGoInCalendarOrderOverAYearEnd) {
     EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 
-TEST_F(ExpenseSearch, UpdateRefusesABadDateAndAnEmptyCategory) {
+// An expense of no category, or of one that is none of the list's (though it begins like one),
+// shows no choice rather than the one shown before, and Update refuses it.
+TEST_F(ExpenseSearch, UpdateRefusesABadDateAndAnExpenseOfNoKnownCategory) {
     doc.m_expenseList.AddTail(new CExpense("", "03/01/94", "none", 5.0f));
+    doc.m_expenseList.AddTail(new CExpense("toll", "04/01/94", "odd", 6.0f));
+    const QString categoryMessage = u"Expenses must have categories!"_s;
     Run([&](DialogUser& user) {
-        // A list that has never shown a category reads empty.
-        Search(user, u"03/01/94"_s);
-        EXPECT_EQ(user.Text(IDC_CATEGORY), u""_s);
-        user.Fill(IDC_NOTES, u"changed"_s);
-        user.Click(IDC_UPDATE);
-        EXPECT_THAT(messages.Texts(), ElementsAre(u"Expenses must have categories!"_s));
-        EXPECT_FALSE(user.Ended());
+        for (const QString& date : {u"03/01/94"_s, u"04/01/94"_s}) {
+            Search(user, u"01/05/94"_s);
+            EXPECT_EQ(user.Text(IDC_CATEGORY), u"Tolls"_s);
+            Search(user, date);
+            EXPECT_EQ(user.Text(IDC_CATEGORY), u""_s) << date.toStdString();
+            user.Fill(IDC_NOTES, u"changed"_s);
+            user.Click(IDC_UPDATE);
+            EXPECT_THAT(messages.Texts(), ElementsAre(categoryMessage));
+            EXPECT_EQ(user.FocusID(), IDC_CATEGORY);
+            messages.Clear();
+        }
 
         Search(user, u"01/05/94"_s);
         user.Fill(IDC_EXPDATE, u"6/1/94"_s);
         user.Click(IDC_UPDATE);
-        EXPECT_THAT(messages.Texts(),
-                    ElementsAre(u"Expenses must have categories!"_s, dateMessage));
+        EXPECT_THAT(messages.Texts(), ElementsAre(dateMessage));
         EXPECT_EQ(user.FocusID(), IDC_EXPDATE);
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(At<CExpense>(doc.m_expenseList, 0).m_strDate, "01/05/94");
     EXPECT_EQ(At<CExpense>(doc.m_expenseList, 3).m_strNotes, "none");
+    EXPECT_EQ(At<CExpense>(doc.m_expenseList, 4).m_strCategory, "toll");
+    EXPECT_EQ(At<CExpense>(doc.m_expenseList, 4).m_strNotes, "odd");
 }
 
 } // namespace

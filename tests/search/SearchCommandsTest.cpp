@@ -85,7 +85,7 @@ TEST_F(SearchCommands, DeletingEveryExpenseLeavesNoExpenses) {
     });
     EXPECT_TRUE(SearchExpenses(doc));
     EXPECT_EQ(doc.m_fExpenseTotal, 0.0f);
-    EXPECT_EQ(doc.m_strExpenseTotal, "$  0.00");
+    EXPECT_EQ(doc.m_strExpenseTotal, "$      0.00");
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -143,14 +143,15 @@ TEST_F(SearchCommands, ModifiedOnlyWhenSomethingChanged) {
         EXPECT_EQ(doc.IsModified(), c.bChanged);
     }
 
-    // An expense total as Expenses writes it is rewritten by the recalculation.
-    doc.AddExpenseAmount(0.0f);
-    doc.SetModifiedFlag(false);
-    ASSERT_EQ(doc.m_strExpenseTotal, "$     10.00");
-    script.Then([](DialogUser& user) { user.Click(IDCANCEL); });
-    EXPECT_TRUE(SearchMaintenance(doc));
-    EXPECT_EQ(doc.m_strExpenseTotal, "10.00");
-    EXPECT_TRUE(doc.IsModified());
+    // The expense text follows its total: whatever form a log stored it in, the same total is
+    // no change.
+    for (const char* stored : {"10.00", "$     10.00", "ten"}) {
+        doc.m_strExpenseTotal = stored;
+        doc.SetModifiedFlag(false);
+        script.Then([](DialogUser& user) { user.Click(IDCANCEL); });
+        EXPECT_FALSE(SearchExpenses(doc)) << stored;
+        EXPECT_FALSE(doc.IsModified()) << stored;
+    }
 }
 
 } // namespace

@@ -37,10 +37,22 @@ TEST_F(TripSearch, DialogTabOrderDefaultButtonAndMemoLines) {
                     ElementsAre(IDC_SEARCH, IDC_STARTING, IDC_ENDING, IDC_MEMO, IDC_UPDATE, IDOK,
                                 IDC_NEXT, IDC_PREVIOUS, IDC_DELETE, IDCANCEL, IDC_SEARCHDATE));
 
-        // Enter in a one-line field searches; in the memo it makes a new line.
+        // Enter in a one-line field searches where the user is: the field keeps the focus, its
+        // text selected for the next date, and no check of leaving it runs; in the memo Enter
+        // makes a new line.
         user.Type(u"02/01/94"_s);
         user.Enter();
         EXPECT_EQ(user.Text(IDC_MEMO), u"second"_s);
+        EXPECT_EQ(user.FocusID(), IDC_SEARCHDATE);
+        EXPECT_TRUE(user.AllSelected(IDC_SEARCHDATE));
+        user.Type(u"01/05/94"_s);
+        user.Enter();
+        EXPECT_EQ(user.Text(IDC_MEMO), u"first"_s);
+        user.Fill(IDC_SEARCHDATE, u"02/01/94"_s);
+        user.Fill(IDC_ENDING, u"20"_s); // below the starting mileage: leaving would refuse it
+        user.Enter();
+        EXPECT_EQ(user.FocusID(), IDC_ENDING);
+        EXPECT_EQ(user.Text(IDC_ENDING), u"300"_s);
         user.Click(IDC_MEMO);
         user.Key(Qt::Key_End, Qt::ControlModifier);
         user.Enter();
@@ -347,19 +359,26 @@ TEST_F(TripSearch, UpdateStoresOnlyWhatLogEntryWouldAccept) {
         EXPECT_EQ(user.FocusID(), IDC_ENDING);
         EXPECT_EQ(At<CTrip>(doc.m_tripList, 1).m_lTotalMileage, 7); // nothing stored
 
-        // Leaving the ending runs its own check, which sets it to 0: an open trip.
+        // Leaving the ending runs its own check, which sets it to 0; a listed trip is finished,
+        // so that is refused too, and what is typed next replaces the 0.
         user.Click(IDC_MEMO);
         EXPECT_EQ(user.Text(IDC_ENDING), u"0"_s);
         messages.Clear();
         user.Click(IDC_UPDATE);
+        EXPECT_THAT(messages.Texts(), ElementsAre(mileageMessage));
+        EXPECT_EQ(user.FocusID(), IDC_ENDING);
+        EXPECT_TRUE(user.AllSelected(IDC_ENDING));
+        EXPECT_EQ(At<CTrip>(doc.m_tripList, 1).m_lTotalMileage, 7);
+        user.Type(u"550"_s);
+        user.Click(IDC_UPDATE);
         user.Click(IDCANCEL);
     });
-    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_THAT(messages.Texts(), ElementsAre(mileageMessage));
     EXPECT_EQ(At<CTrip>(doc.m_tripList, 0).m_strDate, "01/05/94");
-    const CTrip& open = At<CTrip>(doc.m_tripList, 1);
-    EXPECT_EQ(open.m_bComplete, 0);
-    EXPECT_EQ(open.m_lEndMileage, 0);
-    EXPECT_EQ(open.m_lTotalMileage, 0);
+    const CTrip& fixed = At<CTrip>(doc.m_tripList, 1);
+    EXPECT_EQ(fixed.m_bComplete, 1);
+    EXPECT_EQ(fixed.m_lEndMileage, 550);
+    EXPECT_EQ(fixed.m_lTotalMileage, 50);
 }
 
 TEST_F(TripSearch, UpdateStoresTheTotalOfTheMileages) {
@@ -383,6 +402,7 @@ TEST_F(TripSearch, UpdateThatCannotGetMemoryLeavesTheListAsItWas) {
     AddTrip("01/05/94", 100, 200, "a");
     AddTrip("02/01/94", 200, 300, "b");
     Run([&](DialogUser& user) {
+        Search(user, u"01/05/94"_s);
         user.Fill(IDC_SEARCHDATE, u"03/01/94"_s);
         RecordAllocation::FailAllocation(1);
         user.Click(IDC_UPDATE);
@@ -428,30 +448,6 @@ TEST_F(TripSearch, LastTripFollowsItsListedCopy) {
     });
     EXPECT_EQ(doc.m_lastTrip.m_strMemo, "open");
     EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 400);
-}
-
-// A listed trip opened by an Update stays listed: the last trip that copies it must not turn into
-// the trip in progress, or the next Log Entry would list it again. Later dialogs still follow it.
-TEST_F(TripSearch, LastTripCopyingATripOpenedByUpdateStaysComplete) {
-    AddTrip("01/05/94", 100, 200, "a");
-    doc.m_lastTrip.Set("01/05/94", 100, 200, 100, "a");
-    Run([&](DialogUser& user) {
-        Search(user, u"01/05/94"_s);
-        user.Fill(IDC_ENDING, u"0"_s);
-        user.Click(IDC_UPDATE);
-        user.Click(IDCANCEL);
-    });
-    EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 0);
-    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 1);
-
-    Run([&](DialogUser& user) {
-        Search(user, u"01/05/94"_s);
-        user.Fill(IDC_MEMO, u"again"_s);
-        user.Click(IDC_UPDATE);
-        user.Click(IDCANCEL);
-    });
-    EXPECT_EQ(doc.m_lastTrip.m_strMemo, "again");
-    EXPECT_EQ(doc.m_lastTrip.m_bComplete, 1);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ QStringList Shown(const QMenu& menu) {
     return shown;
 }
 
-TEST(FrameMenu, APopupShowsNoLeadingSeparatorAndEveryOtherOne) {
+TEST(FrameMenu, APopupShowsEverySeparatorItsFirstItemIncluded) {
     CMDIFrameWnd::Resources resources;
     resources.frameMenu = {MenuItem::Popup(
         u"&Window"_s, {MenuItem::Separator(), MenuItem::Command(ID_WINDOW_CASCADE, u"&Cascade"_s),
@@ -37,7 +37,7 @@ TEST(FrameMenu, APopupShowsNoLeadingSeparatorAndEveryOtherOne) {
     ASSERT_EQ(frame.menuBar()->actions().size(), 1);
     const QMenu* pWindow = frame.menuBar()->actions().front()->menu();
     ASSERT_NE(pWindow, nullptr);
-    EXPECT_EQ(Shown(*pWindow), QStringList({u"&Cascade"_s, u"-"_s, u"-"_s, u"&Tile"_s}));
+    EXPECT_EQ(Shown(*pWindow), QStringList({u"-"_s, u"&Cascade"_s, u"-"_s, u"-"_s, u"&Tile"_s}));
 }
 
 // A toolbar button is read by its command's name, without the menu's shortcut.

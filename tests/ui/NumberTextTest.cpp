@@ -84,25 +84,30 @@ struct FormatCase {
 
 class AmountWriting : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(AmountWriting, GeneralNotationWithSixDigits) {
+TEST_P(AmountWriting, GeneralNotationWithSixDigitsOrAsManyAsTheValueNeeds) {
     EXPECT_EQ(FormatAmount(GetParam().value).str(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, AmountWriting,
     ::testing::Values(FormatCase{0.0f, "0."}, FormatCase{15.0f, "15."}, FormatCase{12.5f, "12.5"},
-                      FormatCase{1234.567f, "1234.57"}, FormatCase{0.05f, "5.e-002"},
+                      FormatCase{1234.57f, "1234.57"}, FormatCase{1234.567f, "1234.567"},
+                      FormatCase{12345.67f, "12345.67"}, FormatCase{0.05f, "5.e-002"},
                       FormatCase{2.5e6f, "2.5e+006"}, FormatCase{0.5f, "0.5"},
                       FormatCase{10.1f, "10.1"}, FormatCase{-12.5f, "-12.5"},
-                      FormatCase{123456.0f, "123456."}, FormatCase{1234567.0f, "1.23457e+006"},
-                      FormatCase{999999.5f, "1.e+006"}, FormatCase{0.0001234f, "1.234e-004"},
-                      FormatCase{3.4e38f, "3.4e+038"}, FormatCase{25.25f, "25.25"}));
+                      FormatCase{123456.0f, "123456."}, FormatCase{1234567.0f, "1.234567e+006"},
+                      FormatCase{1.0e6f, "1.e+006"}, FormatCase{999999.5f, "999999.5"},
+                      FormatCase{0.0001234f, "1.234e-004"}, FormatCase{3.4e38f, "3.4e+038"},
+                      FormatCase{16777216.0f, "1.6777216e+007"}, FormatCase{25.25f, "25.25"}));
 
-TEST(AmountWriting, ReadsBackWhatItWrote) {
-    for (float value : {0.0f, 12.5f, 1234.57f, 0.05f, 2.5e6f, 99.99f, -0.000123f}) {
+// Every amount shown reads back as the very same float, so storing what a field shows unchanged
+// never changes the amount.
+TEST(AmountWriting, ReadsBackAsTheSameFloat) {
+    for (float value : {0.0f, 12.5f, 12345.67f, 99999.99f, 0.05f, 0.1f, 2.5e6f, 99.99f, -0.000123f,
+                        8388607.5f, 1.17549435e-38f, 3.40282347e38f, 1.4e-45f}) {
         float back = -1.0f;
         ASSERT_TRUE(ReadAmount(FormatAmount(value), back)) << FormatAmount(value).str();
-        EXPECT_FLOAT_EQ(back, value);
+        EXPECT_EQ(back, value) << FormatAmount(value).str();
     }
 }
 

@@ -153,4 +153,29 @@ TEST(PrintOptions, OkChecksTheDatesOnlyWhenPrintingByDate) {
     }
 }
 
+// Enter in a date box is OK where the user is: a refused bound keeps the focus on its box, and
+// once mended Enter prints by the dates typed.
+TEST(PrintOptions, EnterIsOkWithTheFocusLeftInTheBox) {
+    MessageRecorder messages;
+    ModalScript script;
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Click(IDC_PRINT_BYDATE);
+        user.Type(u"12/01/94"_s);
+        user.Tab();
+        user.Type(u"1/31/95"_s);
+        user.Enter();
+        EXPECT_FALSE(user.Ended());
+        EXPECT_EQ(user.FocusID(), IDC_ENDDATE);
+        user.Type(u"01/31/95"_s);
+        user.Enter();
+    });
+    CPrintOptionsDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{dateFormat});
+    EXPECT_EQ(dlg.m_nPrintRange, 1);
+    EXPECT_EQ(dlg.m_strBeginDate, "12/01/94");
+    EXPECT_EQ(dlg.m_strEndDate, "01/31/95");
+}
+
 } // namespace

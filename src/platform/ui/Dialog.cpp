@@ -207,7 +207,13 @@ void CDialog::NextDlgCtrl() {
 void CDialog::OnButton(int nID) {
     QWidget* pButton = GetDlgItem(nID);
     // A field's check that took the focus back on the way to the button cancels the press.
-    if (m_bEnding || (pButton && pButton->focusPolicy() != Qt::NoFocus && focusWidget() != pButton))
+    if (pButton && pButton->focusPolicy() != Qt::NoFocus && focusWidget() != pButton)
+        return;
+    PressButton(nID);
+}
+
+void CDialog::PressButton(int nID) {
+    if (m_bEnding)
         return;
     if (const auto handler = m_commands.find(nID); handler != m_commands.end())
         handler->second();
@@ -230,11 +236,15 @@ void CDialog::keyPressEvent(QKeyEvent* pEvent) {
             pButton->click();
             return;
         }
+        // The default button is pressed where the user is: the field keeps the focus, so no
+        // check of leaving it runs, and its text is selected for the next thing typed.
         const auto buttons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
         for (QPushButton* pButton : buttons) {
             if (pButton->isDefault() && pButton->isEnabled()) {
-                pButton->setFocus(Qt::OtherFocusReason);
-                pButton->click();
+                QWidget* pField = focusWidget();
+                PressButton(GetDlgCtrlID(pButton));
+                if (auto* pEdit = qobject_cast<QLineEdit*>(pField); pEdit && pEdit->hasFocus())
+                    pEdit->selectAll();
                 return;
             }
         }
@@ -269,6 +279,10 @@ bool CDialog::eventFilter(QObject* pWatched, QEvent* pEvent) {
             m_bInCheck = true;
             check->second();
             m_bInCheck = false;
+            // A check that took the focus back has selected the field's text: the field must
+            // not now act on the leaving that was undone, which would drop the selection.
+            if (const auto* pField = qobject_cast<QWidget*>(pWatched); pField->hasFocus())
+                return true;
         }
     }
     return QDialog::eventFilter(pWatched, pEvent);

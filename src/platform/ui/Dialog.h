@@ -73,6 +73,8 @@ private:
     // of the dialog is off the screen.
     void PlaceOnScreen();
     void OnButton(int nID);
+    // Runs button nID's handler, wherever the focus is.
+    void PressButton(int nID);
 
     const DialogTemplate& m_tmpl;
     std::map<int, std::function<void()>> m_killFocus;

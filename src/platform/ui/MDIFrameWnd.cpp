@@ -133,14 +133,12 @@ bool CMDIFrameWnd::eventFilter(QObject* pWatched, QEvent* pEvent) {
 }
 
 void CMDIFrameWnd::BuildMenu(QMenu* pMenu, const std::vector<MenuItem>& items) {
-    // Separators stand where the resource puts them, except as the first item of a popup,
-    // where the desktop shows none.
+    // Separators stand where the resource puts them, the first item of a popup included.
     pMenu->setSeparatorsCollapsible(false);
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::separator:
-            if (!pMenu->isEmpty())
-                pMenu->addSeparator();
+            pMenu->addSeparator();
             break;
         case MenuItem::popup: {
             QMenu* pPopup = pMenu->addMenu(item.text);

@@ -1,5 +1,6 @@
 #include "platform/ui/NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <clocale>
@@ -120,9 +121,12 @@ bool ReadAmount(const CString& text, float& value) {
         return false;
     if (!OnlyBlanksFrom(s, start + length))
         return false;
-    if (!(std::fabs(parsed) <= FLT_MAX))
+    // Past the largest float, only what still rounds to it reads (the largest float is written
+    // with digits that lie just above it).
+    constexpr double limit = double{FLT_MAX} + 0x1p103;
+    if (!(std::fabs(parsed) < limit))
         return false;
-    value = static_cast<float>(parsed);
+    value = static_cast<float>(std::clamp(parsed, -double{FLT_MAX}, double{FLT_MAX}));
     return true;
 }
 
@@ -137,16 +141,23 @@ CString FormatAmount(float value) {
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
         return CString(buffer, static_cast<std::size_t>(result.ptr - buffer));
     }
-    // Six significant digits decide the exponent, after rounding.
-    const auto sci =
-        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 5);
+    // Six significant digits, or as many more as the value needs to read back as itself; they
+    // decide the exponent, after rounding.
+    const auto shortest =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view exact(buffer, shortest.ptr);
+    const auto nExactDigits =
+        static_cast<int>(std::count_if(exact.begin(), exact.begin() + exact.find('e'), IsDigit));
+    const int nDigits = std::max(6, nExactDigits);
+    const auto sci = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific,
+                                   nDigits - 1);
     const std::string scientific(buffer, sci.ptr);
     const std::size_t e = scientific.find('e');
     const int exponent = std::stoi(scientific.substr(e + 1));
 
     if (exponent >= -1 && exponent <= 5) {
         const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, v,
-                                         std::chars_format::fixed, 5 - exponent);
+                                         std::chars_format::fixed, nDigits - 1 - exponent);
         std::string digits(buffer, fixed.ptr);
         StripTrailingZeros(digits);
         return CString(std::move(digits));

@@ -14,6 +14,6 @@ bool ReadWholeNumber(const CString& text, std::int32_t& value);
 bool ReadAmount(const CString& text, float& value);
 
 CString FormatWholeNumber(std::int32_t value);
-// General notation with 6 significant digits and the point always kept: "0.", "15.", "12.5",
-// "1234.57", "5.e-002", "2.5e+006".
+// General notation with 6 significant digits, more where the float needs them to read back as
+// itself, and the point always kept: "0.", "15.", "12.5", "12345.67", "5.e-002", "2.5e+006".
 CString FormatAmount(float value);
