@@ -2,9 +2,9 @@
 
 #include "pages/TaxSummary.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Profile.h"
 #include "platform/core/Windows1252.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/Profile.h"
 #include "platform/ui/WinApp.h"
 #include "resources/ReportDialogs.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
+#include "platform/core/Profile.h"
 #include "platform/core/Windows1252.h"
 
 #include <QDate>
@@ -65,6 +66,13 @@ CServiceState StateOf(const CServiceInterval& interval, const CMaintenance* pLat
     return state;
 }
 
+// The settings' section: one entry "IntervalN" an interval, N from 1, none missing between.
+const QString intervalSection = u"Service Intervals"_s;
+
+QString IntervalEntry(std::size_t i) {
+    return u"Interval%1"_s.arg(i + 1);
+}
+
 } // namespace
 
 std::optional<CServiceInterval> ReadServiceInterval(const QString& text) {
@@ -124,4 +132,24 @@ std::vector<CServiceState> ServiceStates(const CTresslinDoc& doc,
         states.push_back(StateOf(interval, pLatest, doc.m_lLastMileage, today));
     }
     return states;
+}
+
+std::vector<CServiceInterval> ReadServiceIntervals(const CProfile& profile) {
+    std::vector<CServiceInterval> intervals;
+    for (std::size_t i = 0;; ++i) {
+        const QString text = profile.GetProfileString(intervalSection, IntervalEntry(i));
+        if (text.isEmpty())
+            return intervals;
+        if (const std::optional<CServiceInterval> interval = ReadServiceInterval(text))
+            intervals.push_back(*interval);
+    }
+}
+
+void WriteServiceIntervals(CProfile& profile, const std::vector<CServiceInterval>& intervals) {
+    std::size_t i = 0;
+    for (; i < intervals.size(); ++i)
+        profile.WriteProfileString(intervalSection, IntervalEntry(i),
+                                   ServiceIntervalText(intervals[i]));
+    while (!profile.GetProfileString(intervalSection, IntervalEntry(i)).isEmpty())
+        profile.RemoveProfileEntry(intervalSection, IntervalEntry(i++));
 }

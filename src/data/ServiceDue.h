@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class CProfile;
 class CTresslinDoc;
 
 // A service the user wants reminding of: its name as maintenance descriptions hold it, and how
@@ -21,6 +22,10 @@ struct CServiceInterval {
 // "NAME=MILES,MONTHS", either number may be empty: "Oil change=5000,6", "Inspection=,12".
 std::optional<CServiceInterval> ReadServiceInterval(const QString& text);
 QString ServiceIntervalText(const CServiceInterval& interval);
+
+// The intervals kept in the settings, in their order, and writing them back.
+std::vector<CServiceInterval> ReadServiceIntervals(const CProfile& profile);
+void WriteServiceIntervals(CProfile& profile, const std::vector<CServiceInterval>& intervals);
 
 // How far a log is past one interval's latest service.
 struct CServiceState {

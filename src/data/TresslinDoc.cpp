@@ -96,9 +96,9 @@ bool CTresslinDoc::FitsInFile() const {
     return GetFileIndexCount() <= kMaxIndexes;
 }
 
-bool CTresslinDoc::HasRoomFor(const CObList& list) const {
+bool CTresslinDoc::HasRoomFor(const CObList& list, int nMore) const {
     // The first entry of a list brings its kind's class record with it.
-    return GetFileIndexCount() + 1 + (list.IsEmpty() ? 1 : 0) <= kMaxIndexes;
+    return nMore == 0 || GetFileIndexCount() + nMore + (list.IsEmpty() ? 1 : 0) <= kMaxIndexes;
 }
 
 void CTresslinDoc::Serialize(CArchive& ar) {

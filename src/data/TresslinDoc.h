@@ -42,8 +42,8 @@ public:
     int GetEntryCount() const;
     // Whether the log as it is can be written to a log file.
     bool FitsInFile() const;
-    // Whether the log can still be written with one more entry in `list`, one of its three.
-    bool HasRoomFor(const CObList& list) const;
+    // Whether the log can still be written with `nMore` more entries in `list`, one of its three.
+    bool HasRoomFor(const CObList& list, int nMore = 1) const;
 
     // Shows the New Vehicle Information dialog; false when it was cancelled. The desktop
     // installs the dialog; without one a new log cannot be started.

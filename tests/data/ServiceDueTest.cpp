@@ -1,6 +1,9 @@
 #include "data/ServiceDue.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
+#include "platform/core/Profile.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,32 @@ TEST(ServiceDue, ReadsAndWritesIntervalsAsNameMilesMonths) {
         EXPECT_EQ(interval->nMonths, c.months) << c.text;
         EXPECT_EQ(ServiceIntervalText(*interval).toStdString(), c.written);
     }
+}
+
+TEST(ServiceDue, IntervalsAreKeptInTheSettingsInTheirOrder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"tresslin.ini"_s);
+    {
+        CProfile profile(path);
+        WriteServiceIntervals(
+            profile,
+            {{u"Oil change"_s, 5000, 6}, {u"Tires"_s, 40000, 0}, {u"Inspection"_s, 0, 12}});
+        ASSERT_TRUE(profile.Flush());
+    }
+    {
+        CProfile profile(path);
+        const std::vector<CServiceInterval> intervals = ReadServiceIntervals(profile);
+        ASSERT_EQ(intervals.size(), 3u);
+        EXPECT_EQ(intervals[2].strName, u"Inspection"_s);
+        EXPECT_EQ(intervals[2].nMonths, 12);
+        // A shorter list leaves none of the longer one behind.
+        WriteServiceIntervals(profile, {intervals[1]});
+        ASSERT_TRUE(profile.Flush());
+    }
+    const std::vector<CServiceInterval> intervals = ReadServiceIntervals(CProfile(path));
+    ASSERT_EQ(intervals.size(), 1u);
+    EXPECT_EQ(intervals[0].strName, u"Tires"_s);
+    EXPECT_EQ(intervals[0].lMiles, 40000);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/ui/RecentFileList.h"
 
-#include "platform/ui/Profile.h"
+#include "platform/core/Profile.h"
 
 #include <QDir>
 #include <QFileInfo>

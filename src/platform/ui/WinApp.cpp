@@ -2,6 +2,7 @@
 
 #include "platform/core/Document.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/DesktopUrl.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintSetupDlg.h"
-#include "platform/ui/Profile.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/ShellOpenServer.h"
 #include "platform/ui/StandardIds.h"
@@ -119,8 +119,7 @@ int CWinApp::Run() {
 }
 
 QString CWinApp::GetProfilePath() const {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
-           m_strAppName + u".ini"_s;
+    return CProfile::PathFor(m_strAppName);
 }
 
 QString CWinApp::GetHelpFilePath(const QString& section) const {

@@ -1,6 +1,7 @@
-#include "platform/ui/Profile.h"
+#include "platform/core/Profile.h"
 
 #include <QIODevice>
+#include <QStandardPaths>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -62,6 +63,11 @@ QString Key(const QString& section, const QString& entry) {
 } // namespace
 
 CProfile::CProfile(const QString& path) : m_settings(path, ProfileFormat()) {}
+
+QString CProfile::PathFor(const QString& appName) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           appName + u".ini"_s;
+}
 
 QString CProfile::GetProfileString(const QString& section, const QString& entry,
                                    const QString& defaultValue) const {

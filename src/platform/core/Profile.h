@@ -8,6 +8,8 @@
 class CProfile {
 public:
     explicit CProfile(const QString& path);
+    // The settings file of the program of that name: NAME.ini in the user's configuration folder.
+    static QString PathFor(const QString& appName);
 
     QString GetProfileString(const QString& section, const QString& entry,
                              const QString& defaultValue = {}) const;
