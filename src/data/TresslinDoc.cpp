@@ -101,6 +101,12 @@ bool CTresslinDoc::HasRoomFor(const CObList& list, int nMore) const {
     return nMore == 0 || GetFileIndexCount() + nMore + (list.IsEmpty() ? 1 : 0) <= kMaxIndexes;
 }
 
+QString CTresslinDoc::FullLogMessage() const {
+    return QStringLiteral("This log is full: it holds %1 entries, as many as a log file can. "
+                          "Start a new log for the new year.")
+        .arg(GetEntryCount());
+}
+
 void CTresslinDoc::Serialize(CArchive& ar) {
     ar.Flush();
     if (ar.IsStoring()) {

@@ -44,6 +44,8 @@ public:
     bool FitsInFile() const;
     // Whether the log can still be written with `nMore` more entries in `list`, one of its three.
     bool HasRoomFor(const CObList& list, int nMore = 1) const;
+    // What a command that would take the log past that says.
+    QString FullLogMessage() const;
 
     // Shows the New Vehicle Information dialog; false when it was cancelled. The desktop
     // installs the dialog; without one a new log cannot be started.

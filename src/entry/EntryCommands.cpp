@@ -29,8 +29,7 @@ void ReportCommandFailed() {
 bool RefuseWhenFull(const CTresslinDoc& doc, const CObList& list) {
     if (doc.HasRoomFor(list))
         return false;
-    AfxMessageBox(u"This log is full: it holds %1 entries, as many as a log file can. Start a new "
-                  "log for the new year."_s.arg(doc.GetEntryCount()));
+    AfxMessageBox(doc.FullLogMessage());
     return true;
 }
 

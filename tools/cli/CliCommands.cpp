@@ -6,6 +6,7 @@
 #include "MessageCapture.h"
 #include "OpenedLog.h"
 #include "PrintCommand.h"
+#include "ServiceCommands.h"
 #include "data/CsvExport.h"
 #include "data/OdometerCheck.h"
 #include "data/TresslinDoc.h"
@@ -19,7 +20,10 @@ const char cliUsage[] = "usage: tresslin-cli json FILE.log\n"
                         "       tresslin-cli check FILE.log\n"
                         "       tresslin-cli print trips|expenses|maintenance|summary FILE.log "
                         "OUT.pdf [--from mm/dd/yy --to mm/dd/yy]\n"
-                        "       tresslin-cli print tax --year YYYY --rate R FILE.log OUT.pdf\n";
+                        "       tresslin-cli print tax --year YYYY --rate R FILE.log OUT.pdf\n"
+                        "       tresslin-cli due FILE.log [--interval NAME=MILES,MONTHS]...\n"
+                        "       tresslin-cli import trips|expenses|maintenance FILE.log IN.csv "
+                        "OUT.log\n";
 
 namespace {
 
@@ -117,6 +121,10 @@ int RunCli(const QStringList& args, QByteArray& out, QByteArray& err) {
         return RunCsv(CsvOfList(args[1]), args[2], args[3], err);
     if (args.size() == 2 && args[0] == u"check")
         return RunCheck(args[1], out, err);
+    if (args.size() >= 2 && args[0] == u"due")
+        return RunDue(args.mid(1), out, err);
+    if (args.size() == 5 && args[0] == u"import" && CsvOfList(args[1]))
+        return RunImport(args.mid(1), out, err);
     if (!args.isEmpty() && args[0] == u"print")
         return RunPrint(args.mid(1), err);
     err += cliUsage;

@@ -1,0 +1,94 @@
+#include "CliTestSupport.h"
+#include "platform/core/Profile.h"
+#include "support/ExampleLog.h"
+
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The example log's one service: "Oil change" on 04/20/94 at 730, its last mileage.
+TEST(DueCommand, PrintsEachIntervalAndExitsOneWhenSomethingIsDue) {
+    CliFolder folder;
+    const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());
+    const struct {
+        QStringList intervals;
+        int code;
+        QByteArray out;
+    } cases[] = {
+        {{u"Oil change=5000,"_s},
+         exitWhole,
+         "Oil change: ok, 0 miles and 392 months since 04/20/94 (every 5,000 miles)\n"},
+        {{u"oil=5000,6"_s, u"Tires=40000,"_s},
+         exitFindings,
+         "oil: due, 0 miles and 392 months since 04/20/94 (every 5,000 miles or 6 months)\n"
+         "Tires: no record yet (every 40,000 miles)\n"},
+    };
+    for (const auto& c : cases) {
+        QStringList args{u"due"_s, log};
+        for (const QString& interval : c.intervals)
+            args << u"--interval"_s << interval;
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.code, c.code) << run.err.constData();
+        // The months depend on today: compare what does not.
+        QByteArray out = run.out;
+        const QByteArray months = QByteArray::number((QDate::currentDate().year() - 1994) * 12 +
+                                                     QDate::currentDate().month() - 4 -
+                                                     (QDate::currentDate().day() < 20 ? 1 : 0));
+        EXPECT_EQ(out, QByteArray(c.out).replace("392", months));
+    }
+    const CliRun bad = Cli({u"due"_s, log, u"--interval"_s, u"Oil change"_s});
+    EXPECT_EQ(bad.code, exitRefused);
+    EXPECT_TRUE(bad.err.contains("NAME=MILES,MONTHS")) << bad.err.constData();
+}
+
+TEST(DueCommand, ReadsTheIntervalsOfTheSettings) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString path = CProfile::PathFor(u"tresslin"_s);
+    QFile::remove(path);
+    CliFolder folder;
+    const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());
+    EXPECT_EQ(Cli({u"due"_s, log}).out, "No service intervals are set.\n");
+    {
+        CProfile profile(path);
+        profile.WriteProfileString(u"Service Intervals"_s, u"Interval1"_s, u"Tires=40000,"_s);
+        ASSERT_TRUE(profile.Flush());
+    }
+    const CliRun run = Cli({u"due"_s, log});
+    EXPECT_EQ(run.code, exitWhole);
+    EXPECT_EQ(run.out, "Tires: no record yet (every 40,000 miles)\n");
+    QFile::remove(path);
+}
+
+TEST(ImportCommand, AddsTheRowsOrNamesTheRefusedAndWritesNothing) {
+    CliFolder folder;
+    const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());
+    const QString good = folder.Put(u"good.csv"_s, "Date,Start,End,Purpose\n"
+                                                   "2026-01-03,730,800,Client\n");
+    const CliRun run = Cli({u"import"_s, u"trips"_s, log, good, folder.Path(u"out.log"_s)});
+    EXPECT_EQ(run.code, exitWhole) << run.err.constData();
+    const CliRun json = Cli({u"json"_s, folder.Path(u"out.log"_s)});
+    EXPECT_TRUE(json.out.contains(R"({"complete": 1, "date": "01/03/26", "memo": "Client", )"
+                                  R"("start": 730, "end": 800, "total": 70})"))
+        << json.out.constData();
+    EXPECT_TRUE(json.out.contains(R"("milesToDate": 300)")) << json.out.constData();
+
+    const QString bad = folder.Put(u"bad.csv"_s, "Date,Start,End\n2026-01-03,730,800\n"
+                                                 ",1,2\n2026-01-04,900,850\n");
+    const CliRun refused = Cli({u"import"_s, u"trips"_s, log, bad, folder.Path(u"no.log"_s)});
+    EXPECT_EQ(refused.code, exitFindings);
+    EXPECT_EQ(refused.err, (bad + u":3: no date\n"_s + bad +
+                            u":4: the ending mileage 850 is not above the starting mileage 900\n"_s)
+                               .toUtf8());
+    EXPECT_FALSE(QFile::exists(folder.Path(u"no.log"_s)));
+
+    const CliRun unreadable = Cli(
+        {u"import"_s, u"expenses"_s, log, folder.Path(u"none.csv"_s), folder.Path(u"no.log"_s)});
+    EXPECT_EQ(unreadable.code, exitRefused);
+    EXPECT_FALSE(QFile::exists(folder.Path(u"no.log"_s)));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "ServiceCommands.h"
+
+#include "CliCommands.h"
+#include "OpenedLog.h"
+#include "data/CsvImport.h"
+#include "data/ImportEntries.h"
+#include "data/ServiceDue.h"
+#include "data/TresslinDoc.h"
+#include "platform/core/Profile.h"
+
+#include <QDate>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The rows of one list of a CSV file added to the log; false with why on `err`.
+template <class Record>
+int Import(CCsvImport<Record> (*read)(const QByteArray&), const QString& csvPath, CTresslinDoc& doc,
+           QByteArray& out, QByteArray& err) {
+    QFile file(csvPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err += (csvPath + u": "_s + file.errorString() + u'\n').toUtf8();
+        return exitRefused;
+    }
+    const CCsvImport<Record> import = read(file.readAll());
+    if (!import.strError.isEmpty()) {
+        err += (csvPath + u": "_s + import.strError + u'\n').toUtf8();
+        return exitRefused;
+    }
+    for (const CCsvRefusal& refusal : import.refused)
+        err += u"%1:%2: %3\n"_s.arg(csvPath).arg(refusal.nLine).arg(refusal.strWhy).toUtf8();
+    if (!import.refused.empty())
+        return exitFindings;
+    if (!AddEntries(doc, import.entries)) {
+        err += (doc.FullLogMessage() + u'\n').toUtf8();
+        return exitRefused;
+    }
+    out += u"%1 added.\n"_s.arg(import.entries.size()).toUtf8();
+    return exitWhole;
+}
+
+} // namespace
+
+int RunDue(const QStringList& args, QByteArray& out, QByteArray& err) {
+    std::vector<CServiceInterval> given;
+    bool bGiven = false;
+    for (qsizetype i = 1; i < args.size(); i += 2) {
+        const std::optional<CServiceInterval> interval =
+            args[i] == u"--interval" && i + 1 < args.size() ? ReadServiceInterval(args[i + 1])
+                                                            : std::nullopt;
+        if (!interval) {
+            err += "tresslin-cli: an interval is NAME=MILES,MONTHS, either number may be empty\n";
+            err += cliUsage;
+            return exitRefused;
+        }
+        given.push_back(*interval);
+        bGiven = true;
+    }
+    OpenedLog log;
+    if (!log.Open(args.value(0), err))
+        return exitRefused;
+    const std::vector<CServiceInterval> intervals =
+        bGiven ? given : ReadServiceIntervals(CProfile(CProfile::PathFor(u"tresslin"_s)));
+    if (intervals.empty())
+        out += "No service intervals are set.\n";
+    const QDate today = QDate::currentDate();
+    bool bDue = false;
+    for (const CServiceState& state : ServiceStates(
+             log.doc, intervals, CalendarDate{today.year(), today.month(), today.day()})) {
+        out += (state.Line() + u'\n').toUtf8();
+        bDue = bDue || state.status == CServiceState::due;
+    }
+    if (log.doc.m_bDamaged)
+        err += log.messages.Text();
+    return bDue || log.doc.m_bDamaged ? exitFindings : exitWhole;
+}
+
+int RunImport(const QStringList& args, QByteArray& out, QByteArray& err) {
+    OpenedLog log;
+    if (!log.Open(args[1], err))
+        return exitRefused;
+    // Saving a damaged log keeps only what could be read: nothing is added to one.
+    if (log.doc.m_bDamaged) {
+        err += log.messages.Text();
+        return exitRefused;
+    }
+    int code = exitRefused;
+    if (args[0] == u"trips")
+        code = Import(ReadTripsCsv, args[2], log.doc, out, err);
+    else if (args[0] == u"expenses")
+        code = Import(ReadExpensesCsv, args[2], log.doc, out, err);
+    else
+        code = Import(ReadMaintenanceCsv, args[2], log.doc, out, err);
+    if (code != exitWhole)
+        return code;
+    if (!log.doc.OnSaveDocument(args[3])) {
+        err += log.messages.Text();
+        out.clear();
+        return exitRefused;
+    }
+    return exitWhole;
+}
