@@ -2,9 +2,12 @@
 // shows it) through the screen list on a painter surface: 10 trips, 40 trips (enough to fill the
 // window), and 32,000 trips scrolled to the top, the middle and the bottom. A paint draws only
 // the rows it shows, so a full window costs the same whatever the length of the list.
+// Printing the 32,000 trips, every page on a recording surface: the whole list, and the same
+// trips chosen by date (a range that holds them all), which should cost no more a page.
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "pages/ListPages.h"
+#include "platform/core/RecordingDC.h"
 #include "platform/paint/PainterDC.h"
 
 #include <QGuiApplication>
@@ -60,6 +63,23 @@ template <int Trips, int whereTenths> void PaintVisiblePage(benchmark::State& st
     }
 }
 
+constexpr int letterHeight = 1050;
+
+template <bool ByDate> void PrintEveryPage(benchmark::State& state) {
+    const CTresslinDoc& doc = TripLog<32000>();
+    const PrintSelection sel =
+        ByDate ? PrintSelection{true, "01/01/94", "12/31/94"} : PrintSelection{};
+    for (auto _ : state) {
+        const int nPages = CountListPages(ListKind::trips, doc, sel, letterHeight);
+        ListPlace place;
+        for (int nPage = 1; nPage <= nPages; ++nPage) {
+            CRecordingDC dc(true);
+            PrintListPage(dc, ListKind::trips, doc, sel, nPage, letterHeight, place);
+            benchmark::DoNotOptimize(dc.Calls().data());
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(PaintVisiblePage<10, 0>)->Name("PaintPage10Trips")->Unit(benchmark::kMicrosecond);
@@ -73,3 +93,5 @@ BENCHMARK(PaintVisiblePage<32000, 5>)
 BENCHMARK(PaintVisiblePage<32000, 10>)
     ->Name("PaintPage32000TripsBottom")
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrintEveryPage<false>)->Name("PrintTrips32000Whole")->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintEveryPage<true>)->Name("PrintTrips32000ByDate")->Unit(benchmark::kMillisecond);

@@ -43,9 +43,13 @@ std::optional<CalendarDate> ReadCalendarDate(const CString& text) {
 }
 
 std::strong_ordering CompareDates(const CString& date, const CString& other) {
-    const std::optional<CalendarDate> a = ReadCalendarForm(date);
-    const std::optional<CalendarDate> b = ReadCalendarForm(other);
-    if (a && b)
-        return *a <=> *b;
-    return date.Compare(other) <=> 0;
+    return CompareDates(OrderedDate(date), OrderedDate(other));
+}
+
+OrderedDate::OrderedDate(const CString& date) : text(date), form(ReadCalendarForm(date)) {}
+
+std::strong_ordering CompareDates(const OrderedDate& date, const OrderedDate& other) {
+    if (date.form && other.form)
+        return *date.form <=> *other.form;
+    return date.text.Compare(other.text) <=> 0;
 }

@@ -29,3 +29,12 @@ struct CalendarDate {
 // The day a date text names, when it is "mm/dd/yy" in digits and that day exists: a two-digit
 // year 69 to 99 is 19yy, 00 to 68 is 20yy. Nothing otherwise.
 std::optional<CalendarDate> ReadCalendarDate(const CString& text);
+
+// A date text with its calendar form read once, for comparing one date with many in the same
+// order as CompareDates.
+struct OrderedDate {
+    explicit OrderedDate(const CString& date);
+    CString text;
+    std::optional<CalendarDate> form;
+};
+std::strong_ordering CompareDates(const OrderedDate& date, const OrderedDate& other);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -85,9 +86,16 @@ const ListLayout& Layout(ListKind kind) {
     }
 }
 
-bool Selected(const ListLayout& layout, const CObject* pRecord, const PrintSelection& sel) {
-    return !sel.m_bByDate ||
-           InPrintRange(layout.date(pRecord), sel.m_strBeginDate, sel.m_strEndDate);
+// The print options' range, or nothing for the whole list.
+std::optional<CPrintRange> RangeOf(const PrintSelection& sel) {
+    if (!sel.m_bByDate)
+        return std::nullopt;
+    return CPrintRange(sel.m_strBeginDate, sel.m_strEndDate);
+}
+
+bool Selected(const ListLayout& layout, const CObject* pRecord,
+              const std::optional<CPrintRange>& range) {
+    return !range || range->Contains(layout.date(pRecord));
 }
 
 // Whole rows below the first-row position on a printable area nPageHeight high; at least one,
@@ -97,11 +105,12 @@ int RowsPerPage(const ListLayout& layout, int nPageHeight) {
 }
 
 int CountSelected(const ListLayout& layout, const CObList& list, const PrintSelection& sel) {
-    if (!sel.m_bByDate)
+    const std::optional<CPrintRange> range = RangeOf(sel);
+    if (!range)
         return list.GetCount();
     int n = 0;
     for (POSITION pos = list.GetHeadPosition(); pos;)
-        n += Selected(layout, list.GetNext(pos), sel) ? 1 : 0;
+        n += Selected(layout, list.GetNext(pos), range) ? 1 : 0;
     return n;
 }
 
@@ -163,7 +172,7 @@ int CountListPages(ListKind kind, const CTresslinDoc& doc, const PrintSelection&
 }
 
 void PrintListPage(CDC& dc, ListKind kind, const CTresslinDoc& doc, const PrintSelection& sel,
-                   int nPage, int nPageHeight) {
+                   int nPage, int nPageHeight, ListPlace& place) {
     const ListLayout& layout = Layout(kind);
     dc.SetMapMode(MM_LOENGLISH);
     dc.TextOut(layout.title.x, 0, layout.title.text);
@@ -173,13 +182,18 @@ void PrintListPage(CDC& dc, ListKind kind, const CTresslinDoc& doc, const PrintS
     dc.LineTo(ruleRight, layout.nRuleY);
 
     const int perPage = RowsPerPage(layout, nPageHeight);
-    int skip = (std::max(1, nPage) - 1) * perPage;
+    const std::optional<CPrintRange> range = RangeOf(sel);
+    const CObList& list = layout.list(doc);
+    // The page after the one printed last goes on where that one ended; any other is found by
+    // counting from the head.
+    const bool bGoesOn = place.nNextPage == nPage && place.pos;
+    POSITION pos = bGoesOn ? place.pos : list.GetHeadPosition();
+    int skip = bGoesOn ? 0 : (std::max(1, nPage) - 1) * perPage;
     int printed = 0;
     int y = layout.nFirstRowY;
-    const CObList& list = layout.list(doc);
-    for (POSITION pos = list.GetHeadPosition(); pos && printed < perPage;) {
+    while (pos && printed < perPage) {
         const CObject* pRecord = list.GetNext(pos);
-        if (!Selected(layout, pRecord, sel))
+        if (!Selected(layout, pRecord, range))
             continue;
         if (skip > 0) {
             --skip;
@@ -189,6 +203,7 @@ void PrintListPage(CDC& dc, ListKind kind, const CTresslinDoc& doc, const PrintS
         y -= rowPitch;
         ++printed;
     }
+    place = {nPage + 1, pos};
 }
 
 void PrintSummaryPage(CDC& dc, const CTresslinDoc& doc) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ObList.h"
 #include "platform/core/String.h"
 
 class CDC;
@@ -9,7 +10,7 @@ class CTresslinDoc;
 enum class ListKind { trips, expenses, maintenance };
 
 // What a list view's print options chose: the whole list, or the entries dated within the
-// inclusive range [m_strBeginDate, m_strEndDate] (see InPrintRange).
+// inclusive range [m_strBeginDate, m_strEndDate] (see CPrintRange).
 struct PrintSelection {
     bool m_bByDate = false;
     CString m_strBeginDate;
@@ -27,10 +28,17 @@ void DrawScreenList(CDC& dc, ListKind kind, const CTresslinDoc& doc);
 // at least 1, since a page with no rows still shows its title, headings and rule.
 int CountListPages(ListKind kind, const CTresslinDoc& doc, const PrintSelection& sel,
                    int nPageHeight);
+// Where a printout of a list has got to: the page that comes next and the entry it starts
+// from. One place kept for a whole job lets each page go on where the one before ended.
+struct ListPlace {
+    int nNextPage = 0;
+    POSITION pos = nullptr;
+};
 // Draws page `nPage` (1-based) of the list in MM_LOENGLISH: the title, headings and rule, then
-// the page's whole rows from the first-row position down.
+// the page's whole rows from the first-row position down. `place` is a fresh one or the one the
+// job's pages before this left, with the same list, selection and page height.
 void PrintListPage(CDC& dc, ListKind kind, const CTresslinDoc& doc, const PrintSelection& sel,
-                   int nPage, int nPageHeight);
+                   int nPage, int nPageHeight, ListPlace& place);
 
 // The log sheet's one-page mileage summary, from the document's values as they are now.
 void PrintSummaryPage(CDC& dc, const CTresslinDoc& doc);

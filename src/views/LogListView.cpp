@@ -117,6 +117,7 @@ bool CLogListView::OnPreparePrinting(CPrintInfo* pInfo) {
 }
 
 void CLogListView::OnBeginPrinting(CDC*, CPrintInfo* pInfo) {
+    m_printPlace = {};
     if (const CTresslinDoc* pDoc = GetDocument())
         pInfo->SetMaxPage(static_cast<unsigned>(
             CountListPages(m_kind, *pDoc, Selection(), pInfo->m_nPageHeight)));
@@ -125,5 +126,5 @@ void CLogListView::OnBeginPrinting(CDC*, CPrintInfo* pInfo) {
 void CLogListView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     if (const CTresslinDoc* pDoc = GetDocument())
         PrintListPage(*pDC, m_kind, *pDoc, Selection(), static_cast<int>(pInfo->m_nCurPage),
-                      pInfo->m_nPageHeight);
+                      pInfo->m_nPageHeight, m_printPlace);
 }

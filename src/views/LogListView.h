@@ -18,7 +18,7 @@ public:
     void OnDraw(CDC* pDC) override;
     // The print options, then the print dialog.
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
-    // The page count for the page the job prints on.
+    // The page count for the page the job prints on; the job starts at the list's head.
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     // File > Export: the list as a CSV file, under a name the user gives.
@@ -40,4 +40,5 @@ private:
 
     ListKind m_kind;
     int m_nWidth;
+    ListPlace m_printPlace;
 };

@@ -49,7 +49,7 @@ TEST(PrintRange, TakesDatesInTheDateOrderBothBoundsIncluded) {
         {"01/01/94", "", "", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(InPrintRange(c.date, c.begin, c.end), c.in)
+        EXPECT_EQ(CPrintRange(c.begin, c.end).Contains(c.date), c.in)
             << c.date << " in " << c.begin << ".." << c.end;
 }
 

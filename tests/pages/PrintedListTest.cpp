@@ -15,7 +15,8 @@ constexpr int letterHeight = 1050; // US Letter less two 0.25-inch margins
 std::vector<std::string> Page(ListKind kind, const CTresslinDoc& doc, int nPage = 1,
                               const PrintSelection& sel = {}, int nPageHeight = letterHeight) {
     CRecordingDC dc(true);
-    PrintListPage(dc, kind, doc, sel, nPage, nPageHeight);
+    ListPlace place;
+    PrintListPage(dc, kind, doc, sel, nPage, nPageHeight, place);
     return Drawn(dc);
 }
 
@@ -143,6 +144,34 @@ TEST(PrintedList, PagesCountSelectedEntries) {
               2);
     // A page too short for one row still moves the printout on by a row a page.
     EXPECT_EQ(CountListPages(ListKind::trips, doc, {}, 10), 120);
+}
+
+// A job keeps one place from page to page: its pages are those printed each on its own, in a
+// run from the first page or from any other, and a page out of turn is found afresh.
+TEST(PrintedList, PagesThatGoOnFromTheLastAreThePagesOnTheirOwn) {
+    PagesDoc doc;
+    for (int i = 0; i < 200; ++i)
+        doc.Trip(i % 3 ? "05/01/94" : "07/01/94", i, i + 1);
+    const PrintSelection sel{true, "05/01/94", "05/31/94"};
+    const int nPages = CountListPages(ListKind::trips, doc, sel, letterHeight);
+    ASSERT_EQ(nPages, 3);
+    const auto run = [&](std::initializer_list<int> pages) {
+        ListPlace place;
+        std::vector<std::vector<std::string>> printed;
+        for (int nPage : pages) {
+            CRecordingDC dc(true);
+            PrintListPage(dc, ListKind::trips, doc, sel, nPage, letterHeight, place);
+            printed.push_back(Drawn(dc));
+        }
+        return printed;
+    };
+    const std::vector<std::vector<std::string>> alone{Page(ListKind::trips, doc, 1, sel),
+                                                      Page(ListKind::trips, doc, 2, sel),
+                                                      Page(ListKind::trips, doc, 3, sel)};
+    EXPECT_EQ(alone[2].size(), 5 + 3 * (133 - 2 * 56u));
+    EXPECT_EQ(run({1, 2, 3}), alone);
+    EXPECT_EQ(run({2, 3}), (std::vector{alone[1], alone[2]}));
+    EXPECT_EQ(run({1, 3, 2}), (std::vector{alone[0], alone[2], alone[1]}));
 }
 
 } // namespace

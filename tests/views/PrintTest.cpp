@@ -256,11 +256,12 @@ TEST_F(TripLogPrint, ThePrintoutIsTresslinCliPrintout) {
 
     const QString written = dir.filePath(u"written.pdf"_s);
     QString error;
+    ListPlace place;
     ASSERT_TRUE(WritePdfPages(
         written,
         [&](int nPageHeight) { return CountListPages(ListKind::trips, doc, {}, nPageHeight); },
         [&](CDC& dc, int nPage, int nPageHeight) {
-            PrintListPage(dc, ListKind::trips, doc, {}, nPage, nPageHeight);
+            PrintListPage(dc, ListKind::trips, doc, {}, nPage, nPageHeight, place);
         },
         error))
         << error.toStdString();

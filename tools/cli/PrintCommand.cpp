@@ -158,6 +158,7 @@ int RunPrint(const QStringList& args, QByteArray& err) {
         err += log.messages.Text();
 
     const auto gui = GuiForPages();
+    ListPlace place;
     QString error;
     const bool written = WritePdfPages(
         job.pdfPath,
@@ -166,7 +167,7 @@ int RunPrint(const QStringList& args, QByteArray& err) {
         },
         [&](CDC& dc, int nPage, int nPageHeight) {
             if (job.kind)
-                PrintListPage(dc, *job.kind, doc, job.sel, nPage, nPageHeight);
+                PrintListPage(dc, *job.kind, doc, job.sel, nPage, nPageHeight, place);
             else if (job.nTaxYear)
                 PrintTaxSummaryPage(dc, doc, ReadTaxYear(doc, *job.nTaxYear, job.dTaxRate));
             else
