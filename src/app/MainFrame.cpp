@@ -117,9 +117,13 @@ void CMainFrame::OnPrintTaxSummary() {
     if (!pDoc)
         return;
     const std::optional<CalendarDate> today = ReadCalendarDate(GetTodayDate());
-    CTaxSummaryDlg dlg(LatestTripYear(*pDoc).value_or(today ? today->nYear : firstTaxYear), this);
+    CTaxSummaryDlg dlg(pDoc->GetPathName(),
+                       LatestTripYear(*pDoc).value_or(today ? today->nYear : firstTaxYear), this);
     if (dlg.DoModal() != IDOK)
         return;
-    CTaxSummaryView view(*pDoc, ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate), this);
+    CTaxSummaryView view(
+        *pDoc,
+        ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate, today.value_or(CalendarDate{9999, 12, 31})),
+        this);
     view.OnFilePrint();
 }

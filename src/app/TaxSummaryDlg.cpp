@@ -13,6 +13,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString ratesSection = u"Mileage Rates"_s;
+const QString printedYearsSection = u"Tax Summary Years"_s;
+
+// A path as one settings key, with nothing the settings file would read as a group.
+QString PathKey(const QString& path) {
+    return QString::fromLatin1(path.toUtf8().toPercentEncoding());
+}
 
 CString Latin(const QString& text) {
     CString out;
@@ -22,10 +28,10 @@ CString Latin(const QString& text) {
 
 } // namespace
 
-CTaxSummaryDlg::CTaxSummaryDlg(int nYear, QWidget* pParent)
-    : CDialog(TaxSummaryTemplate(), pParent), m_nYear(nYear),
-      m_strYear(Latin(QString::number(nYear))), m_strRate(Latin(RememberedRate(nYear))),
-      m_nRateYear(nYear) {
+CTaxSummaryDlg::CTaxSummaryDlg(const QString& logPath, int nLatestYear, QWidget* pParent)
+    : CDialog(TaxSummaryTemplate(), pParent), m_nYear(PrintedYear(logPath).value_or(nLatestYear)),
+      m_strYear(Latin(QString::number(m_nYear))), m_strRate(Latin(RememberedRate(m_nYear))),
+      m_nRateYear(m_nYear) {
     OnKillFocus(IDC_TAXYEAR, [this] { OfferRateOfYear(); });
 }
 
@@ -35,6 +41,23 @@ QString CTaxSummaryDlg::RememberedRate(int nYear) {
                       .GetProfileString(ratesSection, QString::number(nYear))
                       .trimmed()
                 : QString();
+}
+
+std::optional<int> CTaxSummaryDlg::PrintedYear(const QString& logPath) {
+    const CWinApp* pApp = AfxGetApp();
+    if (!pApp || logPath.isEmpty())
+        return std::nullopt;
+    return ReadTaxYearText(
+        CProfile(pApp->GetProfilePath()).GetProfileString(printedYearsSection, PathKey(logPath)));
+}
+
+void CTaxSummaryDlg::RememberPrintedYear(const QString& logPath, int nYear) {
+    const CWinApp* pApp = AfxGetApp();
+    if (!pApp || logPath.isEmpty())
+        return;
+    CProfile profile(pApp->GetProfilePath());
+    profile.WriteProfileString(printedYearsSection, PathKey(logPath), QString::number(nYear));
+    profile.Flush();
 }
 
 void CTaxSummaryDlg::DoDataExchange(CDataExchange& dx) {
@@ -64,7 +87,7 @@ void CTaxSummaryDlg::OnOK() {
     const std::optional<double> dRate =
         ReadMileageRateText(DecodeWindows1252(GetDlgItemText(IDC_TAXRATE)));
     if (!dRate) {
-        AfxMessageBox(u"Please enter a number."_s);
+        AfxMessageBox(QString::fromLatin1(badMileageRate));
         GotoDlgCtrl(GetDlgItem(IDC_TAXRATE));
         return;
     }
@@ -73,7 +96,7 @@ void CTaxSummaryDlg::OnOK() {
     if (const CWinApp* pApp = AfxGetApp()) {
         CProfile profile(pApp->GetProfilePath());
         profile.WriteProfileString(ratesSection, QString::number(m_nYear),
-                                   QString::number(m_dRate, 'g', 12));
+                                   DecodeWindows1252(MileageRateText(m_dRate)));
         profile.Flush();
     }
     CDialog::OnOK();

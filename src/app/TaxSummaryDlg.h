@@ -3,13 +3,17 @@
 #include "platform/core/String.h"
 #include "platform/ui/Dialog.h"
 
+#include <optional>
+
 // "Print Tax Summary": the calendar year and the standard mileage rate for it. The rate given
 // for a year is remembered in the settings file, section "Mileage Rates", under the year; the
-// dialog offers it whenever that year is chosen again. No rate is built in.
+// dialog offers it whenever that year is chosen again. No rate is built in. The year printed
+// last for a log is remembered too, under its path, and offered first.
 class CTaxSummaryDlg : public CDialog {
     Q_OBJECT
 public:
-    explicit CTaxSummaryDlg(int nYear, QWidget* pParent = nullptr);
+    // Offers the year printed last for the log at `logPath`, else `nLatestYear`.
+    CTaxSummaryDlg(const QString& logPath, int nLatestYear, QWidget* pParent = nullptr);
 
     // What the user chose, once the dialog ended with IDOK.
     int m_nYear;
@@ -17,6 +21,9 @@ public:
 
     // The rate remembered for a year as its text, or an empty text.
     static QString RememberedRate(int nYear);
+    // The year printed last for the log at `logPath`; none for a log never printed or unsaved.
+    static std::optional<int> PrintedYear(const QString& logPath);
+    static void RememberPrintedYear(const QString& logPath, int nYear);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -6,13 +6,14 @@
 class CTresslinDoc;
 
 // The tax summary of one year, printed through the views' print loop: the print dialog, then
-// the one page. Never shown.
+// its pages. Printing remembers the year for the log. Never shown.
 class CTaxSummaryView : public CView {
     Q_OBJECT
 public:
     CTaxSummaryView(const CTresslinDoc& doc, CTaxYear year, QWidget* pParent);
 
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
 private:

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/DateText.h"
 #include "platform/core/String.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -12,24 +14,34 @@
 class CDC;
 class CTresslinDoc;
 
-// One calendar year of a log, as the tax summary shows it. Only trips and expenses whose dates
-// are calendar dates in that year count.
+// One odometer reading of a log: a trip's start or end, or a maintenance entry's mileage.
+struct OdometerReading {
+    std::int32_t lMileage = 0;
+    CString strDate;
+    const char* what = ""; // what gave it, in the page's words
+};
+
+// One calendar year of a log, as the tax summary shows it. Only entries whose dates are
+// calendar dates in that year count.
 struct CTaxYear {
     int nYear = 0;
     double dRate = 0; // the standard mileage rate, dollars a mile, as the user gave it
     int nTrips = 0;
     long long lBusinessMiles = 0; // the year's trips' total mileages
-    // The odometer at the start of the year's first trip and at the end of its last, by date;
-    // 0 without trips.
-    std::int32_t lFirstStart = 0;
-    std::int32_t lLastEnd = 0;
-    long long lYearMiles = 0; // lLastEnd - lFirstStart
+    // The lowest and highest odometer readings dated in the year, trips and maintenance entries
+    // alike; none without readings.
+    std::optional<OdometerReading> lowest;
+    std::optional<OdometerReading> highest;
+    long long lYearMiles = 0; // highest less lowest
     // Business miles against the year's miles, in percent; none when the year has no miles.
     std::optional<double> dBusinessPct;
     // The nine categories in their fixed order, then any other category text the year's
     // expenses carry, in the order met; each with its sum.
     std::vector<std::pair<CString, double>> categories;
     double dExpenses = 0;
+    // Why the figures cannot be trusted: the odometer check's findings for the year's trips,
+    // and business use above 100 %.
+    QStringList problems;
     double StandardMileage() const { return static_cast<double>(lBusinessMiles) * dRate; }
     std::optional<double> ActualExpenses() const {
         return dBusinessPct ? std::optional(dExpenses * *dBusinessPct / 100) : std::nullopt;
@@ -39,16 +51,32 @@ struct CTaxYear {
 // The years a two-digit date can name.
 inline constexpr int firstTaxYear = 1969;
 inline constexpr int lastTaxYear = 2068;
+// The rates a mileage rate may be, in dollars a mile.
+inline constexpr double highestMileageRate = 10;
+inline constexpr int mileageRateDecimals = 4;
+
+// What refuses a mileage rate that does not read.
+inline constexpr char badMileageRate[] =
+    "Please enter a rate from 0 to 10 dollars a mile, with at most four decimals, such as 0.655.";
 
 // A tax year as typed: a whole number from firstTaxYear to lastTaxYear, blanks around it allowed.
 std::optional<int> ReadTaxYearText(const QString& text);
-// A mileage rate as typed, in dollars a mile: a number of at least 0, such as 0.655.
+// A mileage rate as typed, in dollars a mile: a decimal number from 0 to 10 with at most four
+// decimals, such as 0.655, blanks around it allowed.
 std::optional<double> ReadMileageRateText(const QString& text);
+// A rate as the page prints it: up to four decimals, no trailing zeros ("0.655", "0.3", "10").
+CString MileageRateText(double dRate);
 
-CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate);
+// The year's figures; `today` is for the odometer check.
+CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const CalendarDate& today);
 
 // The calendar year of the log's latest trip by date; none when no trip has a calendar date.
 std::optional<int> LatestTripYear(const CTresslinDoc& doc);
 
-// The one-page tax summary in MM_LOENGLISH, in the layout of the other printouts.
-void PrintTaxSummaryPage(CDC& dc, const CTresslinDoc& doc, const CTaxYear& year);
+// The tax summary in MM_LOENGLISH, in the layout of the other printouts, on pages with a
+// printable area `nPageHeight` units (0.01 inch) high: at least one page, each under the same
+// heading.
+int CountTaxSummaryPages(const CTresslinDoc& doc, const CTaxYear& year, int nPageHeight);
+// Draws page `nPage` (1-based) of it.
+void PrintTaxSummaryPage(CDC& dc, const CTresslinDoc& doc, const CTaxYear& year, int nPage,
+                         int nPageHeight);

@@ -12,6 +12,7 @@
 #include "support/FixedToday.h"
 #include "support/RecordingPrinter.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 
 #include <gmock/gmock.h>
@@ -201,9 +202,15 @@ TEST_F(Reports, TaxSummaryPrintsTheYearAndRemembersItsRate) {
         user.Click(IDOK);
         EXPECT_FALSE(user.Ended());
         EXPECT_EQ(user.FocusID(), IDC_TAXYEAR);
-        EXPECT_THAT(messages->Texts(),
-                    ElementsAre(u"Please enter a number."_s,
-                                u"Please enter an integer between 1969 and 2068."_s));
+        user.Fill(IDC_TAXYEAR, u"1995"_s);
+        user.Fill(IDC_TAXRATE, u"10.5"_s);
+        user.Click(IDOK);
+        EXPECT_FALSE(user.Ended());
+        const QString badRate = u"Please enter a rate from 0 to 10 dollars a mile, with at most "
+                                u"four decimals, such as 0.655."_s;
+        EXPECT_THAT(
+            messages->Texts(),
+            ElementsAre(badRate, u"Please enter an integer between 1969 and 2068."_s, badRate));
         user.Esc();
     });
     Frame().SendCommand(ID_FILE_PRINT_TAX);
@@ -237,6 +244,56 @@ TEST_F(Reports, TaxSummaryEnterPrintsTheRateTyped) {
     EXPECT_EQ(texts.front(), "TAX YEAR SUMMARY 1994");
     EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("x $0.5 a mile")));
     EXPECT_THAT(messages->Texts(), IsEmpty());
+}
+
+// The user keeps the PDF name offered each time and prints three years in a row.
+TEST_F(Reports, TaxSummaryOffersTheYearPrintedLastForTheLogAndNamesThePdfAfterTheYear) {
+    RecordingPrinter printer;
+    pDoc->SetPathName(home.Path(u"van.log"_s));
+    pDoc->m_tripList.AddTail(new CTrip("01/02/96", 1250, 1300, 50, "Next year"));
+    QStringList offered;
+    const CPrintDialog::Prompt previous =
+        CPrintDialog::SetPrompt([&offered](const CPrintDialog::Request& request) {
+            offered << QFileInfo(request.outputFile).fileName();
+            return std::optional(CPrintDialog::Answer{request.outputFile});
+        });
+    const auto printYear = [this](const QString& shown, const QString& year) {
+        script.Then([shown, year](DialogUser& user) {
+            Activate(user);
+            EXPECT_EQ(user.Text(IDC_TAXYEAR), shown);
+            user.Fill(IDC_TAXYEAR, year);
+            user.Tab();
+            user.Fill(IDC_TAXRATE, u"0.655"_s);
+            user.Click(IDOK);
+        });
+        Frame().SendCommand(ID_FILE_PRINT_TAX);
+    };
+    printYear(u"1996"_s, u"1994"_s); // the latest trip's year, before any was printed
+    printYear(u"1994"_s, u"1995"_s);
+    printYear(u"1995"_s, u"1996"_s);
+    CPrintDialog::SetPrompt(previous);
+    EXPECT_EQ(offered,
+              QStringList({u"van.log tax summary 1994.pdf"_s, u"van.log tax summary 1995.pdf"_s,
+                           u"van.log tax summary 1996.pdf"_s}));
+    ASSERT_EQ(printer.Pages().size(), 3u);
+    std::vector<std::string> texts;
+    for (const CRecordingDC::Call& call : printer.Pages()[1].Calls())
+        texts.push_back(call.text.str());
+    EXPECT_EQ(texts.front(), "TAX YEAR SUMMARY 1995");
+    EXPECT_THAT(texts, ::testing::Contains("Standard mileage figure : 200 business miles x "
+                                           "$0.655 a mile = $131.00"));
+
+    // Another log starts from its own latest trip.
+    CTresslinDoc* pOther = NewLog();
+    ASSERT_NE(pOther, nullptr);
+    pOther->m_tripList.AddTail(new CTrip("05/01/97", 10, 20, 10, "Elsewhere"));
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        EXPECT_EQ(user.Text(IDC_TAXYEAR), u"1997"_s);
+        user.Esc();
+    });
+    Frame().SendCommand(ID_FILE_PRINT_TAX);
+    EXPECT_EQ(script.Shown(), 6); // with the two New Vehicle dialogs
 }
 
 } // namespace

@@ -44,7 +44,10 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
         {{s("print"), s("tax"), s("--year"), s("95"), s("--rate"), s("0.3"), log, pdf},
          "Please enter an integer between 1969 and 2068.\n"},
         {{s("print"), s("tax"), s("--rate"), s("-1"), s("--year"), s("1995"), log, pdf},
-         "Please enter a number.\n"},
+         "Please enter a rate from 0 to 10 dollars a mile, with at most four decimals, such as "
+         "0.655.\n"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("1234567"), log, pdf},
+         "Please enter a rate from 0 to 10 dollars a mile"},
         {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), missing, pdf},
          "missing.log"},
     };

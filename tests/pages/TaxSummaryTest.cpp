@@ -6,7 +6,12 @@
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
+
+// The printable height of US Letter with quarter-inch margins, in 0.01 inch.
+constexpr int letterHeight = 1050;
 
 // Trips and expenses on both sides of the 1995 year ends, in the list's date-text order, with
 // dates that are no calendar dates among them.
@@ -28,14 +33,25 @@ struct AcrossYearEnds : PagesDoc {
     }
 };
 
+const CalendarDate today{2000, 1, 1};
+
+void ExpectReading(const std::optional<OdometerReading>& reading, std::int32_t lMileage,
+                   const char* date, const std::string& what) {
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->lMileage, lMileage);
+    EXPECT_EQ(reading->strDate, CString(date));
+    EXPECT_EQ(reading->what, what);
+}
+
 TEST(TaxYear, TakesTheTripsAndExpensesDatedInTheYear) {
     const AcrossYearEnds doc;
-    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3);
+    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
     EXPECT_EQ(year.nTrips, 3);
     EXPECT_EQ(year.lBusinessMiles, 200);
-    EXPECT_EQ(year.lFirstStart, 1000);
-    EXPECT_EQ(year.lLastEnd, 1450);
+    ExpectReading(year.lowest, 1000, "01/02/95", "start of a trip");
+    ExpectReading(year.highest, 1450, "12/31/95", "end of a trip");
     EXPECT_EQ(year.lYearMiles, 450);
+    EXPECT_EQ(year.problems, QStringList());
     ASSERT_TRUE(year.dBusinessPct);
     EXPECT_DOUBLE_EQ(*year.dBusinessPct, 200.0 / 450 * 100);
     EXPECT_THAT(year.categories,
@@ -50,7 +66,7 @@ TEST(TaxYear, TakesTheTripsAndExpensesDatedInTheYear) {
     ASSERT_TRUE(year.ActualExpenses());
     EXPECT_DOUBLE_EQ(*year.ActualExpenses(), 128.75 * 200 / 450);
 
-    const CTaxYear before = ReadTaxYear(doc, 1994, 0.3);
+    const CTaxYear before = ReadTaxYear(doc, 1994, 0.3, today);
     EXPECT_EQ(before.nTrips, 1);
     EXPECT_EQ(before.lYearMiles, 100);
     EXPECT_DOUBLE_EQ(before.dExpenses, 10.0);
@@ -59,7 +75,7 @@ TEST(TaxYear, TakesTheTripsAndExpensesDatedInTheYear) {
 
 TEST(TaxYear, AYearWithoutMilesHasNoPercentageAndNoActualFigure) {
     const AcrossYearEnds doc;
-    const CTaxYear empty = ReadTaxYear(doc, 1997, 0.3);
+    const CTaxYear empty = ReadTaxYear(doc, 1997, 0.3, today);
     EXPECT_EQ(empty.nTrips, 0);
     EXPECT_FALSE(empty.dBusinessPct);
     EXPECT_FALSE(empty.ActualExpenses());
@@ -67,10 +83,71 @@ TEST(TaxYear, AYearWithoutMilesHasNoPercentageAndNoActualFigure) {
 
     PagesDoc standing; // one trip that ends where it starts
     standing.Trip("05/05/95", 700, 700, "Parked");
-    EXPECT_FALSE(ReadTaxYear(standing, 1995, 0.3).dBusinessPct);
+    EXPECT_FALSE(ReadTaxYear(standing, 1995, 0.3, today).dBusinessPct);
     PagesDoc undated;
     undated.Trip("ab/cd/ef", 1, 2);
     EXPECT_EQ(LatestTripYear(undated), std::nullopt);
+}
+
+// One business trip in a year whose maintenance entries show 14,000 miles driven.
+TEST(TaxYear, ItsMilesSpanEveryOdometerReadingOfTheYear) {
+    PagesDoc doc;
+    doc.Trip("03/01/95", 20000, 20100, "Client").Trip("01/10/96", 30000, 30050, "Next year");
+    doc.Service("01/05/95", 10000, "Oil").Service("12/20/95", 24000, "Tires");
+    doc.Service("06/01/95", 0, "Wipers").Service("12/31/94", 5000, "Old year");
+    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    ExpectReading(year.lowest, 10000, "01/05/95", "maintenance entry");
+    ExpectReading(year.highest, 24000, "12/20/95", "maintenance entry");
+    EXPECT_EQ(year.lYearMiles, 14000);
+    ASSERT_TRUE(year.dBusinessPct);
+    EXPECT_DOUBLE_EQ(*year.dBusinessPct, 100.0 / 14000 * 100);
+}
+
+// Overlapping trips count their miles twice: the page must not be trusted, and says so.
+TEST(TaxYear, NamesTheProblemsOfTheYearsTrips) {
+    PagesDoc doc;
+    doc.Trip("12/30/94", 900, 800, "Old year").Trip("03/01/95", 1000, 1100, "A");
+    doc.Trip("03/02/95", 1000, 1100, "B").Trip("01/01/96", 1100, 1200, "New year");
+    doc.RecalcTotals();
+    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    EXPECT_EQ(year.problems,
+              QStringList({u"03/02/95 \"B\": starts at 1000, 100 miles below the end of the trip "
+                           u"before it by date, 03/01/95 \"A\" (1100): the odometer runs "
+                           u"backwards."_s,
+                           u"Business use comes out at 200.00 %, above 100 %: the year's trips "
+                           u"hold more miles than its odometer readings span."_s}));
+    EXPECT_EQ(ReadTaxYear(doc, 1996, 0.3, today).problems, QStringList());
+}
+
+TEST(MileageRate, ReadsADecimalFromZeroToTenWithUpToFourDecimalsAndPrintsItAsTyped) {
+    const struct {
+        const char* typed;
+        std::optional<double> rate;
+        const char* printed;
+    } cases[] = {
+        {"0.655", 0.655, "0.655"},
+        {" 0.3 ", 0.3, "0.3"},
+        {"10", 10, "10"},
+        {"0", 0, "0"},
+        {".5", 0.5, "0.5"},
+        {"1.2345", 1.2345, "1.2345"},
+        {"7.", 7, "7"},
+        {"10.0001", {}, ""},
+        {"-0.1", {}, ""},
+        {"0.12345", {}, ""},
+        {"1e-3", {}, ""},
+        {"1234567", {}, ""},
+        {"", {}, ""},
+        {"abc", {}, ""},
+        {"0,5", {}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> rate = ReadMileageRateText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(rate, c.rate) << c.typed;
+        if (rate) {
+            EXPECT_EQ(MileageRateText(*rate), CString(c.printed)) << c.typed;
+        }
+    }
 }
 
 TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
@@ -80,15 +157,20 @@ TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
     doc.m_strModel = "Vester";
     doc.Trip("03/01/95", 1000, 1100, "Client").Trip("03/02/95", 1150, 1250, "Client");
     doc.Expense("03/01/95", "Gas & Oil", 30.0f).Expense("03/05/95", "Parts", 12.5f);
+    doc.RecalcTotals();
+    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    EXPECT_EQ(CountTaxSummaryPages(doc, year, letterHeight), 1);
     CRecordingDC dc(true);
-    PrintTaxSummaryPage(dc, doc, ReadTaxYear(doc, 1995, 0.3));
+    PrintTaxSummaryPage(dc, doc, year, 1, letterHeight);
     EXPECT_THAT(
         Drawn(dc),
         ElementsAre("P 300 0 TAX YEAR SUMMARY 1995", "P 0 -36 Vehicle : 1994 Lumo Vester",
                     "P 0 -72 Mileage", "P line 0 -90 800 -90", "P 0 -94 Trips dated in 1995 : 2",
                     "P 0 -114 Business miles : 200",
-                    "P 0 -134 Odometer at the start of the year's first trip : 1000",
-                    "P 0 -154 Odometer at the end of the year's last trip : 1250",
+                    "P 0 -134 Lowest odometer reading dated in 1995 : 1000 (03/01/95, start of a "
+                    "trip)",
+                    "P 0 -154 Highest odometer reading dated in 1995 : 1250 (03/02/95, end of a "
+                    "trip)",
                     "P 0 -174 Miles between them : 250", "P 0 -194 Business use : 80.00 %",
                     "P 0 -230 Expenses", "P line 0 -248 800 -248",
                     "P 0 -252 Gas & Oil                       30.00",
@@ -109,6 +191,93 @@ TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
                     "advice, and this page claims",
                     "P 0 -566 no compliance with any tax rule. Ask a tax adviser which figure "
                     "applies to you."));
+}
+
+TEST(TaxSummaryPage, WarnsAboveTheFiguresWithTheFirstTenProblems) {
+    PagesDoc doc;
+    for (int nDay = 1; nDay <= 12; ++nDay) {
+        char date[16];
+        std::snprintf(date, sizeof date, "03/%02d/95", nDay);
+        doc.Trip(date, 500, 400, "Back");
+    }
+    doc.RecalcTotals();
+    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    ASSERT_EQ(year.problems.size(), 12);
+    CRecordingDC dc(true);
+    PrintTaxSummaryPage(dc, doc, year, 1, letterHeight);
+    const std::vector<std::string> drawn = Drawn(dc);
+    ASSERT_GE(drawn.size(), 16u);
+    EXPECT_THAT(std::vector(drawn.begin(), drawn.begin() + 16),
+                ElementsAre("P 300 0 TAX YEAR SUMMARY 1995", "P 0 -36 Vehicle :   ",
+                            "P 0 -72 The odometer check finds problems in this year's entries; "
+                            "correct them before using",
+                            "P 0 -92 these figures:",
+                            "P 0 -112 - 03/01/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -132 - 03/02/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -152 - 03/03/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -172 - 03/04/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -192 - 03/05/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -212 - 03/06/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -232 - 03/07/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -252 - 03/08/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -272 - 03/09/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -292 - 03/10/95 \"Back\": ends at 400, 100 miles below its start "
+                            "(500).",
+                            "P 0 -312 ... and 2 more.", "P 0 -348 Mileage"));
+}
+
+TEST(TaxSummaryPage, ALongFindingWrapsBetweenWords) {
+    PagesDoc doc;
+    doc.Trip("03/01/95", 1000, 1100, "A").Trip("03/02/95", 1000, 1100, "A longer memo of a trip");
+    doc.RecalcTotals();
+    CRecordingDC dc(true);
+    PrintTaxSummaryPage(dc, doc, ReadTaxYear(doc, 1995, 0.3, today), 1, letterHeight);
+    const std::vector<std::string> drawn = Drawn(dc);
+    ASSERT_GE(drawn.size(), 6u);
+    EXPECT_EQ(drawn[4],
+              "P 0 -112 - 03/02/95 \"A longer memo of a trip\": starts at 1000, 100 miles "
+              "below the end of the");
+    EXPECT_EQ(drawn[5], "P 0 -132   trip before it by date, 03/01/95 \"A\" (1100): the odometer "
+                        "runs backwards.");
+}
+
+// Many categories of their own: the page continues on a second one under the same heading.
+TEST(TaxSummaryPage, APageThatDoesNotFitContinuesOnTheNext) {
+    PagesDoc doc;
+    doc.Trip("03/01/95", 1000, 1100, "Client");
+    for (int n = 0; n < 40; ++n)
+        doc.Expense("03/02/95", ("Own category " + std::to_string(n)).c_str(), 1.0f);
+    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    const auto pageTexts = [&](int nPage, int nHeight) {
+        CRecordingDC dc(true);
+        PrintTaxSummaryPage(dc, doc, year, nPage, nHeight);
+        std::vector<std::string> texts;
+        for (const CRecordingDC::Call& call : dc.Calls()) {
+            EXPECT_LE(call.y, 0);
+            EXPECT_GE(call.y, -nHeight);
+            texts.push_back(call.kind == CRecordingDC::Call::textOut ? call.text.str() : "rule");
+        }
+        return texts;
+    };
+    ASSERT_EQ(CountTaxSummaryPages(doc, year, letterHeight), 2);
+    const std::vector<std::string> first = pageTexts(1, letterHeight);
+    const std::vector<std::string> second = pageTexts(2, letterHeight);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front(), "TAX YEAR SUMMARY 1995");
+    // Together the two pages hold every line of one tall page, once and in order.
+    std::vector<std::string> both = first;
+    both.insert(both.end(), second.begin() + 1, second.end());
+    EXPECT_EQ(CountTaxSummaryPages(doc, year, 100000), 1);
+    EXPECT_EQ(both, pageTexts(1, 100000));
 }
 
 } // namespace

@@ -39,6 +39,11 @@ CsvWriter CsvOfList(const QString& list) {
 
 } // namespace
 
+CalendarDate CliToday() {
+    const QDate today = QDate::currentDate();
+    return CalendarDate{today.year(), today.month(), today.day()};
+}
+
 int RunJson(const QString& logPath, QByteArray& out, QByteArray& err) {
     OpenedLog log;
     if (!log.Open(logPath, err))
@@ -87,9 +92,7 @@ int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
     if (!log.Open(logPath, err))
         return exitRefused;
     const CTresslinDoc& doc = log.doc;
-    const QDate today = QDate::currentDate();
-    const OdometerCheck check =
-        CheckOdometer(doc, CalendarDate{today.year(), today.month(), today.day()});
+    const OdometerCheck check = CheckOdometer(doc, CliToday());
     for (const QString& line : check.Lines())
         out += (line + u'\n').toUtf8();
     // What was not read was not checked.

@@ -63,7 +63,7 @@ Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     }
     const std::optional<double> dRate = ReadMileageRateText(*rate);
     if (!dRate) {
-        err += "Please enter a number.\n";
+        err += QByteArray(badMileageRate) + '\n';
         return Parse::refused;
     }
     job.dTaxRate = *dRate;
@@ -157,19 +157,25 @@ int RunPrint(const QStringList& args, QByteArray& err) {
     if (doc.m_bDamaged)
         err += log.messages.Text();
 
+    std::optional<CTaxYear> taxYear;
+    if (job.nTaxYear)
+        taxYear = ReadTaxYear(doc, *job.nTaxYear, job.dTaxRate, CliToday());
+
     const auto gui = GuiForPages();
     ListPlace place;
     QString error;
     const bool written = WritePdfPages(
         job.pdfPath,
         [&](int nPageHeight) {
-            return job.kind ? CountListPages(*job.kind, doc, job.sel, nPageHeight) : 1;
+            if (job.kind)
+                return CountListPages(*job.kind, doc, job.sel, nPageHeight);
+            return taxYear ? CountTaxSummaryPages(doc, *taxYear, nPageHeight) : 1;
         },
         [&](CDC& dc, int nPage, int nPageHeight) {
             if (job.kind)
                 PrintListPage(dc, *job.kind, doc, job.sel, nPage, nPageHeight, place);
-            else if (job.nTaxYear)
-                PrintTaxSummaryPage(dc, doc, ReadTaxYear(doc, *job.nTaxYear, job.dTaxRate));
+            else if (taxYear)
+                PrintTaxSummaryPage(dc, doc, *taxYear, nPage, nPageHeight);
             else
                 PrintSummaryPage(dc, doc);
         },

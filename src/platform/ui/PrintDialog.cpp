@@ -37,7 +37,8 @@ CPrintDialog::CPrintDialog(QPrinter& printer, CPrintInfo& info, QWidget* pParent
     : m_printer(printer), m_info(info), m_pParent(pParent) {}
 
 int CPrintDialog::DoModal() {
-    Last() = {m_info.GetMinPage(), m_info.GetMaxPage(), m_printer.docName()};
+    Last() = {m_info.GetMinPage(), m_info.GetMaxPage(), m_printer.docName(),
+              m_printer.outputFileName()};
     std::optional<Answer> answer;
     if (!Answers().empty()) {
         answer = Answers().front();

@@ -28,6 +28,7 @@ public:
         unsigned nMinPage = 1;
         unsigned nMaxPage = 1;
         QString docName;
+        QString outputFile; // the PDF file offered, if any
     };
     // What a test answers: the job goes into the PDF file `outputFile`, pages nFromPage to
     // nToPage (0 and 0: every page).
