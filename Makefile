@@ -1,9 +1,9 @@
-# TRESSLIN: make run | make test | make bench | make bench-start | make fuzz | make deps
+# TRESSLIN: make run | make test | make package | make bench | make bench-start | make fuzz | make deps
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test asan bench bench-start fuzz clean
+.PHONY: all deps configure build run test package asan bench bench-start fuzz clean
 
 all: build
 
@@ -21,6 +21,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A .deb of the programs and what the desktop needs of them (build/tresslin_VERSION_ARCH.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:

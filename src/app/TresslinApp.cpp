@@ -83,7 +83,8 @@ void CTresslinApp::OnAppAbout() {
 void CTresslinApp::RegisterShellFileTypes() {
     CShellRegistration registration(GetAppName(), DesktopEntryResource(), MimeInfoResource(),
                                     CShellRegistration::DesktopPaths());
-    registration.Register(QCoreApplication::applicationFilePath(), LogMimeType(),
-                          QStringLiteral("*.log"));
-    registration.InstallIcon(IconResource(IDR_MAINFRAME).pixmap(32, 32).toImage());
+    const QString program = QCoreApplication::applicationFilePath();
+    registration.Register(program, LogMimeType(), QStringLiteral("*.log"));
+    if (!registration.InstalledWithEntry(program))
+        registration.InstallIcon(IconImage(IDR_MAINFRAME, 32));
 }

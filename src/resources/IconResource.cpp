@@ -8,6 +8,14 @@
 
 namespace {
 
+// The faces are drawn on a 32-pixel grid; other sizes scale it, smoothed.
+void Design(QPainter& p, int size) {
+    if (size == 32)
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+}
+
 void Car(QPainter& p, int x, int y) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(192, 0, 0));
@@ -26,10 +34,11 @@ void Car(QPainter& p, int x, int y) {
     p.drawEllipse(x + 18, y + 13, 6, 6);
 }
 
-QPixmap AppIcon() {
-    QImage image(32, 32, QImage::Format_ARGB32);
+QImage AppIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    Design(p, size);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 128));
     p.drawRoundedRect(0, 0, 32, 32, 4, 4);
@@ -39,13 +48,14 @@ QPixmap AppIcon() {
     p.drawLine(0, 26, 32, 26);
     Car(p, 2, 6);
     p.end();
-    return QPixmap::fromImage(image);
+    return image;
 }
 
-QPixmap LogIcon() {
-    QImage image(32, 32, QImage::Format_ARGB32);
+QImage LogIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
+    Design(p, size);
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygon{{4, 0}, {22, 0}, {28, 6}, {28, 31}, {4, 31}});
@@ -54,15 +64,20 @@ QPixmap LogIcon() {
         p.drawLine(8, y, 20, y);
     Car(p, 2, 14);
     p.end();
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 } // namespace
 
-QIcon IconResource(unsigned nID) {
+QImage IconImage(unsigned nID, int size) {
     if (nID == IDR_MAINFRAME)
-        return QIcon(AppIcon());
+        return AppIcon(size);
     if (nID == IDR_LOGTYPE)
-        return QIcon(LogIcon());
+        return LogIcon(size);
     return {};
+}
+
+QIcon IconResource(unsigned nID) {
+    const QImage image = IconImage(nID, 32);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }

@@ -6,7 +6,9 @@
 #include "resources/Menus.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLockFile>
 
@@ -85,6 +87,19 @@ TEST_F(Help, EachHelpCommandOpensThePageBesideTheProgramAtItsSection) {
         ReadHelpPage(u"using-help"_s)
             .contains(u"http-equiv=\"refresh\" content=\"0; url=tresslin.html#using-help\""_s));
     EXPECT_TRUE(ReadHelpPage().contains(u"id=\"using-help\""_s));
+}
+
+TEST_F(Help, AnInstalledProgramFindsThePageUnderItsPrefix) {
+    Start();
+    const QString name = QFileInfo(app->GetHelpFilePath()).fileName(); // none beside the program
+    const QString base = QFileInfo(name).completeBaseName();
+    QDir share(QCoreApplication::applicationDirPath() + u"/../share/"_s + base);
+    ASSERT_TRUE(share.mkpath(u"."_s));
+    ASSERT_TRUE(QFile::copy(InstalledHelpPage(), share.filePath(name)));
+    Frame().SendCommand(ID_HELP_INDEX);
+    EXPECT_THAT(opened, ElementsAre(QUrl::fromLocalFile(QDir::cleanPath(share.filePath(name)))));
+    EXPECT_THAT(messages->Texts(), IsEmpty());
+    EXPECT_TRUE(share.removeRecursively());
 }
 
 TEST_F(Help, FailsToLaunchOnlyWhenTheDesktopCannotOpenThePage) {

@@ -123,7 +123,7 @@ TEST(JsonCommand, ExitsOneWithWhatADamagedLogHeld) {
     }
 }
 
-TEST(JsonCommand, UsageErrorsExitTwo) {
+TEST(JsonCommand, UsageErrorsExitTwoAndHelpPrintsTheUsage) {
     const QStringList cases[] = {
         {},
         {QStringLiteral("json")},
@@ -136,6 +136,12 @@ TEST(JsonCommand, UsageErrorsExitTwo) {
         EXPECT_EQ(run.code, exitRefused) << args.join(u' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("usage: tresslin-cli json FILE.log\n"));
         EXPECT_TRUE(run.out.isEmpty());
+    }
+    for (const QString& help : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const CliRun run = Cli({help});
+        EXPECT_EQ(run.code, exitWhole);
+        EXPECT_TRUE(run.out.startsWith("usage: tresslin-cli json FILE.log\n"));
+        EXPECT_TRUE(run.err.isEmpty());
     }
 }
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the real tresslin-cli: build a log from JSON as json prints it, print it back, compare;
-# then the usage error, a name that is not UTF-8 and a file-size limit.
+# then the usage error and --help, a name that is not UTF-8 and a file-size limit.
 set -eu
 cli=$1
 dir=$2
@@ -39,6 +39,10 @@ status=0
 "$cli" json 2> "$dir/usage.txt" || status=$?
 [ "$status" -eq 2 ]
 grep -q '^usage: tresslin-cli' "$dir/usage.txt"
+# Asked for, the usage goes to stdout and is no error.
+"$cli" --help > "$dir/help.txt" 2> "$dir/help-err.txt"
+grep -q '^usage: tresslin-cli' "$dir/help.txt"
+[ ! -s "$dir/help-err.txt" ]
 # A name that is not UTF-8 is refused, not turned into another name.
 status=0
 "$cli" build "$dir/in.json" "$dir/$(printf 'caf\351.log')" 2> "$dir/name.txt" || status=$?

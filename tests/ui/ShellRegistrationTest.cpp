@@ -228,6 +228,32 @@ TEST(Registration, GivesUpWhatTheRuleNoLongerGivesAndKeepsTheUsersLines) {
     EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s), list);
 }
 
+TEST(Registration, AnInstalledCopyLeavesTheUserNoEntryOfItsOwn) {
+    Desktop desktop;
+    desktop.UsualLogType();
+    // PREFIX/bin/tresslin with PREFIX/share/applications/tresslin.desktop.
+    desktop.Write(u"share/applications/tresslin.desktop"_s, "[Desktop Entry]\n");
+    desktop.Write(u"bin/tresslin"_s, "program");
+    const QString program = desktop.Path(u"bin/tresslin"_s);
+    // What this copy wrote at an earlier start.
+    desktop.Write(u"data/applications/tresslin.desktop"_s,
+                  "Exec=" + program.toUtf8() + " -e %f\nMimeType=text/x-log;\n");
+    ASSERT_TRUE(desktop.Make().InstalledWithEntry(program));
+    ASSERT_TRUE(desktop.Register(program));
+    EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/applications/tresslin.desktop"_s)));
+    // The system's entry opens the program's own type: the log type is added for the user.
+    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s),
+              u"[Default Applications]\ntext/x-log=tresslin.desktop;\n\n"
+              u"[Added Associations]\ntext/x-log=tresslin.desktop;\n"_s);
+
+    // Another copy, and an entry the user made, are left alone.
+    desktop.Write(u"data/applications/tresslin.desktop"_s, "[Desktop Entry]\nName=Mine\n");
+    ASSERT_TRUE(desktop.Register(program));
+    EXPECT_EQ(desktop.Read(u"data/applications/tresslin.desktop"_s),
+              u"[Desktop Entry]\nName=Mine\n"_s);
+    EXPECT_FALSE(desktop.Make().InstalledWithEntry(u"/opt/elsewhere/tresslin"_s));
+}
+
 TEST(Registration, RebuildsTheCachesOnlyWhenTheirFilesChange) {
     Desktop desktop;
     const QString mime = u"update-mime-database "_s + desktop.Path(u"data/mime"_s);

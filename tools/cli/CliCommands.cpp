@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 const char cliUsage[] = "usage: tresslin-cli json FILE.log\n"
                         "       tresslin-cli build FILE.json OUT.log\n"
                         "       tresslin-cli csv trips|expenses|maintenance FILE.log OUT.csv\n"
@@ -116,6 +118,10 @@ int RunCliArguments(const QList<QByteArray>& args, QByteArray& out, QByteArray& 
 }
 
 int RunCli(const QStringList& args, QByteArray& out, QByteArray& err) {
+    if (args == QStringList{u"--help"_s} || args == QStringList{u"-h"_s}) {
+        out += cliUsage;
+        return exitWhole;
+    }
     if (args.size() == 2 && args[0] == u"json")
         return RunJson(args[1], out, err);
     if (args.size() == 3 && args[0] == u"build")

@@ -15,6 +15,7 @@
 #include "platform/ui/StandardIds.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPalette>
 #include <QPrinter>
@@ -123,8 +124,14 @@ QString CWinApp::GetProfilePath() const {
 }
 
 QString CWinApp::GetHelpFilePath(const QString& section) const {
-    return QCoreApplication::applicationDirPath() + u'/' + m_strAppName +
-           (section.isEmpty() ? QString() : u'-' + section) + u".html"_s;
+    // Beside the program as the build puts it, else where an installation does.
+    const QString name =
+        m_strAppName + (section.isEmpty() ? QString() : u'-' + section) + u".html"_s;
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString installed = dir + u"/../share/"_s + m_strAppName + u'/' + name;
+    if (!QFileInfo::exists(dir + u'/' + name) && QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return dir + u'/' + name;
 }
 
 const QString& CWinApp::GetShellSocketPath() const {

@@ -51,7 +51,8 @@ public:
 
     // Paths named after the executable.
     QString GetProfilePath() const;
-    // The help page, or with a section the small page beside it that opens it at that section.
+    // The help page, or with a section the small page beside it that opens it at that section:
+    // beside the program, else in the installation's share/NAME/.
     QString GetHelpFilePath(const QString& section = {}) const;
     // The shell's socket for this desktop; empty, and said once on stderr, when there is no safe
     // place for one (then every start opens its files itself).
