@@ -1,12 +1,15 @@
 #include "platform/paint/PainterDC.h"
+#include "data/Trip.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -149,6 +152,79 @@ TEST(PainterDC, ScreenLinesFitTheRowPitch) {
     EXPECT_LE(QFontMetrics(CPainterDC::ScreenFont()).height(), 18);
     EXPECT_TRUE(QFontInfo(CPainterDC::ScreenFont()).fixedPitch());
     EXPECT_TRUE(QFontInfo(CPainterDC::PaperFont()).fixedPitch());
+}
+
+// A surface that keeps each run of text its painter draws, where the run starts and what it
+// reads, as the text layout has ordered the runs for the eye.
+class CTextRunEngine : public QPaintEngine {
+public:
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+        runs.emplace(p.x(), item.text());
+    }
+    Type type() const override { return User; }
+
+    std::multimap<double, QString> runs;
+};
+
+class CTextRunDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    // The words in the order they stand from left to right.
+    QStringList Words() const {
+        QString all;
+        for (const auto& [x, text] : m_engine.runs)
+            all += u' ' + text;
+        return all.split(u' ', Qt::SkipEmptyParts);
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return 1000;
+        case PdmHeight:
+            return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    mutable CTextRunEngine m_engine;
+};
+
+// A row's columns are fixed places: a right-to-left desktop or window does not reorder them,
+// on the screen or on the page.
+TEST(PainterDC, ARowReadsLeftToRightUnderARightToLeftLayout) {
+    const CTrip trip("01/02/94", 500, 650, 150, "to work");
+    for (const bool bPage : {false, true}) {
+        SCOPED_TRACE(bPage ? "page" : "screen");
+        CTextRunDevice device;
+        QPainter painter(&device);
+        painter.setLayoutDirection(Qt::RightToLeft);
+        std::unique_ptr<CPainterDC> pDC = bPage ? std::make_unique<CPainterDC>(painter)
+                                                : std::make_unique<CPainterDC>(painter, QRect());
+        if (bPage)
+            pDC->SetMapMode(MM_LOENGLISH);
+        trip.Draw(*pDC, bPage ? -100 : 20);
+        painter.end();
+        EXPECT_EQ(device.Words().join(u' ').toStdString(), "01/02/94 to work 500 650 150");
+    }
 }
 
 } // namespace

@@ -54,6 +54,7 @@ CPainterDC::CPainterDC(QPainter& painter, const QRect& paintRect)
     : m_painter(painter), m_deviceClip(paintRect), m_bPage(false),
       m_nDpiX(painter.device()->logicalDpiX()), m_nDpiY(painter.device()->logicalDpiY()),
       m_inkColor(painter.pen().color()) {
+    m_painter.setLayoutDirection(Qt::LeftToRight);
     m_painter.setFont(ScreenFont());
     m_dAscent = QFontMetricsF(m_painter.font(), m_painter.device()).ascent();
 }
@@ -67,6 +68,7 @@ CPainterDC::CPainterDC(QPainter& painter)
     m_deviceClip = QRect(0, 0, static_cast<int>(std::lround(device.width() / sx)),
                          static_cast<int>(std::lround(device.height() / sy)));
     m_painter.scale(sx, sy);
+    m_painter.setLayoutDirection(Qt::LeftToRight);
     m_painter.setPen(QPen(m_inkColor));
     m_painter.setFont(PaperFont());
     m_dAscent = QFontMetricsF(m_painter.font()).ascent();

@@ -11,7 +11,8 @@ class QPainter;
 // A drawing surface over a QPainter that is already open on its device. Logical points are
 // mapped to device points here: MM_TEXT one unit a device pixel, y down; MM_LOENGLISH one unit
 // 0.01 inch at the device's resolution, y up. Glyphs are always drawn upright at the mapped
-// point; nothing flips the painter.
+// point; nothing flips the painter. Texts read left to right whatever the layout direction of
+// the desktop or the widget: a row's columns are fixed places, and numbers keep their order.
 class CPainterDC : public CDC {
 public:
     // A screen paint: `painter` is open on the widget or image, `paintRect` is the area being

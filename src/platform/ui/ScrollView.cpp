@@ -25,6 +25,9 @@ CScrollView::CScrollView(QWidget* parent)
       m_pVert(new QScrollBar(Qt::Vertical, this)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The rows stand at fixed places from the left; the bars scroll the same way on a
+    // right-to-left desktop.
+    setLayoutDirection(Qt::LeftToRight);
     for (QScrollBar* pBar : {m_pHorz, m_pVert}) {
         pBar->setFocusPolicy(Qt::NoFocus);
         pBar->hide();
