@@ -91,6 +91,10 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, CRadioGroup*& pG
     case ControlKind::edit: {
         auto* pEdit = RefusingAltKeys(new QLineEdit(ResourceText(ctl.text), &host));
         pEdit->setValidator(new CWindows1252Validator(pEdit));
+        // Some styles pad a field's text well inside its frame; the template's widths leave
+        // room for the frame alone, and a date or an amount would be cut.
+        pEdit->ensurePolished();
+        pEdit->setTextMargins(0, 0, 0, 0);
         QObject::connect(pEdit, &QLineEdit::inputRejected, pEdit, &MessageBeep);
         return pEdit;
     }

@@ -4,6 +4,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/DesktopUrl.h"
+#include "platform/ui/DialogPalette.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPalette>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QUrl>
@@ -147,20 +147,7 @@ const QString& CWinApp::GetShellSocketPath() const {
 }
 
 void CWinApp::SetDialogBkColor(QColor background, QColor text) {
-    QPalette palette = QApplication::palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Window, background);
-        palette.setColor(group, QPalette::Button, background);
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::ButtonText, text);
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Window, background);
-    palette.setColor(QPalette::Disabled, QPalette::Button, background);
-    // Disabled fields show values the user reads: grey text that stays legible.
-    const QColor grayText(128, 128, 128);
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, grayText);
-    QApplication::setPalette(palette);
+    QApplication::setPalette(DialogPalette(QApplication::palette(), background, text));
 }
 
 void CWinApp::LoadStdProfileSettings(int nMaxMRU) {

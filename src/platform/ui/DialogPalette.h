@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+// The colours of dialogs and form views over a desktop's palette: the dialog's background with
+// its text, and every role drawn with them. Labels and the labels of radio buttons (which some
+// styles draw in the field text colour) show the text on the background; fields are white
+// with the text; a field that is off for typing still shows its value legibly, on the
+// background. Buttons and drop-down lists keep the desktop's face and its text: some styles
+// draw their own face whatever the palette says, and the text must go with the face drawn; a
+// button that is off shows its text between the desktop's button text and face.
+QPalette DialogPalette(QPalette palette, const QColor& background, const QColor& text);
