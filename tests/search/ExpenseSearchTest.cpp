@@ -154,6 +154,23 @@ TEST_F(ExpenseSearch, SearchAndUpdateGoInCalendarOrderOverAYearEnd) {
     EXPECT_THAT(messages.Texts(), IsEmpty());
 }
 
+// What the fields show reads back as what is stored, so an Update of the notes alone changes
+// the notes alone.
+TEST_F(ExpenseSearch, UpdateOfTheNotesAloneKeepsTheAmount) {
+    doc.m_expenseList.AddTail(new CExpense("Repairs", "03/01/94", "brakes", 12345.67f));
+    Run([&](DialogUser& user) {
+        Search(user, u"03/01/94"_s);
+        EXPECT_EQ(user.Text(IDC_AMOUNT), u"12345.67"_s);
+        user.Fill(IDC_NOTES, u"brakes, front"_s);
+        user.Click(IDC_UPDATE);
+        user.Click(IDOK);
+    });
+    const CExpense& updated = At<CExpense>(doc.m_expenseList, 3);
+    EXPECT_EQ(updated.m_strNotes, "brakes, front");
+    EXPECT_EQ(updated.m_fAmount, 12345.67f);
+    EXPECT_EQ(updated.m_strCategory, "Repairs");
+}
+
 // An expense of no category, or of one that is none of the list's (though it begins like one),
 // shows no choice rather than the one shown before, and Update refuses it.
 TEST_F(ExpenseSearch, UpdateRefusesABadDateAndAnExpenseOfNoKnownCategory) {
