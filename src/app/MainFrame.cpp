@@ -1,6 +1,9 @@
 #include "app/MainFrame.h"
 
 #include "app/OdometerCheckDlg.h"
+#include "app/ReadOnlyListDlg.h"
+#include "app/ServiceIntervalsDlg.h"
+#include "app/ServiceReminders.h"
 #include "app/TaxSummaryDlg.h"
 #include "app/TaxSummaryView.h"
 #include "app/TresslinApp.h"
@@ -16,6 +19,7 @@
 #include "resources/CommandIds.h"
 #include "resources/IconResource.h"
 #include "resources/Menus.h"
+#include "resources/ServiceDialogs.h"
 #include "resources/StringTable.h"
 #include "resources/ToolBarResource.h"
 
@@ -35,6 +39,8 @@ CMainFrame::CMainFrame() {
     AddCommand(ID_MAINTENANCE_LOG, [this] { OnMaintenanceLog(); });
     AddCommand(ID_EXPENSE_LOG, [this] { OnExpenseLog(); });
     AddCommand(ID_CHECK_ODOMETER, [this] { OnCheckOdometer(); });
+    AddCommand(ID_SERVICE_INTERVALS, [this] { OnServiceIntervals(); });
+    AddCommand(ID_SERVICE_DUE, [this] { OnServiceDue(); });
     AddCommand(ID_FILE_PRINT_TAX, [this] { OnPrintTaxSummary(); });
 }
 
@@ -126,4 +132,18 @@ void CMainFrame::OnPrintTaxSummary() {
         ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate, today.value_or(CalendarDate{9999, 12, 31})),
         this);
     view.OnFilePrint();
+}
+
+void CMainFrame::OnServiceIntervals() {
+    CServiceIntervalsDlg dlg(SettingsServiceIntervals(), this);
+    if (dlg.DoModal() == IDOK && !KeepServiceIntervals(dlg.m_intervals))
+        AfxMessageBox(u"The service intervals could not be kept: the settings file %1 cannot be "
+                      "written."_s.arg(AfxGetApp()->GetProfilePath()));
+}
+
+void CMainFrame::OnServiceDue() {
+    if (const CTresslinDoc* pDoc = ActiveLog()) {
+        CReadOnlyListDlg dlg(ServiceDueTemplate(), IDC_DUELIST, ServiceDueLines(*pDoc), this);
+        dlg.DoModal();
+    }
 }

@@ -21,6 +21,8 @@ public:
     void OnExpenseLog();
     // Edit > Check Odometer and File > Print Tax Summary, from any window of a log.
     void OnCheckOdometer();
+    void OnServiceIntervals();
+    void OnServiceDue();
     void OnPrintTaxSummary();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
+#include "app/ServiceReminders.h"
 #include "data/TresslinDoc.h"
 #include "entry/VehiclePrompt.h"
 #include "logsheet/TresslinView.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/QtWaitCursor.h"
 #include "platform/ui/ShellRegistration.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/WarningBox.h"
 #include "resources/CommandIds.h"
 #include "resources/IconResource.h"
@@ -20,6 +22,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
 
 CTresslinApp::CTresslinApp()
     : CWinApp(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()) {
@@ -73,6 +77,20 @@ bool CTresslinApp::InitInstance() {
     if (cmdLine.kind != CommandLine::nothing && !cmdLine.path.isEmpty())
         OpenDocumentFile(cmdLine.path);
     return true;
+}
+
+void CTresslinApp::OnDocumentOpened(CDocument& doc) {
+    auto* pDoc = dynamic_cast<CTresslinDoc*>(&doc);
+    CStatusBar* pStatusBar = GetMainWnd() ? GetMainWnd()->GetStatusBar() : nullptr;
+    if (!pDoc || !pStatusBar)
+        return;
+    QStringList due;
+    for (const CServiceState& state : ServiceStatesOf(*pDoc)) {
+        if (state.status == CServiceState::due)
+            due << state.DueMessage();
+    }
+    if (!due.isEmpty())
+        pStatusBar->SetMessageText(due.join(u"; "_s));
 }
 
 void CTresslinApp::OnAppAbout() {

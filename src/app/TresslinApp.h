@@ -23,6 +23,10 @@ public:
     std::unique_ptr<CDocTemplate> m_pExpenseLogTemplate;
     std::unique_ptr<CDocTemplate> m_pMaintLogTemplate;
 
+protected:
+    // Says in the status bar which services the log is due for.
+    void OnDocumentOpened(CDocument& doc) override;
+
 private:
     void RegisterShellFileTypes();
 };

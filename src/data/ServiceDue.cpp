@@ -21,7 +21,9 @@ QString Plural(std::int64_t n, const char16_t* one, const char16_t* many) {
     return u"%1 %2"_s.arg(Grouped(n), QStringView(n == 1 ? one : many));
 }
 
-QString Every(const CServiceInterval& interval) {
+} // namespace
+
+QString ServiceIntervalWords(const CServiceInterval& interval) {
     QStringList parts;
     if (interval.lMiles > 0)
         parts << Plural(interval.lMiles, u"mile", u"miles");
@@ -29,6 +31,8 @@ QString Every(const CServiceInterval& interval) {
         parts << Plural(interval.nMonths, u"month", u"months");
     return u"every "_s + parts.join(u" or "_s);
 }
+
+namespace {
 
 std::optional<int> ReadCount(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -97,13 +101,14 @@ QString ServiceIntervalText(const CServiceInterval& interval) {
 
 QString CServiceState::Line() const {
     if (status == noRecord)
-        return u"%1: no record yet (%2)"_s.arg(interval.strName, Every(interval));
+        return u"%1: no record yet (%2)"_s.arg(interval.strName, ServiceIntervalWords(interval));
     static const char16_t* const words[] = {u"", u"ok", u"soon", u"due"};
     QString since = Plural(lMilesSince, u"mile", u"miles");
     if (bMonthsKnown)
         since += u" and "_s + Plural(nMonthsSince, u"month", u"months");
     return u"%1: %2, %3 since %4 (%5)"_s.arg(interval.strName, QStringView(words[status]), since,
-                                             DecodeWindows1252(strLatestDate), Every(interval));
+                                             DecodeWindows1252(strLatestDate),
+                                             ServiceIntervalWords(interval));
 }
 
 QString CServiceState::DueMessage() const {

@@ -22,6 +22,8 @@ struct CServiceInterval {
 // "NAME=MILES,MONTHS", either number may be empty: "Oil change=5000,6", "Inspection=,12".
 std::optional<CServiceInterval> ReadServiceInterval(const QString& text);
 QString ServiceIntervalText(const CServiceInterval& interval);
+// How often, in words: "every 5,000 miles or 6 months".
+QString ServiceIntervalWords(const CServiceInterval& interval);
 
 // The intervals kept in the settings, in their order, and writing them back.
 std::vector<CServiceInterval> ReadServiceIntervals(const CProfile& profile);

@@ -8,6 +8,7 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/StandardIds.h"
 #include "resources/CommandIds.h"
+#include "views/ImportCommand.h"
 #include "views/PrintOptionsDlg.h"
 
 #include <QFileInfo>
@@ -57,6 +58,7 @@ QString ExportName(ListKind kind, const CTresslinDoc& doc) {
 CLogListView::CLogListView(ListKind kind, int nWidth) : m_kind(kind), m_nWidth(nWidth) {
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     AddCommand(ID_FILE_EXPORT, [this] { OnFileExport(); });
+    AddCommand(ID_FILE_IMPORT, [this] { OnFileImport(); });
 }
 
 CTresslinDoc* CLogListView::GetDocument() const {
@@ -93,6 +95,17 @@ void CLogListView::OnFileExport() {
     if (dlg.DoModal() != IDOK)
         return;
     SaveCsvFile(dlg.GetPathName(), CsvOf(m_kind, *pDoc));
+}
+
+void CLogListView::OnFileImport() {
+    CTresslinDoc* pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    CFileDialog dlg(true, u"csv"_s, QString(), {u"CSV Files (*.csv)"_s, u"All Files (*.*)"_s},
+                    window());
+    // New entries may need more room; setting the sizes repaints.
+    if (dlg.DoModal() == IDOK && ImportCsvFile(m_kind, *pDoc, dlg.GetPathName(), window()))
+        UpdateScrollSizes();
 }
 
 PrintSelection CLogListView::Selection() const {

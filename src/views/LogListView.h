@@ -23,6 +23,8 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     // File > Export: the list as a CSV file, under a name the user gives.
     void OnFileExport();
+    // File > Import: the rows of a CSV file the user chooses, added to the list.
+    void OnFileImport();
 
     // The print options' choice, kept from one print to the next.
     CString m_strBeginDate;

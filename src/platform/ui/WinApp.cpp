@@ -192,10 +192,14 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path) {
         }
     }
     CDocument* pDoc = m_templateList.front()->OpenDocumentFile(path);
-    if (pDoc)
+    if (pDoc) {
         AddToRecentFileList(pDoc->GetPathName());
+        OnDocumentOpened(*pDoc);
+    }
     return pDoc;
 }
+
+void CWinApp::OnDocumentOpened(CDocument&) {}
 
 bool CWinApp::HandOffShellOpen(const CommandLine& cmdLine) const {
     // The running instance has a working folder of its own: a relative name would find

@@ -99,6 +99,9 @@ public:
     bool OnCmdMsg(unsigned nID, bool bRun) override;
 
 protected:
+    // After a log was read and its window shown.
+    virtual void OnDocumentOpened(CDocument& doc);
+
     std::unique_ptr<CMDIFrameWnd> m_pMainWnd;
 
 private:

@@ -1,0 +1,57 @@
+#include "app/ServiceIntervalsDlg.h"
+
+#include "platform/core/MessageBox.h"
+#include "platform/core/Windows1252.h"
+#include "resources/ServiceDialogs.h"
+
+#include <QListWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+CServiceIntervalsDlg::CServiceIntervalsDlg(std::vector<CServiceInterval> intervals,
+                                           QWidget* pParent)
+    : CDialog(ServiceIntervalsTemplate(), pParent), m_intervals(std::move(intervals)) {
+    OnCommand(IDC_SERVICEADD, [this] { OnAdd(); });
+    OnCommand(IDC_SERVICEREMOVE, [this] { OnRemove(); });
+}
+
+bool CServiceIntervalsDlg::OnInitDialog() {
+    ShowIntervals();
+    return CDialog::OnInitDialog();
+}
+
+void CServiceIntervalsDlg::ShowIntervals() {
+    auto* pList = qobject_cast<QListWidget*>(GetDlgItem(IDC_INTERVALS));
+    if (!pList)
+        return;
+    pList->clear();
+    for (const CServiceInterval& interval : m_intervals)
+        pList->addItem(interval.strName + u": "_s + ServiceIntervalWords(interval));
+}
+
+void CServiceIntervalsDlg::OnAdd() {
+    const QString name = DecodeWindows1252(GetDlgItemText(IDC_SERVICENAME)).trimmed();
+    const QString text = name + u'=' + DecodeWindows1252(GetDlgItemText(IDC_SERVICEMILES)) + u',' +
+                         DecodeWindows1252(GetDlgItemText(IDC_SERVICEMONTHS));
+    const std::optional<CServiceInterval> interval = ReadServiceInterval(text);
+    if (!interval) {
+        AfxMessageBox(u"Please enter a name and every how many miles, months or both the service "
+                      "is due."_s);
+        GotoDlgCtrl(GetDlgItem(name.isEmpty() ? IDC_SERVICENAME : IDC_SERVICEMILES));
+        return;
+    }
+    m_intervals.push_back(*interval);
+    ShowIntervals();
+    for (int nID : {IDC_SERVICENAME, IDC_SERVICEMILES, IDC_SERVICEMONTHS})
+        SetDlgItemText(nID, CString());
+    GotoDlgCtrl(GetDlgItem(IDC_SERVICENAME));
+}
+
+void CServiceIntervalsDlg::OnRemove() {
+    auto* pList = qobject_cast<QListWidget*>(GetDlgItem(IDC_INTERVALS));
+    const int nRow = pList ? pList->currentRow() : -1;
+    if (nRow < 0 || nRow >= static_cast<int>(m_intervals.size()))
+        return;
+    m_intervals.erase(m_intervals.begin() + nRow);
+    ShowIntervals();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/ServiceDue.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class CTresslinDoc;
+
+// The service intervals of the settings, and keeping a changed list there (false when the
+// settings file could not be written).
+std::vector<CServiceInterval> SettingsServiceIntervals();
+bool KeepServiceIntervals(const std::vector<CServiceInterval>& intervals);
+
+// The lines of "Service Due" for a log.
+QStringList ServiceDueLines(const CTresslinDoc& doc);
+
+// How far the log is past each interval of the settings, today.
+std::vector<CServiceState> ServiceStatesOf(const CTresslinDoc& doc);
