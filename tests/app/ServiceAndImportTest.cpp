@@ -1,0 +1,155 @@
+#include "AppFixture.h"
+
+#include "data/Maintenance.h"
+#include "data/Trip.h"
+#include "platform/ui/StatusBar.h"
+#include "resources/CommandIds.h"
+#include "resources/ServiceDialogs.h"
+#include "support/FixedToday.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+QStringList ListLines(DialogUser& user, int nID) {
+    QStringList lines;
+    if (auto* pList = qobject_cast<QListWidget*>(user.Item(nID))) {
+        for (int i = 0; i < pList->count(); ++i)
+            lines << pList->item(i)->text();
+    }
+    return lines;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ServiceAndImport : public AppTest {
+protected:
+    void SetUp() override { Start(); }
+    // The user reads the Service Due list and presses OK.
+    QStringList DueLines() {
+        QStringList lines;
+        script.Then([&lines](DialogUser& user) {
+            Activate(user);
+            EXPECT_EQ(user.Dialog().windowTitle(), u"Service Due"_s);
+            lines = ListLines(user, IDC_DUELIST);
+            user.Click(IDOK);
+        });
+        Frame().SendCommand(ID_SERVICE_DUE);
+        return lines;
+    }
+
+    FixedToday today{QDate(2026, 8, 10)};
+};
+
+// The intervals typed are kept in the settings, and the due list and the status bar of an
+// opened log follow them.
+TEST_F(ServiceAndImport, IntervalsTypedAreKeptAndTellWhatIsDue) {
+    CTresslinDoc* pDoc = NewLog();
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_THAT(DueLines(), ElementsAre(u"No service intervals are set: give them under Edit > "
+                                        u"Service Intervals."_s));
+
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        EXPECT_THAT(ListLines(user, IDC_INTERVALS), IsEmpty());
+        // Enter in a field adds what was typed; a name without numbers is refused.
+        user.Fill(IDC_SERVICENAME, u"Oil change"_s);
+        user.Enter();
+        user.Fill(IDC_SERVICEMILES, u"5000"_s);
+        user.Fill(IDC_SERVICEMONTHS, u"6"_s);
+        user.Click(IDC_SERVICEADD);
+        user.Fill(IDC_SERVICENAME, u"Tires"_s);
+        user.Fill(IDC_SERVICEMILES, u"40000"_s);
+        user.Click(IDC_SERVICEADD);
+        user.Fill(IDC_SERVICENAME, u"Wipers"_s);
+        user.Fill(IDC_SERVICEMONTHS, u"12"_s);
+        user.Enter();
+        EXPECT_THAT(ListLines(user, IDC_INTERVALS),
+                    ElementsAre(u"Oil change: every 5,000 miles or 6 months"_s,
+                                u"Tires: every 40,000 miles"_s, u"Wipers: every 12 months"_s));
+        qobject_cast<QListWidget*>(user.Item(IDC_INTERVALS))->setCurrentRow(2);
+        user.Click(IDC_SERVICEREMOVE);
+        user.Click(IDOK);
+    });
+    Frame().SendCommand(ID_SERVICE_INTERVALS);
+    ASSERT_EQ(messages->Texts().size(), 1u);
+    EXPECT_EQ(messages->Texts()[0], u"Please enter a name and every how many miles, months or both "
+                                    u"the service is due."_s);
+
+    pDoc->m_lLastMileage = 20000;
+    pDoc->m_maintList.AddTail(new CMaintenance("01/05/26", "Oil change", 14760));
+    EXPECT_THAT(DueLines(), ElementsAre(u"Oil change: due, 5,240 miles and 7 months since "
+                                        u"01/05/26 (every 5,000 miles or 6 months)"_s,
+                                        u"Tires: no record yet (every 40,000 miles)"_s));
+
+    // Opened again from its file, the log's due service is named in the status bar.
+    const QString path = home.Path(u"due.log"_s);
+    CFileDialog::SetNextAnswer(path);
+    Frame().SendCommand(ID_FILE_SAVE_AS);
+    Frame().SendCommand(ID_FILE_CLOSE);
+    app->OpenDocumentFile(path);
+    ASSERT_NE(Frame().GetStatusBar(), nullptr);
+    EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(),
+              u"Oil change is due: 5,240 miles since 01/05/26"_s);
+}
+
+TEST_F(ServiceAndImport, ImportShowsWhatWillBeAddedAndAddsItOnOK) {
+    CTresslinDoc* pDoc = NewLog();
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->m_tripList.AddTail(new CTrip("12/20/25", 500, 600, 100, "a"));
+    pDoc->RecalcTotals();
+    pDoc->SetModifiedFlag(false);
+    Frame().SendCommand(ID_TRIP_LOG);
+    EXPECT_TRUE(Enabled(ID_FILE_IMPORT));
+    const QString csv = home.Path(u"trips.csv"_s);
+    WriteFile(csv, "Date,Start,End,Purpose\n2026-01-03,600,700,Client\n,1,2,x\n"
+                   "2025-12-28,550,560,b\n");
+
+    const auto preview = [](int nButton) {
+        return [nButton](DialogUser& user) {
+            Activate(user);
+            EXPECT_EQ(user.Dialog().windowTitle(), u"Import"_s);
+            auto* pCount = qobject_cast<QLabel*>(user.Item(IDC_IMPORTCOUNT));
+            ASSERT_NE(pCount, nullptr);
+            EXPECT_EQ(pCount->text(), u"2 trips will be added."_s);
+            EXPECT_THAT(ListLines(user, IDC_REFUSED), ElementsAre(u"Line 3: no date"_s));
+            user.Click(nButton);
+        };
+    };
+    script.Then(preview(IDCANCEL));
+    CFileDialog::SetNextAnswer(csv);
+    Frame().SendCommand(ID_FILE_IMPORT);
+    EXPECT_EQ(pDoc->m_tripList.GetCount(), 1);
+    EXPECT_FALSE(pDoc->IsModified());
+
+    script.Then(preview(IDOK));
+    CFileDialog::SetNextAnswer(csv);
+    Frame().SendCommand(ID_FILE_IMPORT);
+    EXPECT_TRUE(CFileDialog::LastRequest().bOpen);
+    ASSERT_EQ(pDoc->m_tripList.GetCount(), 3);
+    EXPECT_EQ(static_cast<CTrip*>(pDoc->m_tripList.GetTail())->m_strDate.str(), "01/03/26");
+    EXPECT_EQ(pDoc->m_lLastMileage, 700);
+    EXPECT_EQ(pDoc->m_lBusinessMileage, 210);
+    EXPECT_TRUE(pDoc->IsModified());
+
+    // A file without the columns a list needs adds nothing and says why.
+    WriteFile(csv, "When,Where\n2026-01-03,x\n");
+    CFileDialog::SetNextAnswer(csv);
+    Frame().SendCommand(ID_FILE_IMPORT);
+    EXPECT_EQ(pDoc->m_tripList.GetCount(), 3);
+    EXPECT_THAT(messages->Texts(), ElementsAre(csv + u"\nThe file has no date column."_s));
+}
+
+} // namespace
