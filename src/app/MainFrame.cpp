@@ -1,6 +1,5 @@
 #include "app/MainFrame.h"
 
-#include "app/OdometerCheckDlg.h"
 #include "app/ReadOnlyListDlg.h"
 #include "app/ServiceIntervalsDlg.h"
 #include "app/ServiceReminders.h"
@@ -19,6 +18,7 @@
 #include "resources/CommandIds.h"
 #include "resources/IconResource.h"
 #include "resources/Menus.h"
+#include "resources/ReportDialogs.h"
 #include "resources/ServiceDialogs.h"
 #include "resources/StringTable.h"
 #include "resources/ToolBarResource.h"
@@ -114,7 +114,8 @@ void CMainFrame::OnCheckOdometer() {
         return;
     const CalendarDate today =
         ReadCalendarDate(GetTodayDate()).value_or(CalendarDate{9999, 12, 31});
-    COdometerCheckDlg dlg(CheckOdometer(*pDoc, today).Lines(), this);
+    CReadOnlyListDlg dlg(OdometerCheckTemplate(), IDC_FINDINGS, CheckOdometer(*pDoc, today).Lines(),
+                         this);
     dlg.DoModal();
 }
 
