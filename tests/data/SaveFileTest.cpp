@@ -128,8 +128,8 @@ TEST_F(OpenSaveTest, SavingKeepsOwnerAndGroupWhereItMay) {
     } cases[] = {
         // root hands the saved log back to its owner
         {"root saves another user's log", false, nobody, garage, nobody},
-        // a member of the log's group keeps the group, but cannot give the file away
-        {"a group member saves a shared log", true, 0, garage, nobody},
+        // a member of the log's group cannot give a new file away: the log is rewritten in place
+        {"a group member saves a shared log", true, 0, garage, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,18 +152,25 @@ TEST_F(OpenSaveTest, SavingKeepsOwnerAndGroupWhereItMay) {
 }
 
 TEST_F(OpenSaveTest, SavingKeepsTheSetIdBits) {
-    // Handing the new file to the log's owner clears these bits; they are given back after.
+    // Handing the new file to the log's owner clears these bits, and so does a write by a user
+    // without the privilege to keep them; they are given back after both.
     const QString path = Path(QStringLiteral("tool.log"));
-    for (const mode_t mode : {06754u, 02640u, 04700u}) {
-        SCOPED_TRACE(testing::Message() << std::oct << mode);
-        WriteAll(path, kOldBytes);
-        if (::geteuid() == 0) {
-            ASSERT_EQ(::chown(Name(path).constData(), 65534, 4321), 0);
+    const bool root = ::geteuid() == 0;
+    for (const bool byOwner : {false, true}) {
+        for (const mode_t mode : {06754u, 02640u, 04700u}) {
+            SCOPED_TRACE(testing::Message()
+                         << std::oct << mode << (byOwner ? " by its owner" : ""));
+            WriteAll(path, kOldBytes);
+            // Root saves a log of nobody's; nobody saves his own.
+            if (root) {
+                ASSERT_EQ(::chown(Name(path).constData(), 65534, byOwner ? 65534 : 4321), 0);
+            }
+            ASSERT_EQ(::chmod(Name(path).constData(), mode), 0);
+            EXPECT_EQ(InChild([this, path] { return SaveReport(path); }, byOwner),
+                      QStringLiteral("1 0 "));
+            EXPECT_EQ(Lstat(path).st_mode & 07777, mode);
+            EXPECT_EQ(ReadAll(path), ExampleBytes());
         }
-        ASSERT_EQ(::chmod(Name(path).constData(), mode), 0);
-        ASSERT_TRUE(SaveExample(path));
-        EXPECT_EQ(Lstat(path).st_mode & 07777, mode);
-        EXPECT_EQ(ReadAll(path), ExampleBytes());
     }
 }
 
@@ -242,20 +249,6 @@ TEST_F(OpenSaveTest, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     ASSERT_EQ(::lchown(Name(planted).constData(), 0, 0), 0);
     EXPECT_TRUE(SaveExample(planted));
     EXPECT_EQ(ReadAll(target), ExampleBytes());
-}
-
-TEST_F(OpenSaveTest, AHardLinkedLogIsSavedUnderItsOwnNameOnly) {
-    // The save replaces the name it was given, as every atomic save does; the other name keeps
-    // the log as it was, the way a snapshot made with hard links expects.
-    const QString path = Path(QStringLiteral("van.log"));
-    const QString other = Path(QStringLiteral("snapshot.log"));
-    WriteAll(path, kOldBytes);
-    ASSERT_EQ(::link(Name(path).constData(), Name(other).constData()), 0);
-    ASSERT_TRUE(SaveExample(path));
-    EXPECT_EQ(ReadAll(path), ExampleBytes());
-    EXPECT_EQ(ReadAll(other), kOldBytes);
-    EXPECT_EQ(Lstat(path).st_nlink, 1u);
-    EXPECT_EQ(Lstat(other).st_nlink, 1u);
 }
 
 TEST_F(OpenSaveTest, OnlyARegularFileIsOpenedOrReplaced) {

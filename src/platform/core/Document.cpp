@@ -5,6 +5,7 @@
 #include "platform/core/File.h"
 #include "platform/core/FileLayer.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/SaveBackup.h"
 #include "platform/core/SaveFile.h"
 #include "platform/core/WaitCursor.h"
 
@@ -84,6 +85,8 @@ bool CDocument::OnOpenDocument(const QString& path) {
         ReportLostName(path);
         return false;
     }
+    if (!OfferBackup(path))
+        return false;
     std::unique_ptr<CFile> file;
     try {
         file = GetFileLayer().OpenForRead(path);
@@ -137,6 +140,27 @@ bool CDocument::OnSaveDocument(const QString& path) {
         return false;
     }
     SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OfferBackup(const QString& path) {
+    const QString backup = FindBackup(path);
+    if (backup.isEmpty())
+        return true;
+    const QString question =
+        QStringLiteral("%1\nA save of this log did not finish. The log as it was before that save "
+                       "is kept in %2.\nPut that copy back in place of the log? No opens the log "
+                       "as it is now.")
+            .arg(path, backup);
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return true;
+    try {
+        RestoreBackup(backup, path);
+    } catch (...) {
+        ReportSaveLoadException(path, std::current_exception(), true,
+                                QStringLiteral("Failed to save document."));
+        return false;
+    }
     return true;
 }
 

@@ -67,6 +67,10 @@ protected:
                                          bool bSaving, const QString& defaultMessage);
 
 private:
+    // When a save in place of the log at `path` failed and left a backup, asks whether to put
+    // it back; false when that was asked for and failed.
+    bool OfferBackup(const QString& path);
+
     QString m_strTitle;
     QString m_strPathName;
     bool m_bModified = false;

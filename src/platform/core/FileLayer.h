@@ -12,7 +12,8 @@ class CSaveFile;
 
 // How the open and save steps reach the disk. Saving goes through a few low-level steps (an
 // unnamed file, write, flush, sync, rename), each a virtual call that sets errno when it fails,
-// so that a test's layer can fail at exactly the step it wants.
+// so that a test's layer can fail at exactly the step it wants; a save in place writes its
+// backup through the same steps before the log.
 class CFileLayer {
 public:
     virtual ~CFileLayer() = default;
@@ -21,7 +22,8 @@ public:
     virtual std::unique_ptr<CFile> OpenForRead(const QString& path);
     // A file that replaces `path` (or the file a symbolic link at `path` leads to) only when
     // committed, keeping the old file's owner, group, mode and extended attributes; until then,
-    // and after any failure, the old file is untouched. A target that exists and may not be
+    // and after any failure, the old file is untouched, or, where it is rewritten in place, kept
+    // whole in a backup. A target that exists and may not be
     // written, or is not a regular file, is refused as access denied. Throws CFileException.
     virtual std::unique_ptr<CSaveFile> CreateForSave(const QString& path);
 

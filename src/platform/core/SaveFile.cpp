@@ -2,8 +2,11 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileLayer.h"
+#include "platform/core/SaveBackup.h"
 #include "platform/core/SaveFileAttributes.h"
+#include "platform/core/SaveTarget.h"
 #include "platform/core/SaveTempNames.h"
+#include "platform/core/SaveWay.h"
 
 #include <QFile>
 
@@ -16,44 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
-
-constexpr int maxLinkHops = 40; // as many as the system follows in one path
-
-QByteArray Folder(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
-QByteArray FileName(const QByteArray& path) {
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
-// The file the bytes of `path` belong in: a symbolic link is followed, link by link, to the
-// file it names, which need not exist yet (saving through a dangling link makes it).
-QByteArray FinalTarget(QByteArray path, const QString& shownPath) {
-    for (int hops = 0;; ++hops) {
-        struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        if (hops == maxLinkHops)
-            CFileException::ThrowErrno(ELOOP, shownPath);
-        // As the system guards its own following: in a shared sticky folder such as /tmp, a
-        // link planted by another user is not followed, so that it cannot steer the save.
-        struct stat folder {};
-        if (::stat(Folder(path).constData(), &folder) == 0 &&
-            (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH) &&
-            st.st_uid != ::geteuid() && st.st_uid != folder.st_uid)
-            CFileException::ThrowErrno(EACCES, shownPath);
-        QByteArray link(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(path.constData(), link.data(), PATH_MAX);
-        if (n < 0 || n == PATH_MAX)
-            CFileException::ThrowErrno(n < 0 ? errno : ENAMETOOLONG, shownPath);
-        link.truncate(n);
-        path = link.startsWith('/') ? link : Folder(path) + '/' + link;
-    }
-}
 
 QByteArray ProcPath(int fd) {
     return "/proc/self/fd/" + QByteArray::number(fd);
@@ -104,6 +72,28 @@ void CSaveFile::Open() {
             Fail(EACCES);
     }
 
+    m_target = target;
+    if (replacing)
+        m_keptMode = old.st_mode & 07777;
+    if (replacing && ChooseSaveWay(SituationOf(m_dirFd, old)) == SaveWay::inPlace)
+        OpenInPlace(old);
+    else
+        OpenTemporary(old, replacing);
+
+    const int bufferedFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (bufferedFd < 0 || !(m_fp = ::fdopen(bufferedFd, m_bInPlace ? "r+b" : "w+b"))) {
+        const int err = errno;
+        if (bufferedFd >= 0)
+            ::close(bufferedFd);
+        Fail(err);
+    }
+    // Big writes: the file system then keeps the log in a few large pieces, and the writes,
+    // the sync and the rename cost much less than after writes of the stream's own 4 KiB.
+    m_streamBuffer = std::make_unique_for_overwrite<char[]>(kStreamBufferSize);
+    std::setvbuf(m_fp, m_streamBuffer.get(), _IOFBF, kStreamBufferSize);
+}
+
+void CSaveFile::OpenTemporary(const struct stat& old, bool replacing) {
     m_tempPrefix = TempPrefix(m_name);
     RemoveLeftovers(m_dirFd, m_tempPrefix);
     // The file is private until it has the old file's owner and mode; a new one gets what any
@@ -122,8 +112,8 @@ void CSaveFile::Open() {
         m_fd = fd;
         m_bUnnamed = true;
     } else {
-        Claim([&] {
-            m_fd = ::openat(m_dirFd, m_tempName.constData(),
+        m_tempName = Claim(m_tempPrefix, [&](const QByteArray& name) {
+            m_fd = ::openat(m_dirFd, name.constData(),
                             O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             return m_fd < 0 ? -1 : 0;
         });
@@ -133,19 +123,100 @@ void CSaveFile::Open() {
     // file systems have no locks.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
     if (replacing)
-        KeepFileAttributes(m_fd, old, target);
+        KeepFileAttributes(m_fd, old, m_target);
+}
 
-    const int bufferedFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
-    if (bufferedFd < 0 || !(m_fp = ::fdopen(bufferedFd, "w+b"))) {
-        const int err = errno;
-        if (bufferedFd >= 0)
-            ::close(bufferedFd);
-        Fail(err);
+void CSaveFile::OpenInPlace(const struct stat& old) {
+    m_fd = ::openat(m_dirFd, m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (m_fd < 0)
+        Fail(errno);
+    struct stat now {};
+    if (::fstat(m_fd, &now) != 0 || !SameFile(now, old))
+        Refuse(EBUSY); // the name was given another file meanwhile
+    m_bInPlace = true;
+    int err = EACCES;
+    for (const BackupPlace& place : BackupPlaces(m_target)) {
+        err = MakeBackup(place);
+        if (err == 0)
+            return;
+        // Another place may take it; a failure to write it would fail there too.
+        if (err != EACCES && err != EPERM && err != EROFS && err != ENAMETOOLONG && err != EEXIST &&
+            err != EISDIR && err != ENOTDIR && err != ENOENT)
+            break;
     }
-    // Big writes: the file system then keeps the log in a few large pieces, and the writes,
-    // the sync and the rename cost much less than after writes of the stream's own 4 KiB.
-    m_streamBuffer = std::make_unique_for_overwrite<char[]>(kStreamBufferSize);
-    std::setvbuf(m_fp, m_streamBuffer.get(), _IOFBF, kStreamBufferSize);
+    Fail(err);
+}
+
+int CSaveFile::MakeBackup(const BackupPlace& place) {
+    if (place.folder != Folder(m_target)) {
+        if (const int err = MakeBackupFolder(place))
+            return err;
+    }
+    const int dirFd = ::open(place.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return errno;
+    const QByteArray prefix = TempPrefix(place.name);
+    RemoveLeftovers(dirFd, prefix);
+    int fd = -1;
+    std::FILE* fp = nullptr;
+    QByteArray name;
+    bool placed = false;
+    const auto failure = [] { return errno ? errno : EIO; };
+    // The copy is complete and on disk before its name says that it is the backup.
+    const auto copy = [&]() -> int {
+        name = Claim(prefix, [&](const QByteArray& tried) {
+            fd = ::openat(dirFd, tried.constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            return fd < 0 ? -1 : 0;
+        });
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        const int bufferedFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (bufferedFd < 0 || !(fp = ::fdopen(bufferedFd, "wb"))) {
+            const int err = failure();
+            if (bufferedFd >= 0)
+                ::close(bufferedFd);
+            return err;
+        }
+        std::vector<char> buffer(kStreamBufferSize);
+        for (off_t at = 0;;) {
+            const ssize_t got = ::pread(m_fd, buffer.data(), buffer.size(), at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return failure();
+            if (got == 0)
+                break;
+            errno = 0;
+            if (m_layer.Write(fp, buffer.data(), static_cast<std::size_t>(got)) !=
+                static_cast<std::size_t>(got))
+                return failure();
+            at += got;
+        }
+        errno = 0;
+        if (m_layer.Flush(fp) != 0 || m_layer.Sync(fd) != 0)
+            return failure();
+        errno = 0;
+        if (m_layer.Rename(dirFd, name.constData(), place.name.constData()) != 0)
+            return failure();
+        placed = true;
+        errno = 0;
+        return m_layer.Sync(dirFd) != 0 ? failure() : 0;
+    };
+    int err = 0;
+    try {
+        err = copy();
+    } catch (const CFileException& e) {
+        err = e.m_lOsError ? static_cast<int>(e.m_lOsError) : EEXIST;
+    }
+    if (fp)
+        std::fclose(fp);
+    if (fd >= 0)
+        ::close(fd);
+    // A backup put in place whose folder could not be synced is not to be counted on.
+    if (err != 0)
+        ::unlinkat(dirFd, placed ? place.name.constData() : name.constData(), 0);
+    ::close(dirFd);
+    return err;
 }
 
 void CSaveFile::Release() noexcept {
@@ -160,15 +231,21 @@ void CSaveFile::Release() noexcept {
         ::close(m_dirFd);
 }
 
-template <typename Make> void CSaveFile::Claim(Make make) {
+template <typename Make> QByteArray CSaveFile::Claim(const QByteArray& prefix, Make make) const {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        m_tempName = RandomTempName(m_tempPrefix);
-        if (make() == 0)
-            return;
+        QByteArray name = RandomTempName(prefix);
+        if (make(name) == 0)
+            return name;
         if (errno != EEXIST)
             Fail(errno);
     }
     Refuse(EEXIST);
+}
+
+void CSaveFile::KeepSetIdBits() const {
+    // A write by a user without the privilege to keep them clears the file's set-id bits.
+    if (m_keptMode & (S_ISUID | S_ISGID))
+        ::fchmod(m_fd, m_keptMode);
 }
 
 bool CSaveFile::HoldsTempName() const {
@@ -217,14 +294,28 @@ void CSaveFile::Flush() {
 
 void CSaveFile::Commit() {
     Flush();
+    if (m_bInPlace) {
+        // What the new log does not reach of the old one goes.
+        if (::ftruncate(m_fd, m_nLength) != 0)
+            Fail(errno);
+        KeepSetIdBits();
+        errno = 0;
+        if (m_layer.Sync(m_fd) != 0)
+            Fail(errno);
+        if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
+            Fail(errno);
+        RemoveBackups(m_target);
+        return;
+    }
+    KeepSetIdBits();
     errno = 0;
     if (m_layer.Sync(m_fd) != 0)
         Fail(errno);
     if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
         Fail(errno);
     if (m_bUnnamed) {
-        Claim([&] {
-            return ::linkat(AT_FDCWD, ProcPath(m_fd).constData(), m_dirFd, m_tempName.constData(),
+        m_tempName = Claim(m_tempPrefix, [&](const QByteArray& name) {
+            return ::linkat(AT_FDCWD, ProcPath(m_fd).constData(), m_dirFd, name.constData(),
                             AT_SYMLINK_FOLLOW);
         });
         m_bUnnamed = false;
@@ -245,4 +336,6 @@ void CSaveFile::Commit() {
     errno = 0;
     if (m_layer.Sync(m_dirFd) != 0)
         Fail(errno);
+    // A save of the log in place that failed earlier left a backup, which is now out of date.
+    RemoveBackups(m_target);
 }

@@ -7,8 +7,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <sys/types.h>
 
 class CFileLayer;
+struct BackupPlace;
+struct stat;
 
 // A log being saved: written to a temporary file beside the file it replaces and put in that
 // file's place only by Commit (flush, sync, rename, sync the folder). A symbolic link is followed
@@ -21,6 +24,11 @@ class CFileLayer;
 // unlocked, long unwritten files under its log's prefix that killed saves left, so leftovers
 // do not pile up. Destroyed without a commit, it removes the temporary file and the target
 // stays as it was.
+//
+// Where a rename would lose something (ChooseSaveWay), the log is rewritten in place instead:
+// first copied whole to a backup (SaveBackup.h), then written over, cut to its new length and
+// synced, and the backup removed. A failure or a kill after the copy leaves the backup, which
+// the next open of the log offers to put back.
 class CSaveFile : public CFile {
 public:
     // Throws CFileException when the target may not be replaced or no temporary file can be made.
@@ -43,16 +51,24 @@ public:
 
 private:
     void Open();
+    void OpenTemporary(const struct stat& old, bool replacing);
+    // Opens the log itself for writing, once its bytes are safe in a backup.
+    void OpenInPlace(const struct stat& old);
+    // Copies the log to a backup at `place`; 0 or an errno.
+    int MakeBackup(const BackupPlace& place);
     void Release() noexcept;
     // Gives a fresh random temporary name a file through `make` (0 or -1 and errno, as a
     // system call), with another name when the name is taken.
-    template <typename Make> void Claim(Make make);
+    template <typename Make> QByteArray Claim(const QByteArray& prefix, Make make) const;
+    // Gives the written file the set-id bits of the file it replaces back.
+    void KeepSetIdBits() const;
     bool HoldsTempName() const;
     [[noreturn]] void Fail(int err) const;
     [[noreturn]] void Refuse(int err) const;
 
     CFileLayer& m_layer;
     QString m_strPath;
+    QByteArray m_target;     // the replaced file, links followed
     QByteArray m_name;       // the replaced file's name in its folder
     QByteArray m_tempPrefix; // of this log's temporary names
     QByteArray m_tempName;   // in the same folder
@@ -62,6 +78,8 @@ private:
     static constexpr std::size_t kStreamBufferSize = 256 * 1024;
     std::unique_ptr<char[]> m_streamBuffer; // m_fp's buffer; it outlives the stream
     std::FILE* m_fp = nullptr;
+    mode_t m_keptMode = 0;   // the replaced file's mode
+    bool m_bInPlace = false; // m_fd is the log itself
     bool m_bUnnamed = false;
     bool m_bNamed = false; // the temporary name is ours to rename or remove
     std::int64_t m_nPosition = 0;
