@@ -6,6 +6,7 @@
 #include "data/TresslinDoc.h"
 #include "entry/VehiclePrompt.h"
 #include "logsheet/TresslinView.h"
+#include "platform/core/RecoveryStore.h"
 #include "platform/ui/AfterFirstPaint.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/QtWaitCursor.h"
@@ -58,6 +59,7 @@ bool CTresslinApp::InitInstance() {
     m_pExpenseLogTemplate = listTemplate([] { return new CExpView; });
     m_pMaintLogTemplate = listTemplate([] { return new CMaintView; });
     InstallSaveAsPrompt();
+    EnableRecovery(CRecoveryStore::DefaultFolder());
 
     auto pMainFrame = std::make_unique<CMainFrame>();
     if (!pMainFrame->LoadFrame(CMainFrame::LoadResources(IDR_MAINFRAME)))
@@ -65,8 +67,12 @@ bool CTresslinApp::InitInstance() {
     m_pMainWnd = std::move(pMainFrame);
 
     m_pMainWnd->setWindowState(m_nCmdShow);
-    // The desktop's registration waits until the window is up and the command line's log open.
-    CallAfterFirstPaint(*m_pMainWnd, this, [this] { RegisterShellFileTypes(); });
+    // The desktop's registration and the offer of recovery copies wait until the window is up
+    // and the command line's log open.
+    CallAfterFirstPaint(*m_pMainWnd, this, [this] {
+        RegisterShellFileTypes();
+        OfferRecovery();
+    });
     m_pMainWnd->show();
     m_pMainWnd->repaint();
 

@@ -21,17 +21,22 @@
 #include <memory>
 #include <optional>
 
-// A home of its own for each test: the settings file and the desktop's registry land there, and
-// the shell's socket in a runtime folder of the test's own, so that no two runs share one.
+// A home of its own for each test: the settings file, the desktop's registry and the recovery
+// copies land there, and the shell's socket in a runtime folder of the test's own, so that no
+// two runs share one.
 class ThrowawayHome {
 public:
-    ThrowawayHome() : m_previous(qgetenv("HOME")), m_previousRuntime(qgetenv("XDG_RUNTIME_DIR")) {
+    ThrowawayHome()
+        : m_previous(qgetenv("HOME")), m_previousRuntime(qgetenv("XDG_RUNTIME_DIR")),
+          m_previousState(qgetenv("XDG_STATE_HOME")) {
         qputenv("HOME", m_dir.path().toLocal8Bit());
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", m_dir.filePath(QStringLiteral("state")).toLocal8Bit());
     }
     ~ThrowawayHome() {
         qputenv("HOME", m_previous);
         qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
+        qputenv("XDG_STATE_HOME", m_previousState);
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -40,6 +45,7 @@ private:
     QTemporaryDir m_runtime;
     QByteArray m_previous;
     QByteArray m_previousRuntime;
+    QByteArray m_previousState;
 };
 
 // The program as a user starts it, with its messages and dialogs played by the test.

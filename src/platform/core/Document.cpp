@@ -1,6 +1,7 @@
 #include "platform/core/Document.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/DocumentWatcher.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/core/FileLayer.h"
@@ -20,6 +21,11 @@ namespace {
 CDocument::SaveAsPrompt& Prompt() {
     static CDocument::SaveAsPrompt prompt;
     return prompt;
+}
+
+CDocumentWatcher*& Watcher() {
+    static CDocumentWatcher* pWatcher = nullptr;
+    return pWatcher;
 }
 
 std::shared_ptr<CFileLayer>& Layer() {
@@ -72,6 +78,17 @@ void ReportLostName(const QString& path) {
 }
 
 } // namespace
+
+CDocument::~CDocument() {
+    if (Watcher())
+        Watcher()->OnDestroyed(*this);
+}
+
+void CDocument::SetModifiedFlag(bool modified) {
+    m_bModified = modified;
+    if (modified && Watcher())
+        Watcher()->OnModified(*this);
+}
 
 bool CDocument::OnNewDocument() {
     DeleteContents();
@@ -140,6 +157,8 @@ bool CDocument::OnSaveDocument(const QString& path) {
         return false;
     }
     SetModifiedFlag(false);
+    if (Watcher())
+        Watcher()->OnSaved(*this);
     return true;
 }
 
@@ -237,4 +256,12 @@ CFileLayer& CDocument::GetFileLayer() {
 
 void CDocument::SetFileLayer(std::shared_ptr<CFileLayer> layer) {
     Layer() = layer ? std::move(layer) : std::make_shared<CFileLayer>();
+}
+
+CDocumentWatcher* CDocument::GetWatcher() {
+    return Watcher();
+}
+
+void CDocument::SetWatcher(CDocumentWatcher* pWatcher) {
+    Watcher() = pWatcher;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CArchive;
+class CDocumentWatcher;
 class CFile;
 class CFileLayer;
 class CView;
@@ -20,7 +21,7 @@ class CView;
 class CDocument : public CObject {
 public:
     CDocument() = default;
-    ~CDocument() override = default;
+    ~CDocument() override;
 
     // Default new step: DeleteContents, clear the path, clear the modified flag.
     virtual bool OnNewDocument();
@@ -45,7 +46,8 @@ public:
     virtual void SetPathName(const QString& path);
     void ClearPathName() { m_strPathName.clear(); }
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Marking it modified tells the watcher.
+    void SetModifiedFlag(bool modified = true);
 
     const std::vector<CView*>& GetViews() const { return m_viewList; }
     void AddView(CView* pView);
@@ -59,6 +61,9 @@ public:
     // a null layer puts back the one that reaches the disk.
     static CFileLayer& GetFileLayer();
     static void SetFileLayer(std::shared_ptr<CFileLayer> layer);
+    // The one watcher of every document's changes, saves and closes; null for none.
+    static CDocumentWatcher* GetWatcher();
+    static void SetWatcher(CDocumentWatcher* pWatcher);
 
 protected:
     // Shows the message for an error that stopped the open or save step; `defaultMessage` is

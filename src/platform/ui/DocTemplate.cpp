@@ -1,10 +1,12 @@
 #include "platform/ui/DocTemplate.h"
 
 #include "platform/core/Document.h"
+#include "platform/core/DocumentWatcher.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/RecoveryKeeper.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
@@ -91,6 +93,42 @@ QString CDocTemplate::GetDocString(DocStringIndex index) const {
 }
 
 CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible) {
+    if (path.isEmpty())
+        return MakeDocument(
+            [this](CDocument& doc) {
+                return FillNew(doc, [](CDocument& fresh) { return fresh.OnNewDocument(); });
+            },
+            bMakeVisible);
+    return MakeDocument(
+        [&path](CDocument& doc) {
+            bool bOpened = false;
+            {
+                CWaitCursor wait;
+                CRecoveryKeeper* pRecovery = AfxGetApp() ? AfxGetApp()->GetRecovery() : nullptr;
+                bOpened =
+                    (pRecovery && pRecovery->RecoverOnOpen(doc, path)) || doc.OnOpenDocument(path);
+            }
+            if (bOpened)
+                doc.SetPathName(path);
+            return bOpened;
+        },
+        bMakeVisible);
+}
+
+CDocument* CDocTemplate::OpenRecovered(const std::function<bool(CDocument&)>& fill) {
+    return MakeDocument([&](CDocument& doc) { return FillNew(doc, fill); }, true);
+}
+
+bool CDocTemplate::FillNew(CDocument& doc, const std::function<bool(CDocument&)>& step) {
+    doc.SetTitle(GetDocString(docName) + QString::number(m_nUntitledCount + 1));
+    if (!step(doc))
+        return false;
+    ++m_nUntitledCount;
+    return true;
+}
+
+CDocument* CDocTemplate::MakeDocument(const std::function<bool(CDocument&)>& fill,
+                                      bool bMakeVisible) {
     std::unique_ptr<CDocument> pOwned(
         m_pDocClass ? dynamic_cast<CDocument*>(m_pDocClass->CreateObject()) : nullptr);
     if (!pOwned) {
@@ -109,27 +147,10 @@ CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible
         forget();
         return nullptr;
     }
-
-    if (path.isEmpty()) {
-        pDoc->SetTitle(GetDocString(docName) + QString::number(m_nUntitledCount + 1));
-        if (!pDoc->OnNewDocument()) {
-            DestroyFrame(pFrame);
-            forget();
-            return nullptr;
-        }
-        ++m_nUntitledCount;
-    } else {
-        bool bOpened = false;
-        {
-            CWaitCursor wait;
-            bOpened = pDoc->OnOpenDocument(path);
-        }
-        if (!bOpened) {
-            DestroyFrame(pFrame);
-            forget();
-            return nullptr;
-        }
-        pDoc->SetPathName(path);
+    if (!fill(*pDoc)) {
+        DestroyFrame(pFrame);
+        forget();
+        return nullptr;
     }
     InitialUpdateFrame(pFrame, pDoc, bMakeVisible);
     return pDoc;
@@ -216,6 +237,8 @@ void CDocTemplate::CloseDocument(CDocument* pDoc) {
     const std::vector<CView*> views = pDoc->GetViews();
     for (CView* pView : views)
         pView->SetDocument(nullptr);
+    if (CDocumentWatcher* pWatcher = CDocument::GetWatcher())
+        pWatcher->OnClosed(*pDoc);
     std::unique_ptr<CDocument> pOwned = std::move(*it);
     m_docList.erase(it);
     pOwned->DeleteContents();

@@ -40,6 +40,9 @@ public:
     // Opens `path` as a new document, or starts a new one when `path` is empty, and shows it in
     // a new window. Null when it failed; the reason has been shown.
     CDocument* OpenDocumentFile(const QString& path, bool bMakeVisible = true);
+    // A new log filled by `fill` in place of the new step, under the next new log's title,
+    // shown in a new window. Null when it failed.
+    CDocument* OpenRecovered(const std::function<bool(CDocument&)>& fill);
     // A new window of this template's kind for `pDoc`, not yet shown; null when it cannot be
     // made. `pOther` is the window it is made from, if any.
     CMDIChildWnd* CreateNewFrame(CDocument* pDoc, CMDIChildWnd* pOther);
@@ -59,6 +62,11 @@ public:
     void CloseAllDocuments();
 
 private:
+    // Makes a document and its window, fills it through `fill` and shows it.
+    CDocument* MakeDocument(const std::function<bool(CDocument&)>& fill, bool bMakeVisible);
+    // The title and the new step of a new log.
+    bool FillNew(CDocument& doc, const std::function<bool(CDocument&)>& step);
+
     const CRuntimeClass* m_pDocClass;
     ViewFactory m_viewFactory;
     QString m_strDocString;

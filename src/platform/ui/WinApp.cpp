@@ -12,6 +12,7 @@
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintSetupDlg.h"
 #include "platform/ui/RecentFileList.h"
+#include "platform/ui/RecoveryKeeper.h"
 #include "platform/ui/ShellOpenServer.h"
 #include "platform/ui/StandardIds.h"
 
@@ -93,6 +94,7 @@ CWinApp::~CWinApp() {
     CloseAllDocuments();
     m_pMainWnd.reset();
     m_templateList.clear();
+    m_pRecovery.reset();
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -219,6 +221,15 @@ bool CWinApp::EnableShellOpen() {
                 &CWinApp::OnShellOpenRequest);
     }
     return m_pShellServer->Listen();
+}
+
+void CWinApp::EnableRecovery(const QString& folder) {
+    m_pRecovery = std::make_unique<CRecoveryKeeper>(CRecoveryStore(folder));
+}
+
+void CWinApp::OfferRecovery() {
+    if (m_pRecovery && !m_templateList.empty())
+        m_pRecovery->OfferLeftCopies(*m_templateList.front());
 }
 
 void CWinApp::InstallSaveAsPrompt() {

@@ -14,6 +14,7 @@ class CDocTemplate;
 class CDocument;
 class CMDIFrameWnd;
 class CRecentFileList;
+class CRecoveryKeeper;
 class CShellOpenServer;
 class QPrinter;
 
@@ -82,6 +83,12 @@ public:
     bool EnableShellOpen();
     CShellOpenServer* GetShellOpenServer() const { return m_pShellServer.get(); }
 
+    // Keeps recovery copies of the logs' unsaved changes from now on, in `folder`.
+    void EnableRecovery(const QString& folder);
+    CRecoveryKeeper* GetRecovery() const { return m_pRecovery.get(); }
+    // Offers the recovery copies that an instance not closed properly left.
+    void OfferRecovery();
+
     // Installs the file dialog as the prompt for a name to save under.
     void InstallSaveAsPrompt();
 
@@ -117,6 +124,7 @@ private:
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<QPrinter> m_pPrinter;
     std::unique_ptr<CShellOpenServer> m_pShellServer;
+    std::unique_ptr<CRecoveryKeeper> m_pRecovery; // outlives every document
     mutable std::optional<QString> m_shellSocket;
 };
 

@@ -1,0 +1,215 @@
+#include "platform/ui/RecoveryKeeper.h"
+
+#include "platform/core/Document.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/WinApp.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString LogName(const CRecoveryStore::Copy& copy) {
+    return copy.logPath.isEmpty() ? copy.title : QFileInfo(copy.logPath).fileName();
+}
+
+// A copy is worth offering only when it holds more than the log: a log saved after it, by
+// this program or another, is the newer one.
+bool NewerThanLog(const CRecoveryStore::Copy& copy) {
+    if (copy.logPath.isEmpty())
+        return true;
+    const QFileInfo log(copy.logPath);
+    return !log.exists() || log.lastModified() < copy.time;
+}
+
+} // namespace
+
+CRecoveryKeeper::CRecoveryKeeper(CRecoveryStore store, QObject* parent)
+    : QObject(parent), m_store(std::move(store)) {
+    m_strUnusable = m_store.Prepare();
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, &CRecoveryKeeper::WriteChanged);
+    CDocument::SetWatcher(this);
+}
+
+CRecoveryKeeper::~CRecoveryKeeper() {
+    if (CDocument::GetWatcher() == this)
+        CDocument::SetWatcher(nullptr);
+}
+
+void CRecoveryKeeper::OnModified(CDocument& doc) {
+    m_changed.insert(&doc);
+    // Not restarted by later changes: steady typing still gets a copy every second.
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void CRecoveryKeeper::OnSaved(CDocument& doc) {
+    Discard(doc);
+}
+
+void CRecoveryKeeper::OnClosed(CDocument& doc) {
+    Discard(doc);
+}
+
+void CRecoveryKeeper::OnDestroyed(CDocument& doc) {
+    m_changed.erase(&doc);
+    m_kept.erase(&doc);
+}
+
+void CRecoveryKeeper::WriteChanged() {
+    const std::set<CDocument*> changed = std::exchange(m_changed, {});
+    for (CDocument* pDoc : changed) {
+        if (pDoc->IsModified())
+            WriteCopy(*pDoc);
+    }
+}
+
+void CRecoveryKeeper::WriteCopy(CDocument& doc) {
+    if (!m_store.IsUsable()) {
+        ReportFailure(u"Recovery copies are off: %1 is not used, since %2."_s.arg(
+            m_store.GetFolder(), m_strUnusable));
+        return;
+    }
+    const auto it = m_kept.find(&doc);
+    QString key;
+    if (!doc.GetPathName().isEmpty())
+        key = CRecoveryStore::KeyForPath(doc.GetPathName());
+    else if (it != m_kept.end())
+        key = it->second.key;
+    else
+        key = CRecoveryStore::NewUntitledKey();
+    if (it != m_kept.end() && it->second.key != key)
+        Discard(doc);
+
+    CRecoveryStore::Copy where;
+    where.logPath = doc.GetPathName();
+    where.title = doc.GetTitle();
+    try {
+        const bool bNewSidecar = m_store.Write(key, doc, where, CDocument::GetFileLayer());
+        const auto kept = m_kept.find(&doc);
+        if (kept == m_kept.end() || bNewSidecar || !kept->second.hold.IsHeld())
+            Keep(doc, key, m_store.Take(key, false));
+        m_bFailureShown = false;
+    } catch (...) {
+        ReportFailure(u"The recovery copy of %1 could not be written."_s.arg(doc.GetTitle()));
+    }
+}
+
+void CRecoveryKeeper::ReportFailure(const QString& text) {
+    if (m_bFailureShown)
+        return;
+    m_bFailureShown = true;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->GetMainWnd() && pApp->GetMainWnd()->GetStatusBar())
+        pApp->GetMainWnd()->GetStatusBar()->SetMessageText(text);
+}
+
+void CRecoveryKeeper::Keep(CDocument& doc, const QString& key, CRecoveryStore::Hold hold) {
+    hold.Share();
+    m_kept[&doc] = Kept{key, std::move(hold)};
+}
+
+void CRecoveryKeeper::Discard(CDocument& doc) {
+    m_changed.erase(&doc);
+    const auto it = m_kept.find(&doc);
+    QString key;
+    if (it != m_kept.end())
+        key = it->second.key;
+    else if (!doc.GetPathName().isEmpty())
+        key = CRecoveryStore::KeyForPath(doc.GetPathName());
+    if (key.isEmpty())
+        return;
+    // Not the copy that another instance keeps of the same log.
+    CRecoveryStore::Hold hold =
+        it != m_kept.end() ? std::move(it->second.hold) : m_store.Take(key, true);
+    if (it != m_kept.end())
+        m_kept.erase(it);
+    if (hold.IsHeld() || !m_store.Find(key))
+        m_store.Remove(key);
+}
+
+bool CRecoveryKeeper::AskToRecover(const CRecoveryStore::Copy& copy) {
+    const QString time = QLocale().toString(copy.time, QLocale::ShortFormat);
+    return AfxMessageBox(
+               u"TRESSLIN was not closed properly.\nRecover the changes made to %1 at %2?"_s.arg(
+                   LogName(copy), time),
+               MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+bool CRecoveryKeeper::ReadCopy(const CRecoveryStore::Copy& copy, CDocument& doc) {
+    if (m_store.Read(copy.key, doc))
+        return true;
+    doc.DeleteContents();
+    const QString aside = m_store.SetAside(copy.key);
+    AfxMessageBox(
+        u"The recovery copy of %1 is damaged, so it was not opened.\nIt is kept as %2."_s.arg(
+            LogName(copy), aside));
+    return false;
+}
+
+bool CRecoveryKeeper::RecoverOnOpen(CDocument& doc, const QString& path) {
+    const QString key = CRecoveryStore::KeyForPath(path);
+    const std::optional<CRecoveryStore::Copy> copy = m_store.Find(key);
+    if (!copy)
+        return false;
+    CRecoveryStore::Hold hold;
+    if (m_accepted.key == key) {
+        hold = std::move(m_accepted.hold);
+        m_accepted.key.clear();
+    } else {
+        if (!NewerThanLog(*copy))
+            return false;
+        hold = m_store.Take(key, true);
+        if (!hold.IsHeld())
+            return false;
+        if (!AskToRecover(*copy)) {
+            m_store.Remove(key);
+            return false;
+        }
+    }
+    if (!ReadCopy(*copy, doc))
+        return false;
+    doc.SetPathName(path);
+    Keep(doc, key, std::move(hold));
+    doc.SetModifiedFlag(true);
+    return true;
+}
+
+void CRecoveryKeeper::OfferLeftCopies(CDocTemplate& logTemplate) {
+    for (const CRecoveryStore::Copy& copy : m_store.List()) {
+        if (!copy.logPath.isEmpty() && logTemplate.FindDocument(copy.logPath))
+            continue;
+        if (!NewerThanLog(copy))
+            continue;
+        CRecoveryStore::Hold hold = m_store.Take(copy.key, true);
+        if (!hold.IsHeld())
+            continue;
+        if (!AskToRecover(copy)) {
+            m_store.Remove(copy.key);
+            continue;
+        }
+        if (!copy.logPath.isEmpty()) {
+            m_accepted = Kept{copy.key, std::move(hold)};
+            if (CWinApp* pApp = AfxGetApp())
+                pApp->OpenDocumentFile(copy.logPath);
+            else
+                logTemplate.OpenDocumentFile(copy.logPath);
+            m_accepted = Kept{};
+            continue;
+        }
+        logTemplate.OpenRecovered([&](CDocument& doc) {
+            if (!ReadCopy(copy, doc))
+                return false;
+            Keep(doc, copy.key, std::move(hold));
+            doc.SetModifiedFlag(true);
+            return true;
+        });
+    }
+}

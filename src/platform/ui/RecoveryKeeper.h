@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/DocumentWatcher.h"
+#include "platform/core/RecoveryStore.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <map>
+#include <set>
+
+class CDocTemplate;
+
+// Keeps a recovery copy of every log with changes not yet saved, and offers the copies that a
+// killed or crashed instance left. A second after a change the whole log is written; changes
+// in that second join the same writing, so a burst of typing writes once and a long one at
+// most once a second. A save or a close removes the copy.
+class CRecoveryKeeper : public QObject, public CDocumentWatcher {
+    Q_OBJECT
+public:
+    static constexpr int kDelayMs = 1000;
+
+    explicit CRecoveryKeeper(CRecoveryStore store, QObject* parent = nullptr);
+    ~CRecoveryKeeper() override;
+
+    const CRecoveryStore& GetStore() const { return m_store; }
+
+    void OnModified(CDocument& doc) override;
+    void OnSaved(CDocument& doc) override;
+    void OnClosed(CDocument& doc) override;
+    void OnDestroyed(CDocument& doc) override;
+
+    // Writes the copies of the logs changed since the last writing, now.
+    void WriteChanged();
+
+    // Opening the log at `path` into `doc`: when a copy newer than the log is there, asks
+    // whether to recover it. True when `doc` now holds the recovered log, with the log's path,
+    // marked modified.
+    bool RecoverOnOpen(CDocument& doc, const QString& path);
+    // Offers each copy that no running instance holds and no open log has, opening the ones
+    // the user recovers through `pTemplate`.
+    void OfferLeftCopies(CDocTemplate& template_);
+
+private:
+    struct Kept {
+        QString key;
+        CRecoveryStore::Hold hold;
+    };
+    // "Recover the changes made to NAME at TIME?"; true for Yes.
+    static bool AskToRecover(const CRecoveryStore::Copy& copy);
+    // Reads the copy into `doc`; a damaged one is said so and set aside.
+    bool ReadCopy(const CRecoveryStore::Copy& copy, CDocument& doc);
+    void Keep(CDocument& doc, const QString& key, CRecoveryStore::Hold hold);
+    void Discard(CDocument& doc);
+    void WriteCopy(CDocument& doc);
+    // Said once in the status bar, until a writing succeeds again.
+    void ReportFailure(const QString& text);
+
+    CRecoveryStore m_store;
+    QString m_strUnusable; // why the folder may not be used, if it may not
+    QTimer m_timer;
+    std::set<CDocument*> m_changed;
+    std::map<CDocument*, Kept> m_kept;
+    Kept m_accepted; // a copy the user chose to recover at start, while its log opens
+    bool m_bFailureShown = false;
+};
