@@ -20,12 +20,8 @@ template <class Record> bool Place(CTresslinDoc& doc, const std::vector<Record>&
         placed.reserve(entries.size());
         for (const Record& entry : entries) {
             auto pRecord = std::make_unique<Record>(entry);
-            const POSITION before =
-                FindInsertPosition<Record>(list, RecordTraits<Record>::Date(entry));
-            if (before)
-                list.InsertBefore(before, pRecord.get());
-            else
-                list.AddTail(pRecord.get());
+            InsertAt(list, FindInsertPosition<Record>(list, RecordTraits<Record>::Date(entry)),
+                     pRecord.get());
             placed.push_back(pRecord.release());
         }
     } catch (const std::bad_alloc&) {

@@ -57,12 +57,12 @@ bool CTresslinDoc::OnNewDocument() {
     m_lBusinessMileage = 0;
     m_lMilesToDate = 0;
     m_strBusinessPct.Empty();
-    m_strExpenseTotal = "$  0.00";
+    m_strExpenseTotal = noExpenseTotal;
     m_strYear = info.m_strYear;
     m_strMake = info.m_strMake;
     m_strModel = info.m_strModel;
     m_lBeginMileage = info.m_lBeginMileage;
-    m_lastTrip.Set(CString(), 0, 0, 0, CString());
+    m_lastTrip.Clear();
     SetModifiedFlag(true);
     return true;
 }
@@ -218,6 +218,12 @@ void CTresslinDoc::RemoveTripTotals(const CTrip* pTrip, std::int32_t lLastMileag
     m_lLastMileage = lLastMileage;
     m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
     BuildBusinessPct();
+}
+
+void CTresslinDoc::LastTripGone(const CTrip* pRemoved, bool bLastTripListed) {
+    if (bLastTripListed)
+        m_lastTrip.Clear();
+    RemoveTripTotals(pRemoved, m_lBeginMileage);
 }
 
 void CTresslinDoc::RecalcTotals() {

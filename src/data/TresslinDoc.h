@@ -34,6 +34,10 @@ public:
     void AddTripTotals(const CTrip& trip);
     void RemoveTripTotals(const CTrip* pTrip, std::int32_t lLastMileage);
     void RecalcTotals();
+    // The log once its last listed trip is gone: the mileage falls back to where the log began
+    // and, when the most recent trip copied a listed one, that trip is cleared. `pRemoved` takes
+    // its business miles along (null when the totals were recounted without it).
+    void LastTripGone(const CTrip* pRemoved, bool bLastTripListed);
     void AddExpenseAmount(float fAmount);
     // The expenses to date and their text, in the one form every command writes.
     void SetExpenseTotal(float fTotal);
@@ -51,6 +55,9 @@ public:
     // installs the dialog; without one a new log cannot be started.
     using VehiclePrompt = std::function<bool(CNewVehicleInfo& info)>;
     static void SetVehiclePrompt(VehiclePrompt prompt);
+
+    // The expense total's text of a log that has had no expenses.
+    static constexpr const char* noExpenseTotal = "$  0.00";
 
     // The business-use percentage as the log stores and shows it.
     static CString BusinessPctText(std::int32_t lBusinessMileage, std::int32_t lMilesToDate);

@@ -21,6 +21,15 @@ void CTrip::Set(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, 
     m_bComplete = lEnd != 0 ? 1 : 0;
 }
 
+std::int32_t CTrip::TotalOf(std::int32_t lStart, std::int32_t lEnd) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(lEnd) -
+                                     static_cast<std::uint32_t>(lStart));
+}
+
+void CTrip::Clear() {
+    Set(CString(), 0, 0, 0, CString());
+}
+
 void CTrip::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_bComplete << m_strDate << m_strMemo << m_lStartMileage << m_lEndMileage

@@ -21,6 +21,12 @@ public:
     void Set(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
              const CString& strMemo);
 
+    // The total of a trip from its mileages: 32-bit arithmetic, wrapping as the stored mileages
+    // do.
+    static std::int32_t TotalOf(std::int32_t lStart, std::int32_t lEnd);
+    // The trip a log shows when none is in progress and none is listed: no date, no mileages.
+    void Clear();
+
     std::uint16_t m_bComplete = 0;
     CString m_strDate;
     CString m_strMemo;

@@ -1,6 +1,7 @@
 #include "entry/FieldChecks.h"
 
 #include "data/DateText.h"
+#include "data/Trip.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/Dialog.h"
 
@@ -45,8 +46,6 @@ void CheckMileageFields(CDialog& dlg, const std::int32_t& lStarting, std::int32_
         dlg.GotoDlgCtrl(dlg.GetDlgItem(nEndingID));
         return;
     }
-    // 32-bit arithmetic, wrapping as the stored mileages do.
-    lTotal = static_cast<std::int32_t>(static_cast<std::uint32_t>(lEnding) -
-                                       static_cast<std::uint32_t>(lStarting));
+    lTotal = CTrip::TotalOf(lStarting, lEnding);
     dlg.UpdateData(false);
 }

@@ -129,18 +129,14 @@ void CTresslinView::OnDeleteLastEntry() {
         pDoc->RemoveTripTotals(nullptr, last.m_lEndMileage);
     } else {
         const std::unique_ptr<CTrip> pRemoved(static_cast<CTrip*>(pDoc->m_tripList.RemoveTail()));
-        std::int32_t lNewLastMileage = 0;
-        if (!pDoc->m_tripList.IsEmpty()) {
-            SetFrom(last, *TailTrip(pDoc->m_tripList));
-            lNewLastMileage = last.m_lEndMileage;
-        } else {
-            // No trip is left to show: the sheet shows an empty open trip rather than one the
-            // log no longer holds, and the mileage falls back to where the log began.
-            last.Set(CString(), 0, 0, 0, CString());
-            lNewLastMileage = pDoc->m_lBeginMileage;
-        }
         pDoc->SetModifiedFlag();
-        pDoc->RemoveTripTotals(pRemoved.get(), lNewLastMileage);
+        if (pDoc->m_tripList.IsEmpty()) {
+            // The complete last trip is the copy of the one removed.
+            pDoc->LastTripGone(pRemoved.get(), true);
+        } else {
+            SetFrom(last, *TailTrip(pDoc->m_tripList));
+            pDoc->RemoveTripTotals(pRemoved.get(), last.m_lEndMileage);
+        }
     }
     OnUpdate(nullptr, 0, nullptr);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "data/TresslinDoc.h"
 #include "platform/core/String.h"
 #include "platform/ui/FormView.h"
 
 #include <cstdint>
-
-class CTresslinDoc;
 
 // The log sheet: one log's vehicle, totals and last trip, shown as copies refreshed from the
 // document, with the entry commands and Delete Last Entry.
@@ -42,7 +41,7 @@ public:
     CString m_strModel;
     CString m_strYear;
     CString m_strBusinessPct{"00.00"};
-    CString m_strExpenseTotal{"$  0.00"};
+    CString m_strExpenseTotal{CTresslinDoc::noExpenseTotal};
 
 private:
     void Refresh();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/DateOrder.h"
 #include "data/RecordTraits.h"
+#include "entry/Today.h"
 #include "search/SearchEditDlg.h"
 
 #include <memory>
@@ -24,5 +26,11 @@ private:
     std::unique_ptr<CObject> MakeEntry() final { return BuildEntry(); }
     bool SameEntry(const CObject& a, const CObject& b) const final {
         return RecordTraits<Record>::Same(As(a), As(b));
+    }
+    bool FitsAt(POSITION pos, const CString& date) const final {
+        return ::FitsAt<Record>(*m_pList, pos, date);
+    }
+    POSITION PlaceFor(const CString& date, POSITION skip) const final {
+        return FindEntryPosition<Record>(*m_pList, date, GetTodayDate(), skip);
     }
 };

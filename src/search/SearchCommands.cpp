@@ -44,12 +44,12 @@ template <class Dlg, class Settle> bool RunSearch(CTresslinDoc& doc, Dlg& dlg, S
 
 bool SearchTrips(CTresslinDoc& doc, QWidget* pParent) {
     CTripSearchDlg dlg(pParent);
-    dlg.AttachList(RecordTraits<CTrip>::List(doc));
-    dlg.AttachLastTrip(doc.m_lastTrip);
+    dlg.AttachLog(doc);
     return RunSearch(doc, dlg, [&](const CTripSearchDlg& done) {
-        // The recalculation leaves totals of trips that are gone: no trips, no miles.
+        // The recalculation leaves totals of trips that are gone: no trips, no miles. The dialog
+        // has cleared a last trip that copied one.
         if (done.DeletedEntries() && doc.m_tripList.IsEmpty())
-            doc.RemoveTripTotals(nullptr, doc.m_lBeginMileage);
+            doc.LastTripGone(nullptr, false);
     });
 }
 

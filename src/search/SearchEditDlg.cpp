@@ -1,8 +1,8 @@
 #include "search/SearchEditDlg.h"
 
+#include "data/DateOrder.h"
 #include "data/DateText.h"
 #include "entry/FieldChecks.h"
-#include "entry/Today.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Object.h"
 #include "resources/SearchDialogs.h"
@@ -121,38 +121,12 @@ void CSearchEditDlg::Replace(std::unique_ptr<CObject> pEntry) {
         m_pList->SetAt(m_pos, pEntry.get());
     } else {
         // Insert first: when the list cannot grow, it is left as it was.
-        const POSITION before = PlaceFor(date, m_pos);
-        const POSITION moved =
-            before ? m_pList->InsertBefore(before, pEntry.get()) : m_pList->AddTail(pEntry.get());
+        const POSITION moved = InsertAt(*m_pList, PlaceFor(date, m_pos), pEntry.get());
         m_pList->RemoveAt(m_pos);
         m_pos = moved;
     }
     const std::unique_ptr<CObject> pDone(pOld);
     EntryReplaced(*pDone, *pEntry.release());
-}
-
-// Whether an entry of `date` at pos keeps the list in date order there.
-bool CSearchEditDlg::FitsAt(POSITION pos, const CString& date) const {
-    POSITION previous = pos;
-    m_pList->GetPrev(previous);
-    POSITION next = pos;
-    m_pList->GetNext(next);
-    return (!previous || !DateComesAfter(DateOf(*m_pList->GetAt(previous)), date)) &&
-           (!next || !DateComesAfter(date, DateOf(*m_pList->GetAt(next))));
-}
-
-// Where the entry commands would put a new entry of `date`, leaving out the entry at `skip`:
-// at the end when it is dated today, else before the first entry dated after it.
-POSITION CSearchEditDlg::PlaceFor(const CString& date, POSITION skip) const {
-    if (date == GetTodayDate())
-        return nullptr;
-    for (POSITION pos = m_pList->GetHeadPosition(); pos;) {
-        const POSITION here = pos;
-        const CObject* pEntry = m_pList->GetNext(pos);
-        if (here != skip && DateComesAfter(DateOf(*pEntry), date))
-            return here;
-    }
-    return nullptr;
 }
 
 void CSearchEditDlg::OnDelete() {

@@ -41,6 +41,10 @@ protected:
     // message has been shown and the focus is on the field concerned).
     virtual std::unique_ptr<CObject> MakeEntry() = 0;
     virtual bool SameEntry(const CObject& a, const CObject& b) const = 0;
+    // Whether an entry of `date` at pos keeps the list in date order there.
+    virtual bool FitsAt(POSITION pos, const CString& date) const = 0;
+    // Where the entry commands would put a new entry of `date`, leaving out the entry at `skip`.
+    virtual POSITION PlaceFor(const CString& date, POSITION skip) const = 0;
     // Told after `now` has taken the list place of `old`, and after `old` has left the list;
     // `old` is destroyed right after.
     virtual void EntryReplaced(const CObject& old, const CObject& now);
@@ -56,8 +60,6 @@ private:
     // Puts `pEntry` in place of the current entry: at its place unless its date no longer sits
     // between its neighbours' dates, else where a new entry of that date would go.
     void Replace(std::unique_ptr<CObject> pEntry);
-    bool FitsAt(POSITION pos, const CString& date) const;
-    POSITION PlaceFor(const CString& date, POSITION skip) const;
 
     bool m_bChanged = false;
     bool m_bDeleted = false;

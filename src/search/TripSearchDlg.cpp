@@ -18,9 +18,11 @@ CTripSearchDlg::CTripSearchDlg(QWidget* pParent)
     OnKillFocus(IDC_ENDING, check);
 }
 
-void CTripSearchDlg::AttachLastTrip(CTrip& lastTrip) {
-    m_pLastTrip = &lastTrip;
+void CTripSearchDlg::AttachLog(CTresslinDoc& doc) {
+    AttachList(RecordTraits<CTrip>::List(doc));
+    m_pDoc = &doc;
     m_pLastCopy = nullptr;
+    const CTrip& lastTrip = doc.m_lastTrip;
     if (!lastTrip.m_bComplete)
         return;
     // The copy is the latest listed trip that holds the same values; the copy is complete even
@@ -70,9 +72,7 @@ std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
         GotoDlgCtrl(GetDlgItem(IDC_ENDING));
         return nullptr;
     }
-    // 32-bit arithmetic, wrapping as the stored mileages do.
-    m_lTotal = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_lEnding) -
-                                         static_cast<std::uint32_t>(m_lStarting));
+    m_lTotal = CTrip::TotalOf(m_lStarting, m_lEnding);
     return std::unique_ptr<CTrip>(
         NewRecord<CTrip>(m_strDate, m_lStarting, m_lEnding, m_lTotal, m_strMemo));
 }
@@ -87,8 +87,8 @@ void CTripSearchDlg::EntryRemoved(const CObject& old) {
     if (&old != m_pLastCopy)
         return;
     if (m_pList->IsEmpty()) {
-        m_pLastTrip->Set(CString(), 0, 0, 0, CString());
         m_pLastCopy = nullptr;
+        m_pDoc->LastTripGone(nullptr, true);
         return;
     }
     CopyToLastTrip(*m_pList->GetTail());
@@ -98,6 +98,6 @@ void CTripSearchDlg::EntryRemoved(const CObject& old) {
 // ending of 0: were it open, the next Log Entry would complete it and list it a second time.
 void CTripSearchDlg::CopyToLastTrip(const CObject& listed) {
     m_pLastCopy = &listed;
-    *m_pLastTrip = As(listed);
-    m_pLastTrip->m_bComplete = 1;
+    m_pDoc->m_lastTrip = As(listed);
+    m_pDoc->m_lastTrip.m_bComplete = 1;
 }

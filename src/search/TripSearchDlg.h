@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "platform/core/String.h"
 #include "search/RecordSearchDlg.h"
@@ -12,9 +13,9 @@ class CTripSearchDlg : public CRecordSearchDlg<CTrip> {
 public:
     explicit CTripSearchDlg(QWidget* pParent = nullptr);
 
-    // The log's most recent trip: while it is complete, it follows the listed trip it copies
-    // through Update and Delete. Call after AttachList.
-    void AttachLastTrip(CTrip& lastTrip);
+    // The log's trips, and its most recent trip: while that is complete, it follows the listed
+    // trip it copies through Update and Delete.
+    void AttachLog(CTresslinDoc& doc);
 
     CString m_strDate;
     std::int32_t m_lEnding = 0;
@@ -34,6 +35,6 @@ private:
     void EntryRemoved(const CObject& old) override;
     void CopyToLastTrip(const CObject& listed);
 
-    CTrip* m_pLastTrip = nullptr;
+    CTresslinDoc* m_pDoc = nullptr;
     const CObject* m_pLastCopy = nullptr;
 };
