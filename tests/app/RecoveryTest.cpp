@@ -6,6 +6,10 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QFile>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -42,6 +46,21 @@ protected:
         messages->Answer(nAnswer);
         app->OfferRecovery();
     }
+    void WriteNow() const { app->GetRecovery()->WriteChanged(); }
+    // A saved log, open again and changed, its copy written, and the program crashed.
+    QString CrashedWithChange(const char* make) {
+        Start();
+        const QString path = SavedLog(u"car.log"_s);
+        auto* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+        EXPECT_NE(pDoc, nullptr);
+        if (pDoc)
+            Change(*pDoc, make);
+        WriteNow();
+        EXPECT_TRUE(QFileInfo::exists(CopyOf(path)));
+        Crash();
+        return path;
+    }
+    QString StatusText() const { return Frame().GetStatusBar()->GetMessageText(); }
     std::vector<QString> Offers() const {
         std::vector<QString> offers;
         for (const QString& text : messages->Texts()) {
@@ -87,6 +106,213 @@ TEST_F(Recovery, AChangeIsWrittenOfferedAndRecoveredAsTheModifiedLogWhichSaveThe
     Frame().SendCommand(ID_FILE_SAVE);
     EXPECT_FALSE(ActiveDoc()->IsModified());
     EXPECT_FALSE(QFileInfo::exists(CopyOf(path)));
+}
+
+TEST_F(Recovery, NoAtTheOpenOfTheLogRemovesTheCopyAndOpensTheLogAsSaved) {
+    const QString path = CrashedWithChange("Volvo");
+    Start();
+    messages->Answer(IDNO);
+    CTresslinDoc* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+    ASSERT_EQ(Offers().size(), 1u);
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->m_strMake, "Ford");
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_FALSE(QFileInfo::exists(CopyOf(path)));
+    EXPECT_TRUE(QDir(Folder()).isEmpty());
+}
+
+TEST_F(Recovery, ACopyOlderThanItsLogIsNotOfferedAndClosingTheLogRemovesIt) {
+    const QString path = CrashedWithChange("Volvo");
+    // The log saved since, by another program or by hand.
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(log.setFileTime(QFileInfo(CopyOf(path)).lastModified().addSecs(5),
+                                QFileDevice::FileModificationTime));
+    log.close();
+    Restart(IDYES);
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+    EXPECT_TRUE(Offers().empty());
+    EXPECT_EQ(ActiveDoc()->m_strMake, "Ford");
+    Frame().SendCommand(ID_FILE_CLOSE); // unmodified: nothing asked
+    EXPECT_FALSE(QFileInfo::exists(CopyOf(path)));
+}
+
+TEST_F(Recovery, ClosingWithoutSavingRemovesTheCopy) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    Change(*dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path)), "Volvo");
+    WriteNow();
+    ASSERT_TRUE(QFileInfo::exists(CopyOf(path)));
+    messages->Answer(IDNO);
+    Frame().SendCommand(ID_FILE_CLOSE);
+    ASSERT_THAT(messages->Texts().back().toStdString(), HasSubstr("Save Changes to"));
+    EXPECT_EQ(OpenLogs(), 0u);
+    EXPECT_TRUE(QDir(Folder()).isEmpty());
+}
+
+TEST_F(Recovery, ANewLogIsRecoveredUnderItsTitleUnlessARunningInstanceHoldsIt) {
+    Start();
+    CTresslinDoc* pDoc = NewLog(u"Saab"_s);
+    ASSERT_NE(pDoc, nullptr);
+    WriteNow(); // a new log is modified from the start
+    Crash();
+    const QStringList copies = QDir(Folder()).entryList({u"untitled-*.log"_s});
+    ASSERT_EQ(copies.size(), 1);
+    const QString key = copies[0].chopped(4);
+    {
+        CRecoveryStore other(Folder());
+        ASSERT_TRUE(other.Prepare().isEmpty());
+        const CRecoveryStore::Hold running = other.Take(key, false);
+        ASSERT_TRUE(running.IsHeld());
+        Restart(IDYES);
+        EXPECT_TRUE(Offers().empty());
+        EXPECT_EQ(OpenLogs(), 0u);
+        Crash();
+    }
+
+    Restart(IDYES);
+    ASSERT_EQ(Offers().size(), 1u);
+    EXPECT_THAT(Offers()[0].toStdString(), HasSubstr("Recover the changes made to LOG1 at "));
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->m_strMake, "Saab");
+    EXPECT_TRUE(ActiveDoc()->GetPathName().isEmpty());
+    EXPECT_TRUE(ActiveDoc()->IsModified());
+    EXPECT_EQ(ActiveDoc()->GetTitle(), u"LOG1"_s);
+    // Still kept while it is open, under the same name.
+    WriteNow();
+    EXPECT_EQ(QDir(Folder()).entryList({u"*.log"_s}), copies);
+}
+
+TEST_F(Recovery, ADamagedCopyIsSaidSoAndKeptAsideAndTheLogOpensAsSaved) {
+    const QString path = CrashedWithChange("Volvo");
+    QFile copy(CopyOf(path));
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(copy.resize(copy.size() - 3));
+    copy.close();
+    Restart(IDYES);
+    ASSERT_EQ(Offers().size(), 1u);
+    ASSERT_THAT(messages->Texts().back().toStdString(),
+                HasSubstr("The recovery copy of car.log is damaged, so it was not opened."));
+    const QStringList aside = QDir(Folder()).entryList({u"*.damaged-*.log"_s});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_THAT(messages->Texts().back().toStdString(), HasSubstr(aside[0].toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(CopyOf(path)));
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->m_strMake, "Ford");
+    EXPECT_FALSE(ActiveDoc()->IsModified());
+    Frame().SendCommand(ID_FILE_CLOSE);
+    Stop();
+    Restart(IDYES);
+    EXPECT_TRUE(Offers().empty());
+}
+
+// A folder or a copy that someone else could have put there is neither read nor written.
+TEST_F(Recovery, ACopyOrFolderOfAnotherUserALinkOrALooseFolderIsNotUsed) {
+    const uid_t other = 65534; // nobody
+    struct Case {
+        const char* name;
+        bool bNeedsRoot; // only root gives a file away
+        std::function<void(const QString& folder, const QString& copy)> plant;
+        const char* status;
+    };
+    const std::vector<Case> cases = {
+        {"folder open to others", false,
+         [](const QString& folder, const QString&) {
+             ASSERT_TRUE(QFile::setPermissions(folder, QFile::permissions(folder) |
+                                                           QFileDevice::ReadOther |
+                                                           QFileDevice::ExeOther));
+         },
+         "Recovery copies are off"},
+        {"folder is a link", false,
+         [](const QString& folder, const QString&) {
+             ASSERT_TRUE(QDir().rename(folder, folder + u"-real"_s));
+             ASSERT_TRUE(QFile::link(folder + u"-real"_s, folder));
+         },
+         "Recovery copies are off"},
+        {"folder of another user", true,
+         [other](const QString& folder, const QString&) {
+             ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), other, other), 0);
+         },
+         "Recovery copies are off"},
+        {"copy is a link", false,
+         [](const QString&, const QString& copy) {
+             ASSERT_TRUE(QFile::rename(copy, copy + u".kept"_s));
+             ASSERT_TRUE(QFile::link(copy + u".kept"_s, copy));
+         },
+         "could not be written"},
+        {"sidecar is a link", false,
+         [](const QString&, const QString& copy) {
+             const QString sidecar = copy.chopped(4) + u".where"_s;
+             ASSERT_TRUE(QFile::rename(sidecar, sidecar + u".kept"_s));
+             ASSERT_TRUE(QFile::link(sidecar + u".kept"_s, sidecar));
+         },
+         "could not be written"},
+        {"copy of another user", true,
+         [other](const QString&, const QString& copy) {
+             ASSERT_EQ(::chown(QFile::encodeName(copy).constData(), other, other), 0);
+         },
+         "could not be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bNeedsRoot && ::geteuid() != 0)
+            continue;
+        const QString path = CrashedWithChange("Volvo");
+        const QString copy = CopyOf(path);
+        c.plant(Folder(), copy);
+        const QByteArray planted = [&] {
+            QFile file(copy);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        Restart(IDYES);
+        auto* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+        ASSERT_NE(pDoc, nullptr);
+        EXPECT_TRUE(Offers().empty());
+        EXPECT_EQ(pDoc->m_strMake, "Ford");
+        Change(*pDoc, "Saab");
+        WriteNow();
+        EXPECT_THAT(StatusText().toStdString(), HasSubstr(c.status));
+        QFile after(copy);
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : QByteArray(), planted);
+        // Said once, not at every writing.
+        Frame().GetStatusBar()->SetMessageText(u"Ready"_s);
+        Change(*pDoc, "Fiat");
+        WriteNow();
+        EXPECT_EQ(StatusText(), u"Ready"_s);
+
+        Crash();
+        QDir(home.Path(u"state"_s)).removeRecursively();
+        QFile::remove(path);
+    }
+}
+
+// The program killed as a crash or a power cut would end it, a second after a change.
+TEST_F(Recovery, AKilledProgramLeavesACopyThatTheNextStartRecovers) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    Stop();
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    child.setProcessEnvironment(env); // the test's home, state and runtime folders
+    child.start(QStringLiteral(RECOVERY_CHILD), {path});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool bWritten = WaitForCopy(CopyOf(path));
+    child.kill(); // SIGKILL: nothing runs after it
+    ASSERT_TRUE(child.waitForFinished());
+    ASSERT_TRUE(bWritten) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    Restart(IDYES);
+    ASSERT_EQ(Offers().size(), 1u);
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->GetPathName(), path);
+    EXPECT_TRUE(ActiveDoc()->IsModified());
+    ASSERT_EQ(ActiveDoc()->m_tripList.GetCount(), 1);
+    EXPECT_EQ(static_cast<const CTrip*>(ActiveDoc()->m_tripList.GetHead())->m_strMemo, "Depot");
+    EXPECT_EQ(ActiveDoc()->m_lLastMileage, 1042);
 }
 
 } // namespace
