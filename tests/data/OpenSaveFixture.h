@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <grp.h>
@@ -98,6 +99,53 @@ private:
     int m_nLeft;
     int m_err;
 };
+
+// Stops in the middle of the save's Nth write, once half of it is on disk, and tells the test
+// so; it waits there to be killed.
+class CStallingLayer : public CTestLayer {
+public:
+    CStallingLayer(bool named, int n, int notifyFd)
+        : CTestLayer(named), m_nLeft(n), m_notifyFd(notifyFd) {}
+    std::size_t Write(std::FILE* fp, const void* buffer, std::size_t n) override {
+        if (--m_nLeft > 0)
+            return CFileLayer::Write(fp, buffer, n);
+        CFileLayer::Write(fp, buffer, n / 2);
+        std::fflush(fp);
+        if (::write(m_notifyFd, "w", 1) == 1) {
+            for (;;)
+                ::pause();
+        }
+        return 0;
+    }
+
+private:
+    int m_nLeft;
+    int m_notifyFd;
+};
+
+// Kills a save of the example log to `path` in the middle of its Nth write.
+inline void KillASaveMidWrite(const QString& path, bool named, int n) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        CDocument::SetFileLayer(std::make_shared<CStallingLayer>(named, n, fds[1]));
+        CTresslinDoc doc;
+        FillExample(doc);
+        doc.m_strModel = "Vester II";
+        doc.OnSaveDocument(path);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char signal = 0;
+    EXPECT_EQ(::read(fds[0], &signal, 1), 1); // the child is in the middle of its write
+    ::close(fds[0]);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+}
 
 class OpenSaveTest : public ::testing::Test {
 protected:

@@ -290,48 +290,6 @@ TEST_F(OpenSaveTest, OnlyARegularFileIsOpenedOrReplaced) {
     ExpectOnly(m_dir.path(), names);
 }
 
-// Stops in the middle of the log's first write, once half of it is on disk, and tells the
-// test so; it waits there to be killed.
-class CStallingLayer : public CTestLayer {
-public:
-    CStallingLayer(bool named, int notifyFd) : CTestLayer(named), m_notifyFd(notifyFd) {}
-    std::size_t Write(std::FILE* fp, const void* buffer, std::size_t n) override {
-        CFileLayer::Write(fp, buffer, n / 2);
-        std::fflush(fp);
-        if (::write(m_notifyFd, "w", 1) == 1) {
-            for (;;)
-                ::pause();
-        }
-        return 0;
-    }
-
-private:
-    int m_notifyFd;
-};
-
-// Kills a save of `path` in the middle of its first write.
-void KillASaveMidWrite(const QString& path, bool named) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        CDocument::SetFileLayer(std::make_shared<CStallingLayer>(named, fds[1]));
-        CTresslinDoc doc;
-        FillExample(doc);
-        doc.OnSaveDocument(path);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    char signal = 0;
-    EXPECT_EQ(::read(fds[0], &signal, 1), 1); // the child is in the middle of its write
-    ::close(fds[0]);
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
-}
-
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
@@ -344,7 +302,7 @@ TEST_F(OpenSaveTest, SavesKilledMidWriteLeaveNothingThatStays) {
             GTEST_SKIP() << "this file system has no unnamed files; the named case ran";
         WriteAll(path, kOldBytes);
         for (int kill = 0; kill < 3; ++kill)
-            KillASaveMidWrite(path, named);
+            KillASaveMidWrite(path, named, 1);
         EXPECT_EQ(ReadAll(path), kOldBytes);
         // Named files outlive their processes, each under a name of its own.
         const QStringList left = Entries(m_dir.path());

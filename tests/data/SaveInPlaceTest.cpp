@@ -242,6 +242,39 @@ TEST_F(SaveInPlaceTest, AFailedSaveInPlaceLeavesTheOldLogInABackupThatTheNextOpe
     }
 }
 
+TEST_F(SaveInPlaceTest, ASaveInPlaceKilledMidWriteLeavesTheOldLogInTheBackup) {
+    const QString log = Path(QStringLiteral("logs/van.log"));
+    const QString other = Path(QStringLiteral("logs/snapshot.log"));
+    const QString beside = Path(QStringLiteral("logs/.van.log.tresslin-backup"));
+    WriteAll(log, ExampleBytes());
+    ASSERT_EQ(::link(Name(log).constData(), Name(other).constData()), 0);
+    // Killed while copying the log: the log is untouched, and no backup is offered.
+    KillASaveMidWrite(log, false, 1);
+    EXPECT_EQ(ReadAll(log), ExampleBytes());
+    EXPECT_TRUE(CTresslinDoc().OnOpenDocument(log));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+
+    // Killed while writing the log: half of it is new, the backup holds all of the old one.
+    KillASaveMidWrite(log, false, 2);
+    EXPECT_NE(ReadAll(other), ExampleBytes());
+    EXPECT_EQ(ReadAll(beside), ExampleBytes());
+    messages.Answer(IDYES);
+    CTresslinDoc doc;
+    EXPECT_TRUE(doc.OnOpenDocument(log));
+    EXPECT_EQ(Messages(), QStringList{Offer(log, beside)});
+    EXPECT_EQ(doc.m_strModel, "Vester");
+    EXPECT_EQ(ReadAll(other), ExampleBytes());
+    // Besides the logs only the copy the first kill cut short is left, under a temporary name,
+    // for a later save to remove.
+    const QStringList names =
+        QDir(Path(QStringLiteral("logs")))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(names.size(), 3) << names.join(u' ').toStdString();
+    EXPECT_TRUE(names[0].startsWith(QStringLiteral(".tresslin-")));
+    EXPECT_EQ(names.mid(1),
+              (QStringList{QStringLiteral("snapshot.log"), QStringLiteral("van.log")}));
+}
+
 TEST_F(SaveInPlaceTest, TheBackupGoesToTheStateFolderWhereTheLogsFolderTakesNone) {
     const QString log = Path(QStringLiteral("logs/van.log"));
     WriteAll(log, ExampleBytes());
