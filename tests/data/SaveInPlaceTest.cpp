@@ -1,5 +1,6 @@
 #include "OpenSaveFixture.h"
 
+#include "platform/core/SaveFile.h"
 #include "platform/core/SaveWay.h"
 #include "support/ScopedEnv.h"
 
@@ -273,6 +274,20 @@ TEST_F(SaveInPlaceTest, ASaveInPlaceKilledMidWriteLeavesTheOldLogInTheBackup) {
     EXPECT_TRUE(names[0].startsWith(QStringLiteral(".tresslin-")));
     EXPECT_EQ(names.mid(1),
               (QStringList{QStringLiteral("snapshot.log"), QStringLiteral("van.log")}));
+}
+
+TEST_F(SaveInPlaceTest, OneSaveInPlaceAtATime) {
+    const QString log = Path(QStringLiteral("logs/van.log"));
+    const QString other = Path(QStringLiteral("logs/snapshot.log"));
+    WriteAll(log, ExampleBytes());
+    ASSERT_EQ(::link(Name(log).constData(), Name(other).constData()), 0);
+    const std::unique_ptr<CSaveFile> first = CDocument::GetFileLayer().CreateForSave(log);
+    EXPECT_EQ(InChild([this, log] { return SaveChanged(log); }, false),
+              QStringLiteral("0 1 ") + CannotWrite(log));
+    first->Write(kOldBytes.constData(), 3);
+    first->Commit();
+    EXPECT_EQ(ReadAll(other), kOldBytes.left(3));
+    EXPECT_EQ(Backups(), QStringList());
 }
 
 TEST_F(SaveInPlaceTest, TheBackupGoesToTheStateFolderWhereTheLogsFolderTakesNone) {

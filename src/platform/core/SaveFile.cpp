@@ -133,6 +133,9 @@ void CSaveFile::OpenInPlace(const struct stat& old) {
     struct stat now {};
     if (::fstat(m_fd, &now) != 0 || !SameFile(now, old))
         Refuse(EBUSY); // the name was given another file meanwhile
+    // Two saves writing one file at once would mix their logs; some file systems have no locks.
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        Refuse(EBUSY);
     m_bInPlace = true;
     int err = EACCES;
     for (const BackupPlace& place : BackupPlaces(m_target)) {
