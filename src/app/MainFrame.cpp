@@ -5,7 +5,6 @@
 #include "app/ServiceReminders.h"
 #include "app/TaxSummaryDlg.h"
 #include "app/TaxSummaryView.h"
-#include "app/TresslinApp.h"
 #include "data/DateText.h"
 #include "data/OdometerCheck.h"
 #include "data/TresslinDoc.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
 #include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
 #include "resources/IconResource.h"
@@ -25,15 +25,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-CTresslinApp* App() {
-    return dynamic_cast<CTresslinApp*>(AfxGetApp());
-}
-
-} // namespace
-
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame(const LogTemplates& templates) : m_templates(templates) {
     AddCommand(ID_LOG_SHEET, [this] { OnLogSheet(); });
     AddCommand(ID_TRIP_LOG, [this] { OnTripLog(); });
     AddCommand(ID_MAINTENANCE_LOG, [this] { OnMaintenanceLog(); });
@@ -65,19 +57,19 @@ bool CMainFrame::OnCreate() {
 }
 
 void CMainFrame::OnLogSheet() {
-    OpenLogWindow(App() ? App()->m_pLogSheetTemplate : nullptr, u"Log Sheet"_s);
+    OpenLogWindow(m_templates.pLogSheet, u"Log Sheet"_s);
 }
 
 void CMainFrame::OnTripLog() {
-    OpenLogWindow(App() ? App()->m_pTripLogTemplate.get() : nullptr, u"Trip Log"_s);
+    OpenLogWindow(m_templates.pTripLog.get(), u"Trip Log"_s);
 }
 
 void CMainFrame::OnMaintenanceLog() {
-    OpenLogWindow(App() ? App()->m_pMaintLogTemplate.get() : nullptr, u"Maintenance Log"_s);
+    OpenLogWindow(m_templates.pMaintLog.get(), u"Maintenance Log"_s);
 }
 
 void CMainFrame::OnExpenseLog() {
-    OpenLogWindow(App() ? App()->m_pExpenseLogTemplate.get() : nullptr, u"Expense Log"_s);
+    OpenLogWindow(m_templates.pExpenseLog.get(), u"Expense Log"_s);
 }
 
 void CMainFrame::OpenLogWindow(CDocTemplate* pTemplate, const QString& title) {

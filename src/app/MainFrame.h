@@ -2,6 +2,8 @@
 
 #include "platform/ui/MDIFrameWnd.h"
 
+#include <memory>
+
 class CDocTemplate;
 class CTresslinDoc;
 
@@ -10,7 +12,18 @@ class CTresslinDoc;
 class CMainFrame : public CMDIFrameWnd {
     Q_OBJECT
 public:
-    CMainFrame();
+    // The templates of the windows the window commands open. The log sheet's is the registered
+    // template, which the application's list owns; the list windows' only add windows to a log
+    // that is open.
+    struct LogTemplates {
+        CDocTemplate* pLogSheet = nullptr;
+        std::unique_ptr<CDocTemplate> pTripLog;
+        std::unique_ptr<CDocTemplate> pMaintLog;
+        std::unique_ptr<CDocTemplate> pExpenseLog;
+    };
+
+    // `templates` outlive the window.
+    explicit CMainFrame(const LogTemplates& templates);
 
     // What resource nID gives the main window.
     static Resources LoadResources(unsigned nID);
@@ -34,4 +47,6 @@ private:
     void OpenLogWindow(CDocTemplate* pTemplate, const QString& title);
     // The log of the active window; "Command failed." when there is none.
     CTresslinDoc* ActiveLog();
+
+    const LogTemplates& m_templates;
 };

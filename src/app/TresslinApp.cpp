@@ -48,23 +48,26 @@ bool CTresslinApp::InitInstance() {
     auto pTemplate = std::make_unique<CDocTemplate>(
         RUNTIME_CLASS(CTresslinDoc), [] { return new CTresslinView; },
         LoadResourceString(IDR_LOGTYPE), IconResource(IDR_LOGTYPE));
-    m_pLogSheetTemplate = pTemplate.get();
+    m_templates.pLogSheet = pTemplate.get();
     AddDocTemplate(std::move(pTemplate));
     const auto listTemplate = [](CDocTemplate::ViewFactory factory) {
         return std::make_unique<CDocTemplate>(RUNTIME_CLASS(CTresslinDoc), std::move(factory),
                                               LoadResourceString(IDR_LOGTYPE),
                                               IconResource(IDR_LOGTYPE));
     };
-    m_pTripLogTemplate = listTemplate([] { return new CListView; });
-    m_pExpenseLogTemplate = listTemplate([] { return new CExpView; });
-    m_pMaintLogTemplate = listTemplate([] { return new CMaintView; });
+    m_templates.pTripLog = listTemplate([] { return new CListView; });
+    m_templates.pExpenseLog = listTemplate([] { return new CExpView; });
+    m_templates.pMaintLog = listTemplate([] { return new CMaintView; });
     InstallSaveAsPrompt();
     EnableRecovery(CRecoveryStore::DefaultFolder());
 
-    auto pMainFrame = std::make_unique<CMainFrame>();
+    auto pMainFrame = std::make_unique<CMainFrame>(m_templates);
     if (!pMainFrame->LoadFrame(CMainFrame::LoadResources(IDR_MAINFRAME)))
         return false;
-    m_pMainWnd = std::move(pMainFrame);
+    SetMainWnd(std::move(pMainFrame));
+    for (CDocTemplate* pList :
+         {m_templates.pTripLog.get(), m_templates.pMaintLog.get(), m_templates.pExpenseLog.get()})
+        LinkTemplate(*pList);
 
     m_pMainWnd->setWindowState(m_nCmdShow);
     // The desktop's registration and the offer of recovery copies wait until the window is up

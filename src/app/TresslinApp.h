@@ -1,10 +1,7 @@
 #pragma once
 
+#include "app/MainFrame.h"
 #include "platform/ui/WinApp.h"
-
-#include <memory>
-
-class CDocTemplate;
 
 // The program's application object.
 class CTresslinApp : public CWinApp {
@@ -16,12 +13,8 @@ public:
     bool InitInstance() override;
     void OnAppAbout();
 
-    // The template of "Log Sheet" windows, the only registered one.
-    CDocTemplate* m_pLogSheetTemplate = nullptr;
-    // The list windows' templates: they only add windows to a log that is open.
-    std::unique_ptr<CDocTemplate> m_pTripLogTemplate;
-    std::unique_ptr<CDocTemplate> m_pExpenseLogTemplate;
-    std::unique_ptr<CDocTemplate> m_pMaintLogTemplate;
+    // The log windows' templates, which the main window's window commands use.
+    CMainFrame::LogTemplates m_templates;
 
 protected:
     // Says in the status bar which services the log is due for.

@@ -79,11 +79,11 @@ protected:
     CTresslinDoc* ActiveDoc() const {
         return Active() ? dynamic_cast<CTresslinDoc*>(Active()->GetActiveDocument()) : nullptr;
     }
-    std::size_t OpenLogs() const { return app->m_pLogSheetTemplate->GetDocuments().size(); }
+    std::size_t OpenLogs() const { return app->m_templates.pLogSheet->GetDocuments().size(); }
     bool Enabled(unsigned nID) const { return Frame().RouteCommand(nID, false); }
     // A second log sheet window on the log, as the window commands will open one.
     CMDIChildWnd* SecondWindow(CDocument* pDoc, CMDIChildWnd* pFirst) const {
-        CDocTemplate* pTemplate = app->m_pLogSheetTemplate;
+        CDocTemplate* pTemplate = app->m_templates.pLogSheet;
         CMDIChildWnd* pSecond = pTemplate->CreateNewFrame(pDoc, pFirst);
         if (pSecond)
             pTemplate->InitialUpdateFrame(pSecond, pDoc);

@@ -76,7 +76,7 @@ TEST_F(WindowCommands, EachMakesAWindowOfItsKindInPlaceOfTheActiveOne) {
         EXPECT_EQ(pNew->GetActiveDocument(), pDoc);
         EXPECT_TRUE(pNew->isMaximized());
         EXPECT_FALSE(Visible(pBefore));
-        EXPECT_EQ(CDocTemplate::GetFrames(pDoc).size(), ++nWindows);
+        EXPECT_EQ(app->m_templates.pLogSheet->GetFrames(pDoc).size(), ++nWindows);
         EXPECT_EQ(Frame().GetBaseCaption(), c.title);
         EXPECT_EQ(Frame().windowTitle(), c.title + u" - [LOG1]"_s);
     }
@@ -94,7 +94,7 @@ TEST_F(WindowCommands, TheSameKindTwiceLeavesOneVisibleWindow) {
     Frame().SendCommand(ID_TRIP_LOG);
     CMDIChildWnd* pSecondTrips = Active();
     ASSERT_NE(pSecondTrips, pFirstTrips);
-    const auto frames = CDocTemplate::GetFrames(pDoc);
+    const auto frames = app->m_templates.pLogSheet->GetFrames(pDoc);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_FALSE(Visible(pSheet));
     EXPECT_FALSE(Visible(pFirstTrips));
@@ -133,7 +133,7 @@ TEST_F(WindowCommands, HiddenWindowsKeepTheLogOpenUntilItCloses) {
     QTest::keyClick(&Frame(), Qt::Key_F8);
     EXPECT_EQ(messages->Texts(), std::vector<QString>{u"Command failed."_s});
     EXPECT_FALSE(Visible(pSheet));
-    EXPECT_EQ(CDocTemplate::GetFrames(pDoc).size(), 1u);
+    EXPECT_EQ(app->m_templates.pLogSheet->GetFrames(pDoc).size(), 1u);
     messages->Clear();
 
     EXPECT_EQ(app->OpenDocumentFile(path), pDoc);
@@ -154,12 +154,13 @@ TEST_F(WindowCommands, AWindowThatCannotBeMadeChangesNothing) {
     CTresslinDoc* pDoc = NewLog();
     ASSERT_NE(pDoc, nullptr);
     CMDIChildWnd* pSheet = Active();
-    app->m_pTripLogTemplate = std::make_unique<CDocTemplate>(
+    app->m_templates.pTripLog = std::make_unique<CDocTemplate>(
         RUNTIME_CLASS(CTresslinDoc), [] { return new UnmadeView; }, QString(), QIcon());
+    app->LinkTemplate(*app->m_templates.pTripLog);
     Frame().SendCommand(ID_TRIP_LOG);
     EXPECT_EQ(Active(), pSheet);
     EXPECT_TRUE(Visible(pSheet));
-    EXPECT_EQ(CDocTemplate::GetFrames(pDoc).size(), 1u);
+    EXPECT_EQ(app->m_templates.pLogSheet->GetFrames(pDoc).size(), 1u);
     EXPECT_EQ(Frame().GetBaseCaption(), u"TRESSLIN Windows Application"_s);
     EXPECT_TRUE(messages->Texts().empty());
 }

@@ -5,10 +5,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/RecoveryKeeper.h"
 #include "platform/ui/View.h"
-#include "platform/ui/WinApp.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -26,11 +23,6 @@ QString CanonicalPath(const QString& path) {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-QMdiArea* MdiArea() {
-    CWinApp* pApp = AfxGetApp();
-    return pApp && pApp->GetMainWnd() ? pApp->GetMainWnd()->MDIClient() : nullptr;
 }
 
 void DestroyFrame(CMDIChildWnd* pFrame) {
@@ -92,6 +84,17 @@ QString CDocTemplate::GetDocString(DocStringIndex index) const {
     return index < fields.size() ? fields[index] : QString();
 }
 
+void CDocTemplate::FrameChanged() const {
+    if (m_host.frameChanged)
+        m_host.frameChanged();
+}
+
+void CDocTemplate::DocumentSaved(const CDocument& doc) const {
+    if (m_host.saved)
+        m_host.saved(doc.GetPathName());
+    FrameChanged();
+}
+
 CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible) {
     if (path.isEmpty())
         return MakeDocument(
@@ -100,13 +103,11 @@ CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible
             },
             bMakeVisible);
     return MakeDocument(
-        [&path](CDocument& doc) {
+        [this, &path](CDocument& doc) {
             bool bOpened = false;
             {
                 CWaitCursor wait;
-                CRecoveryKeeper* pRecovery = AfxGetApp() ? AfxGetApp()->GetRecovery() : nullptr;
-                bOpened =
-                    (pRecovery && pRecovery->RecoverOnOpen(doc, path)) || doc.OnOpenDocument(path);
+                bOpened = (m_host.recover && m_host.recover(doc, path)) || doc.OnOpenDocument(path);
             }
             if (bOpened)
                 doc.SetPathName(path);
@@ -157,7 +158,7 @@ CDocument* CDocTemplate::MakeDocument(const std::function<bool(CDocument&)>& fil
 }
 
 CMDIChildWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CMDIChildWnd* pOther) {
-    QMdiArea* pArea = MdiArea();
+    QMdiArea* pArea = m_host.pArea;
     if (!pArea || !m_viewFactory)
         return nullptr;
     CView* pView = m_viewFactory();
@@ -186,8 +187,7 @@ void CDocTemplate::InitialUpdateFrame(CMDIChildWnd* pFrame, CDocument* pDoc, boo
         if (CView* pView = pFrame->GetActiveView())
             pView->setFocus();
     }
-    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetMainWnd())
-        pApp->GetMainWnd()->UpdateFrame();
+    FrameChanged();
 }
 
 CDocument* CDocTemplate::FindDocument(const QString& path) const {
@@ -199,9 +199,9 @@ CDocument* CDocTemplate::FindDocument(const QString& path) const {
     return nullptr;
 }
 
-std::vector<CMDIChildWnd*> CDocTemplate::GetFrames(const CDocument* pDoc) {
+std::vector<CMDIChildWnd*> CDocTemplate::GetFrames(const CDocument* pDoc) const {
     std::vector<CMDIChildWnd*> frames;
-    QMdiArea* pArea = MdiArea();
+    QMdiArea* pArea = m_host.pArea;
     if (!pArea || !pDoc)
         return frames;
     for (QMdiSubWindow* pWindow : pArea->subWindowList(QMdiArea::CreationOrder)) {
@@ -243,8 +243,7 @@ void CDocTemplate::CloseDocument(CDocument* pDoc) {
     m_docList.erase(it);
     pOwned->DeleteContents();
     pOwned.reset();
-    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetMainWnd())
-        pApp->GetMainWnd()->UpdateFrame();
+    FrameChanged();
 }
 
 void CDocTemplate::CloseAllDocuments() {

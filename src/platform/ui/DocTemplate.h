@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QMdiArea>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -27,6 +29,15 @@ public:
         regFileTypeName
     };
     using ViewFactory = std::function<CView*()>;
+    // What a template needs of the program around it: the main window's area its windows go
+    // into, what to call when a window came, went or changed and when a log was saved under a
+    // name, and the offer of a recovery copy in place of reading a log (true when taken).
+    struct Host {
+        QPointer<QMdiArea> pArea;
+        std::function<void()> frameChanged;
+        std::function<void(const QString& path)> saved;
+        std::function<bool(CDocument& doc, const QString& path)> recover;
+    };
 
     // `docString`: the template's seven line-feed separated document fields.
     CDocTemplate(const CRuntimeClass* pDocClass, ViewFactory viewFactory, QString docString,
@@ -36,6 +47,13 @@ public:
     CDocTemplate& operator=(const CDocTemplate&) = delete;
 
     QString GetDocString(DocStringIndex index) const;
+
+    // Until it is given a host with a main window, a template makes no windows.
+    void SetHost(Host host) { m_host = std::move(host); }
+    // Tells the main window that a window of this template came, went or changed.
+    void FrameChanged() const;
+    // Tells the main window that `doc` was saved, and under which name.
+    void DocumentSaved(const CDocument& doc) const;
 
     // Opens `path` as a new document, or starts a new one when `path` is empty, and shows it in
     // a new window. Null when it failed; the reason has been shown.
@@ -53,7 +71,7 @@ public:
     CDocument* FindDocument(const QString& path) const;
     const std::vector<std::unique_ptr<CDocument>>& GetDocuments() const { return m_docList; }
     // The windows of `pDoc` in the order they were made, hidden ones included.
-    static std::vector<CMDIChildWnd*> GetFrames(const CDocument* pDoc);
+    std::vector<CMDIChildWnd*> GetFrames(const CDocument* pDoc) const;
 
     // Asks to save each modified document in turn; false when the user cancelled.
     bool SaveAllModified();
@@ -71,6 +89,7 @@ private:
     ViewFactory m_viewFactory;
     QString m_strDocString;
     QIcon m_icon;
+    Host m_host;
     int m_nUntitledCount = 0; // new documents made in this run
     std::vector<std::unique_ptr<CDocument>> m_docList;
 };

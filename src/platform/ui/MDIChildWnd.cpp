@@ -2,23 +2,13 @@
 
 #include "platform/core/Document.h"
 #include "platform/ui/DocTemplate.h"
-#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/View.h"
-#include "platform/ui/WinApp.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 
 namespace {
-
-void SavedAs(const CDocument* pDoc) {
-    if (CWinApp* pApp = AfxGetApp()) {
-        pApp->AddToRecentFileList(pDoc->GetPathName());
-        if (pApp->GetMainWnd())
-            pApp->GetMainWnd()->UpdateFrame();
-    }
-}
 
 // The window under one that closed takes the activation, as on the desktop's multiple-document
 // windows, maximised when the one that closed was.
@@ -42,9 +32,9 @@ void ActivateNext(QMdiArea& area, const QMdiSubWindow* pClosed, bool bMaximized)
 CMDIChildWnd::CMDIChildWnd(CDocTemplate* pOwner, CView* pView) : m_pOwner(pOwner), m_pView(pView) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(pView);
-    connect(this, &QMdiSubWindow::windowStateChanged, this, [] {
-        if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetMainWnd())
-            pApp->GetMainWnd()->UpdateFrame();
+    connect(this, &QMdiSubWindow::windowStateChanged, this, [this] {
+        if (m_pOwner)
+            m_pOwner->FrameChanged();
     });
     AddCommand(ID_FILE_CLOSE, [this] { OnFileClose(); });
     AddCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
@@ -70,18 +60,17 @@ void CMDIChildWnd::CloseWindow(QCloseEvent* pEvent) {
         QMdiSubWindow::closeEvent(pEvent);
         return;
     }
-    if (CDocTemplate::GetFrames(pDoc).size() > 1) {
+    if (m_pOwner->GetFrames(pDoc).size() > 1) {
         // Another window, hidden or not, keeps the log open.
         QMdiSubWindow::closeEvent(pEvent);
-        if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetMainWnd())
-            pApp->GetMainWnd()->UpdateFrame();
+        m_pOwner->FrameChanged();
         return;
     }
     if (!pDoc->SaveModified()) {
         pEvent->ignore();
         return;
     }
-    SavedAs(pDoc);
+    m_pOwner->DocumentSaved(*pDoc);
     m_bClosingByDocument = true;
     m_pOwner->CloseDocument(pDoc);
     QMdiSubWindow::closeEvent(pEvent);
@@ -91,16 +80,16 @@ void CMDIChildWnd::OnFileClose() {
     CDocument* pDoc = GetActiveDocument();
     if (!pDoc || !pDoc->SaveModified())
         return;
-    SavedAs(pDoc);
+    m_pOwner->DocumentSaved(*pDoc);
     m_pOwner->CloseDocument(pDoc);
 }
 
 void CMDIChildWnd::OnFileSave() {
     if (CDocument* pDoc = GetActiveDocument(); pDoc && pDoc->DoFileSave())
-        SavedAs(pDoc);
+        m_pOwner->DocumentSaved(*pDoc);
 }
 
 void CMDIChildWnd::OnFileSaveAs() {
     if (CDocument* pDoc = GetActiveDocument(); pDoc && pDoc->DoSave(QString()))
-        SavedAs(pDoc);
+        m_pOwner->DocumentSaved(*pDoc);
 }

@@ -168,7 +168,31 @@ void CWinApp::SaveStdProfileSettings() {
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate) {
+    if (m_pMainWnd)
+        LinkTemplate(*pTemplate);
     m_templateList.push_back(std::move(pTemplate));
+}
+
+void CWinApp::LinkTemplate(CDocTemplate& docTemplate) {
+    // The window goes before the application does, and its log windows a moment after it: from
+    // then on the templates make no windows and tell nobody.
+    CDocTemplate::Host host;
+    host.pArea = m_pMainWnd ? m_pMainWnd->MDIClient() : nullptr;
+    host.frameChanged = [this] {
+        if (m_pMainWnd)
+            m_pMainWnd->UpdateFrame();
+    };
+    host.saved = [this](const QString& path) { AddToRecentFileList(path); };
+    host.recover = [this](CDocument& doc, const QString& path) {
+        return m_pRecovery && m_pRecovery->RecoverOnOpen(doc, path);
+    };
+    docTemplate.SetHost(std::move(host));
+}
+
+void CWinApp::SetMainWnd(std::unique_ptr<CMDIFrameWnd> pMainWnd) {
+    m_pMainWnd = std::move(pMainWnd);
+    for (const auto& pTemplate : m_templateList)
+        LinkTemplate(*pTemplate);
 }
 
 void CWinApp::AddToRecentFileList(const QString& path) {
@@ -187,7 +211,7 @@ CDocument* CWinApp::OpenDocumentFile(const QString& path) {
         return nullptr;
     for (const auto& pTemplate : m_templateList) {
         if (CDocument* pOpen = pTemplate->FindDocument(path)) {
-            const auto frames = CDocTemplate::GetFrames(pOpen);
+            const auto frames = pTemplate->GetFrames(pOpen);
             if (!frames.empty() && m_pMainWnd)
                 m_pMainWnd->MDIActivate(frames.front());
             return pOpen;

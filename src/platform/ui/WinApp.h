@@ -68,6 +68,10 @@ public:
 
     // Registers a template: New, Open and the shell's requests use the first one registered.
     void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
+    // Gives the template what it needs of the application: its windows go into the main
+    // window's area and keep the menus, the captions and the recent-file list up to date, and
+    // its logs are offered their recovery copies. SetMainWnd does this for the registered ones.
+    void LinkTemplate(CDocTemplate& docTemplate);
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     void AddToRecentFileList(const QString& path);
     // The printer every printout uses, as Print Setup leaves it.
@@ -85,7 +89,6 @@ public:
 
     // Keeps recovery copies of the logs' unsaved changes from now on, in `folder`.
     void EnableRecovery(const QString& folder);
-    CRecoveryKeeper* GetRecovery() const { return m_pRecovery.get(); }
     // Offers the recovery copies that an instance not closed properly left.
     void OfferRecovery();
 
@@ -108,6 +111,8 @@ public:
 protected:
     // After a log was read and its window shown.
     virtual void OnDocumentOpened(CDocument& doc);
+    // The main window, from now on the registered templates' as well.
+    void SetMainWnd(std::unique_ptr<CMDIFrameWnd> pMainWnd);
 
     std::unique_ptr<CMDIFrameWnd> m_pMainWnd;
 
