@@ -1,9 +1,9 @@
-# TRESSLIN: make run | make test | make package | make bench | make bench-start | make fuzz | make deps
+# TRESSLIN: make run | make test | make package | make bench | make bench-start | make bench-session | make fuzz | make deps
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test package asan bench bench-start fuzz clean
+.PHONY: all deps configure build run test package asan bench bench-start bench-session fuzz clean
 
 all: build
 
@@ -47,6 +47,13 @@ bench-start: deps
 	  -DTRESSLIN_TESTS=OFF
 	cmake --build build-bench-start -j $(JOBS) --target tresslin-startbench
 	build-bench-start/bin/tresslin-startbench
+
+# A long session's memory: the heap kept by each open and close of a log after the first.
+bench-session: deps
+	cmake -S . -B build-bench-start -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON \
+	  -DTRESSLIN_TESTS=OFF
+	cmake --build build-bench-start -j $(JOBS) --target tresslin-sessionbench
+	build-bench-start/bin/tresslin-sessionbench
 
 FUZZ_SECONDS ?= 60
 fuzz: deps

@@ -6,6 +6,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/MultiLineEdit.h"
+#include "platform/ui/StylePixmaps.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,7 +61,9 @@ CDialog::CDialog(const DialogTemplate& tmpl, QWidget* pParent)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_tmpl(tmpl) {}
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog() {
+    ReleaseStylePixmaps();
+}
 
 CDialog::ModalDriver CDialog::SetModalDriver(ModalDriver driver) {
     return std::exchange(Driver(), std::move(driver));

@@ -1,6 +1,7 @@
 #include "platform/ui/FileDialog.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/ui/StylePixmaps.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -89,7 +90,9 @@ std::optional<QString> CFileDialog::Show() const {
     dialog.setDefaultSuffix(m_strDefaultExt);
     if (!m_strPathName.isEmpty())
         dialog.selectFile(m_strPathName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool bAccepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    ReleaseStylePixmaps();
+    if (!bAccepted)
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

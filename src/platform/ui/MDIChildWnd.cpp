@@ -3,6 +3,7 @@
 #include "platform/core/Document.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/StandardIds.h"
+#include "platform/ui/StylePixmaps.h"
 #include "platform/ui/View.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,10 @@ CMDIChildWnd::CMDIChildWnd(CDocTemplate* pOwner, CView* pView) : m_pOwner(pOwner
     AddCommand(ID_FILE_CLOSE, [this] { OnFileClose(); });
     AddCommand(ID_FILE_SAVE, [this] { OnFileSave(); });
     AddCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+}
+
+CMDIChildWnd::~CMDIChildWnd() {
+    ReleaseStylePixmaps();
 }
 
 CDocument* CMDIChildWnd::GetActiveDocument() const {

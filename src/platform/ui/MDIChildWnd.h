@@ -15,6 +15,7 @@ class CMDIChildWnd : public QMdiSubWindow, public CCmdTarget {
 public:
     // `pOwner` is the template that owns the document: it closes it with its last window.
     CMDIChildWnd(CDocTemplate* pOwner, CView* pView);
+    ~CMDIChildWnd() override;
 
     CView* GetActiveView() const { return m_pView; }
     CDocument* GetActiveDocument() const;

@@ -1,6 +1,7 @@
 #include "platform/ui/WarningBox.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/ui/StylePixmaps.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -44,8 +45,9 @@ int ShowWarningBox(const QString& text, unsigned type, const QString& title) {
     QWidget* pParent = QApplication::activeModalWidget();
     if (!pParent)
         pParent = QApplication::activeWindow();
-    const auto pBox = CreateWarningBox(text, type, title, pParent);
-    switch (pBox->exec()) {
+    const int nResult = CreateWarningBox(text, type, title, pParent)->exec();
+    ReleaseStylePixmaps();
+    switch (nResult) {
     case QMessageBox::Yes:
         return IDYES;
     case QMessageBox::No:

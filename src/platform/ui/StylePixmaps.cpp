@@ -1,0 +1,7 @@
+#include "platform/ui/StylePixmaps.h"
+
+#include <QPixmapCache>
+
+void ReleaseStylePixmaps() {
+    QPixmapCache::clear();
+}
