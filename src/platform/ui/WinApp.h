@@ -89,6 +89,7 @@ public:
 
     // Keeps recovery copies of the logs' unsaved changes from now on, in `folder`.
     void EnableRecovery(const QString& folder);
+    CRecoveryKeeper* GetRecovery() const { return m_pRecovery.get(); }
     // Offers the recovery copies that an instance not closed properly left.
     void OfferRecovery();
 

@@ -10,9 +10,9 @@
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     CTresslinApp app;
-    if (!app.InitInstance() || app.m_pLogSheetTemplate->GetDocuments().empty())
+    if (!app.InitInstance() || app.m_templates.pLogSheet->GetDocuments().empty())
         return 2;
-    auto& doc = dynamic_cast<CTresslinDoc&>(*app.m_pLogSheetTemplate->GetDocuments().front());
+    auto& doc = dynamic_cast<CTresslinDoc&>(*app.m_templates.pLogSheet->GetDocuments().front());
     // What the trip entry command does with a complete trip.
     auto* pTrip = new CTrip(CString("03/04/26"), 1000, 1042, 42, CString("Depot"));
     InsertByDate(doc.m_tripList, pTrip, CString("03/04/26"));
