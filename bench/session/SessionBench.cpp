@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     if (!QDir(home.path()).mkdir(QStringLiteral("folder.log")))
         return 1;
 
-    const auto openLogs = [&] { return app->m_pLogSheetTemplate->GetDocuments().size(); };
+    const auto openLogs = [&] { return app->m_templates.pLogSheet->GetDocuments().size(); };
     bool bAnswered = false;
     const auto readMessage = [&] {
         bAnswered = false;
