@@ -53,13 +53,13 @@ template <int Trips, int whereTenths> void PaintVisiblePage(benchmark::State& st
     NeedGui();
     const CTresslinDoc& doc = TripLog<Trips>();
     QImage window(650, clipHeight, QImage::Format_RGB32);
-    const int scroll = (ScreenListHeight(ListKind::trips, doc) - clipHeight) * whereTenths / 10;
+    const int scroll = (ScreenListHeight<CTrip>(doc) - clipHeight) * whereTenths / 10;
     for (auto _ : state) {
         window.fill(Qt::white);
         QPainter painter(&window);
         CPainterDC dc(painter, window.rect());
         dc.SetViewportOrg(0, -scroll);
-        DrawScreenList(dc, ListKind::trips, doc);
+        DrawScreenList<CTrip>(dc, doc);
     }
 }
 
@@ -70,11 +70,11 @@ template <bool ByDate> void PrintEveryPage(benchmark::State& state) {
     const PrintSelection sel =
         ByDate ? PrintSelection{true, "01/01/94", "12/31/94"} : PrintSelection{};
     for (auto _ : state) {
-        const int nPages = CountListPages(ListKind::trips, doc, sel, letterHeight);
+        const int nPages = CountListPages<CTrip>(doc, sel, letterHeight);
         ListPlace place;
         for (int nPage = 1; nPage <= nPages; ++nPage) {
             CRecordingDC dc(true);
-            PrintListPage(dc, ListKind::trips, doc, sel, nPage, letterHeight, place);
+            PrintListPage<CTrip>(dc, doc, sel, nPage, letterHeight, place);
             benchmark::DoNotOptimize(dc.Calls().data());
         }
     }

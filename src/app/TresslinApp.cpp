@@ -17,9 +17,7 @@
 #include "resources/IconResource.h"
 #include "resources/ShellResources.h"
 #include "resources/StringTable.h"
-#include "views/ExpView.h"
-#include "views/ListView.h"
-#include "views/MaintView.h"
+#include "views/LogListView.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,9 +53,9 @@ bool CTresslinApp::InitInstance() {
                                               LoadResourceString(IDR_LOGTYPE),
                                               IconResource(IDR_LOGTYPE));
     };
-    m_templates.pTripLog = listTemplate([] { return new CListView; });
-    m_templates.pExpenseLog = listTemplate([] { return new CExpView; });
-    m_templates.pMaintLog = listTemplate([] { return new CMaintView; });
+    m_templates.pTripLog = listTemplate([] { return new CLogListView(tripWindow); });
+    m_templates.pExpenseLog = listTemplate([] { return new CLogListView(expenseWindow); });
+    m_templates.pMaintLog = listTemplate([] { return new CLogListView(maintenanceWindow); });
     InstallSaveAsPrompt();
     EnableRecovery(CRecoveryStore::DefaultFolder());
 

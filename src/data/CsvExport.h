@@ -10,10 +10,9 @@ class CTresslinDoc;
 // bytes. A field is quoted when it holds a comma, a quote or a line break. A text that starts
 // with =, +, -, @, a tab or a carriage return is written after an apostrophe, so a spreadsheet
 // shows it as text. Dates that are calendar dates are written yyyy-mm-dd, any other date text as
-// a text; numbers and amounts (two decimals) as they are.
-QByteArray TripsCsv(const CTresslinDoc& doc);       // Date,Memo,Starting,Ending,Total,Complete
-QByteArray ExpensesCsv(const CTresslinDoc& doc);    // Date,Category,Amount,Notes
-QByteArray MaintenanceCsv(const CTresslinDoc& doc); // Date,Odometer,Description
+// a text; numbers and amounts (two decimals) as they are. The columns are the kind's (see
+// RecordTraits); made for trips, expenses and maintenance.
+template <class Record> QByteArray ListCsv(const CTresslinDoc& doc);
 
 // Writes `bytes` to `path` as a log is saved: whole or not at all, with the save step's
 // messages on failure. True when saved.

@@ -1,5 +1,6 @@
 #include "data/OdometerCheck.h"
 
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "platform/core/Windows1252.h"
@@ -137,8 +138,7 @@ OdometerCheck CheckOdometer(const CTresslinDoc& doc, const CalendarDate& today) 
     long long sum = 0;
     std::vector<const CTrip*> chain;
     std::vector<std::int32_t> keptOutEnds;
-    for (POSITION pos = doc.m_tripList.GetHeadPosition(); pos;) {
-        const auto& trip = static_cast<const CTrip&>(*doc.m_tripList.GetNext(pos));
+    for (const CTrip& trip : Records<CTrip>(doc)) {
         sum += trip.m_lTotalMileage;
         if (CheckTrip(trip, today, check))
             chain.push_back(&trip);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CsvImport.h"
+#include "data/CsvRows.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
@@ -9,23 +11,81 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 
-// What the commands that place, select and edit entries know of each kind of record: the
-// document's list that holds it, its date, and when two records hold the same values.
+// Where one column of a list stands, on the screen (pixels, MM_TEXT) or on paper (0.01 inch):
+// its heading and the heading's x, and the x of the values under it.
+struct ColumnPlace {
+    const char* heading;
+    int nHeadingX;
+    int nX;
+};
+
+// One column of a list, on the screen and on paper.
+struct ListColumn {
+    ColumnPlace screen;
+    ColumnPlace print;
+};
+
+// The printed list's title and where its lines stand (0.01 inch, y up from the top).
+struct ListPageLayout {
+    int nTitleX;
+    const char* title;
+    int nHeadingY;
+    int nRuleY;
+    int nFirstRowY;
+};
+
+// Everything the program knows of a kind of record apart from its fields: the document's list
+// that holds it, its date, when two records hold the same values, its list's columns on the
+// screen and on paper, its CSV columns, the word that names its list (tresslin-cli's word, the
+// export's file name) and the width of its list window in pixels.
 template <class Record> struct RecordTraits;
 
 template <> struct RecordTraits<CTrip> {
+    static constexpr const char* name = "trips";
+    // What an import says it will add: one, or more.
+    static constexpr const char* one = "trip";
+    static constexpr const char* many = "trips";
+    static constexpr int nScreenWidth = 650;
+
     static CObList& List(CTresslinDoc& doc) { return doc.m_tripList; }
+    static const CObList& List(const CTresslinDoc& doc) { return doc.m_tripList; }
     static const CString& Date(const CTrip& trip) { return trip.m_strDate; }
     static bool Same(const CTrip& a, const CTrip& b) {
         return a.m_bComplete == b.m_bComplete && a.m_strDate == b.m_strDate &&
                a.m_strMemo == b.m_strMemo && a.m_lEndMileage == b.m_lEndMileage &&
                a.m_lStartMileage == b.m_lStartMileage && a.m_lTotalMileage == b.m_lTotalMileage;
     }
+
+    // The date, the memo, then the three mileages as one text.
+    static constexpr ListColumn columns[] = {{{"DATE", 0, 0}, {"DATE", 0, 0}},
+                                             {{"MEMO", 80, 80}, {"MEMO", 120, 120}},
+                                             {{"STARTING         ENDING          TOTAL", 320, 330},
+                                              {" STARTING      ENDING       TOTAL", 420, 420}}};
+    static constexpr ListPageLayout page{360, "TRIP LOG", -18, -36, -38};
+
+    static constexpr std::initializer_list<const char*> csvHeader = {"Date",   "Memo",  "Starting",
+                                                                     "Ending", "Total", "Complete"};
+    static void CsvRow(CCsvRows& csv, const CTrip& trip) {
+        csv.Date(trip.m_strDate);
+        csv.Text(trip.m_strMemo);
+        csv.Number(trip.m_lStartMileage);
+        csv.Number(trip.m_lEndMileage);
+        csv.Number(trip.m_lTotalMileage);
+        csv.Field(trip.m_bComplete ? "Yes" : "No");
+    }
+    static constexpr auto ReadCsv = ReadTripsCsv;
 };
 
 template <> struct RecordTraits<CExpense> {
+    static constexpr const char* name = "expenses";
+    static constexpr const char* one = "expense";
+    static constexpr const char* many = "expenses";
+    static constexpr int nScreenWidth = 700;
+
     static CObList& List(CTresslinDoc& doc) { return doc.m_expenseList; }
+    static const CObList& List(const CTresslinDoc& doc) { return doc.m_expenseList; }
     static const CString& Date(const CExpense& expense) { return expense.m_strDate; }
     static bool Same(const CExpense& a, const CExpense& b) {
         // Bit for bit: an amount that reads back equal but is stored otherwise is a change.
@@ -34,13 +94,121 @@ template <> struct RecordTraits<CExpense> {
                std::bit_cast<std::uint32_t>(a.m_fAmount) ==
                    std::bit_cast<std::uint32_t>(b.m_fAmount);
     }
+
+    static constexpr ListColumn columns[] = {{{"DATE", 0, 0}, {"DATE", 0, 0}},
+                                             {{"CATEGORY", 80, 80}, {"CATEGORY", 120, 120}},
+                                             {{"AMOUNT", 240, 240}, {"AMOUNT", 300, 280}},
+                                             {{"NOTES", 370, 370}, {"NOTES", 400, 400}}};
+    static constexpr ListPageLayout page{340, "EXPENSE LOG", -36, -54, -56};
+
+    static constexpr std::initializer_list<const char*> csvHeader = {"Date", "Category", "Amount",
+                                                                     "Notes"};
+    static void CsvRow(CCsvRows& csv, const CExpense& expense) {
+        csv.Date(expense.m_strDate);
+        csv.Text(expense.m_strCategory);
+        csv.Amount(expense.m_fAmount);
+        csv.Text(expense.m_strNotes);
+    }
+    static constexpr auto ReadCsv = ReadExpensesCsv;
 };
 
 template <> struct RecordTraits<CMaintenance> {
+    static constexpr const char* name = "maintenance";
+    static constexpr const char* one = "maintenance entry";
+    static constexpr const char* many = "maintenance entries";
+    static constexpr int nScreenWidth = 500;
+
     static CObList& List(CTresslinDoc& doc) { return doc.m_maintList; }
+    static const CObList& List(const CTresslinDoc& doc) { return doc.m_maintList; }
     static const CString& Date(const CMaintenance& entry) { return entry.m_strDate; }
     static bool Same(const CMaintenance& a, const CMaintenance& b) {
         return a.m_strDate == b.m_strDate && a.m_strDescription == b.m_strDescription &&
                a.m_lMileage == b.m_lMileage;
     }
+
+    static constexpr ListColumn columns[] = {
+        {{"DATE", 0, 0}, {"DATE", 0, 0}},
+        {{"ODOMETER", 80, 80}, {"ODOMETER", 120, 120}},
+        {{"DESCRIPTION", 180, 180}, {"DESCRIPTION", 280, 280}}};
+    static constexpr ListPageLayout page{340, "MAINTENANCE LOG", -36, -54, -56};
+
+    static constexpr std::initializer_list<const char*> csvHeader = {"Date", "Odometer",
+                                                                     "Description"};
+    static void CsvRow(CCsvRows& csv, const CMaintenance& entry) {
+        csv.Date(entry.m_strDate);
+        csv.Number(entry.m_lMileage);
+        csv.Text(entry.m_strDescription);
+    }
+    static constexpr auto ReadCsv = ReadMaintenanceCsv;
 };
+
+// Calls `f.template operator()<Record>()` for each kind, in the order the log lists them.
+template <class F> void ForEachRecordKind(F&& f) {
+    f.template operator()<CTrip>();
+    f.template operator()<CExpense>();
+    f.template operator()<CMaintenance>();
+}
+
+// Calls `f.template operator()<Record>()` for the kind whose list is called `name`; false when
+// no list is.
+template <class F> bool ForRecordKindNamed(QStringView name, F&& f) {
+    bool bFound = false;
+    ForEachRecordKind([&]<class Record>() {
+        if (!bFound && name == QLatin1StringView(RecordTraits<Record>::name)) {
+            bFound = true;
+            f.template operator()<Record>();
+        }
+    });
+    return bFound;
+}
+
+// The records of a list of one kind, in list order, for a range-for.
+template <class Record, class List> class RecordRange {
+public:
+    class Iterator {
+    public:
+        using value_type = Record;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(List* pList, POSITION pos) : m_pList(pList), m_pos(pos) {}
+        Record& operator*() const { return static_cast<Record&>(*m_pList->GetAt(m_pos)); }
+        Iterator& operator++() {
+            m_pList->GetNext(m_pos);
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const Iterator& other) const { return m_pos == other.m_pos; }
+
+    private:
+        List* m_pList = nullptr;
+        POSITION m_pos = nullptr;
+    };
+
+    explicit RecordRange(List& list) : m_list(list) {}
+    Iterator begin() const { return {&m_list, m_list.GetHeadPosition()}; }
+    Iterator end() const { return {&m_list, nullptr}; }
+
+private:
+    List& m_list;
+};
+
+// The records of `doc`'s list of their kind.
+template <class Record> RecordRange<const Record, const CObList> Records(const CTresslinDoc& doc) {
+    return RecordRange<const Record, const CObList>(RecordTraits<Record>::List(doc));
+}
+template <class Record> RecordRange<Record, CObList> Records(CTresslinDoc& doc) {
+    return RecordRange<Record, CObList>(RecordTraits<Record>::List(doc));
+}
+
+// The first and the last record of `doc`'s list of their kind, which is not empty.
+template <class Record> const Record& FirstRecord(const CTresslinDoc& doc) {
+    return static_cast<const Record&>(*RecordTraits<Record>::List(doc).GetHead());
+}
+template <class Record> const Record& LastRecord(const CTresslinDoc& doc) {
+    return static_cast<const Record&>(*RecordTraits<Record>::List(doc).GetTail());
+}

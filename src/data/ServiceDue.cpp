@@ -1,6 +1,7 @@
 #include "data/ServiceDue.h"
 
 #include "data/Maintenance.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Windows1252.h"
@@ -125,8 +126,7 @@ std::vector<CServiceState> ServiceStates(const CTresslinDoc& doc,
     std::vector<CServiceState> states;
     for (const CServiceInterval& interval : intervals) {
         const CMaintenance* pLatest = nullptr;
-        for (POSITION pos = doc.m_maintList.GetHeadPosition(); pos;) {
-            const auto& entry = static_cast<const CMaintenance&>(*doc.m_maintList.GetNext(pos));
+        for (const CMaintenance& entry : Records<CMaintenance>(doc)) {
             if (!DecodeWindows1252(entry.m_strDescription)
                      .contains(interval.strName, Qt::CaseInsensitive))
                 continue;

@@ -1,7 +1,6 @@
 #include "data/TresslinDoc.h"
 
-#include "data/Expense.h"
-#include "data/Maintenance.h"
+#include "data/RecordTraits.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
@@ -24,10 +23,10 @@ std::int32_t Wrap(std::int64_t value) {
 // The most indexes a log file's object table gives out.
 constexpr int kMaxIndexes = static_cast<int>(CArchive::maxNextIndex) - 1;
 
-template <class T> void DestroyAll(CObList& list) {
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        delete static_cast<T*>(list.GetNext(pos));
-    list.RemoveAll();
+template <class Record> void DestroyAll(CTresslinDoc& doc) {
+    for (Record& record : Records<Record>(doc))
+        delete &record;
+    RecordTraits<Record>::List(doc).RemoveAll();
 }
 
 } // namespace
@@ -41,9 +40,7 @@ void CTresslinDoc::SetVehiclePrompt(VehiclePrompt prompt) {
 }
 
 void CTresslinDoc::DeleteContents() {
-    DestroyAll<CTrip>(m_tripList);
-    DestroyAll<CExpense>(m_expenseList);
-    DestroyAll<CMaintenance>(m_maintList);
+    ForEachRecordKind([this]<class Record>() { DestroyAll<Record>(*this); });
 }
 
 bool CTresslinDoc::OnNewDocument() {
@@ -229,19 +226,17 @@ void CTresslinDoc::LastTripGone(const CTrip* pRemoved, bool bLastTripListed) {
 void CTresslinDoc::RecalcTotals() {
     m_lBusinessMileage = 0;
     if (!m_tripList.IsEmpty()) {
-        for (POSITION pos = m_tripList.GetHeadPosition(); pos;) {
-            const auto* pTrip = static_cast<const CTrip*>(m_tripList.GetNext(pos));
-            m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} + pTrip->m_lTotalMileage);
-        }
-        m_lBeginMileage = static_cast<const CTrip*>(m_tripList.GetHead())->m_lStartMileage;
-        m_lLastMileage = static_cast<const CTrip*>(m_tripList.GetTail())->m_lEndMileage;
+        for (const CTrip& trip : Records<CTrip>(*this))
+            m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} + trip.m_lTotalMileage);
+        m_lBeginMileage = FirstRecord<CTrip>(*this).m_lStartMileage;
+        m_lLastMileage = LastRecord<CTrip>(*this).m_lEndMileage;
         m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
         BuildBusinessPct();
     }
     if (!m_expenseList.IsEmpty()) {
         float fTotal = 0.0f;
-        for (POSITION pos = m_expenseList.GetHeadPosition(); pos;)
-            fTotal += static_cast<const CExpense*>(m_expenseList.GetNext(pos))->m_fAmount;
+        for (const CExpense& expense : Records<CExpense>(*this))
+            fTotal += expense.m_fAmount;
         SetExpenseTotal(fTotal);
     }
 }

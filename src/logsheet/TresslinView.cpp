@@ -1,5 +1,6 @@
 #include "logsheet/TresslinView.h"
 
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "entry/EntryCommands.h"
@@ -12,10 +13,6 @@
 #include <memory>
 
 namespace {
-
-CTrip* TailTrip(const CObList& list) {
-    return static_cast<CTrip*>(list.GetTail());
-}
 
 void SetFrom(CTrip& trip, const CTrip& source) {
     trip.Set(source.m_strDate, source.m_lStartMileage, source.m_lEndMileage, source.m_lTotalMileage,
@@ -124,7 +121,7 @@ void CTresslinView::OnDeleteLastEntry() {
     CTrip& last = pDoc->m_lastTrip;
     if (last.m_bComplete == 0) {
         // The open trip was never listed nor counted: show the last listed one again.
-        SetFrom(last, *TailTrip(pDoc->m_tripList));
+        SetFrom(last, LastRecord<CTrip>(*pDoc));
         pDoc->SetModifiedFlag();
         pDoc->RemoveTripTotals(nullptr, last.m_lEndMileage);
     } else {
@@ -134,7 +131,7 @@ void CTresslinView::OnDeleteLastEntry() {
             // The complete last trip is the copy of the one removed.
             pDoc->LastTripGone(pRemoved.get(), true);
         } else {
-            SetFrom(last, *TailTrip(pDoc->m_tripList));
+            SetFrom(last, LastRecord<CTrip>(*pDoc));
             pDoc->RemoveTripTotals(pRemoved.get(), last.m_lEndMileage);
         }
     }

@@ -6,9 +6,6 @@
 class CDC;
 class CTresslinDoc;
 
-// The three entry lists, on the screen and on paper.
-enum class ListKind { trips, expenses, maintenance };
-
 // What a list view's print options chose: the whole list, or the entries dated within the
 // inclusive range [m_strBeginDate, m_strEndDate] (see CPrintRange).
 struct PrintSelection {
@@ -17,17 +14,20 @@ struct PrintSelection {
     CString m_strEndDate;
 };
 
+// A list of one kind of record (trips, expenses or maintenance), on the screen and on paper, laid
+// out by its kind's columns and page (see RecordTraits).
+
 // The height of a list's screen picture in pixels (MM_TEXT): the headings and every row, or the
 // fixed 32000 when that is more.
-int ScreenListHeight(ListKind kind, const CTresslinDoc& doc);
+template <class Record> int ScreenListHeight(const CTresslinDoc& doc);
 // Paints the list on a MM_TEXT surface: the heading line at y = 0, row k at y = 18 * k. Only the
 // rows that meet the surface's clip box are drawn; the picture is the same as drawing them all.
-void DrawScreenList(CDC& dc, ListKind kind, const CTresslinDoc& doc);
+template <class Record> void DrawScreenList(CDC& dc, const CTresslinDoc& doc);
 
 // The number of pages the list takes on a printable area `nPageHeight` units high (0.01 inch);
 // at least 1, since a page with no rows still shows its title, headings and rule.
-int CountListPages(ListKind kind, const CTresslinDoc& doc, const PrintSelection& sel,
-                   int nPageHeight);
+template <class Record>
+int CountListPages(const CTresslinDoc& doc, const PrintSelection& sel, int nPageHeight);
 // Where a printout of a list has got to: the page that comes next and the entry it starts
 // from. One place kept for a whole job lets each page go on where the one before ended.
 struct ListPlace {
@@ -37,8 +37,9 @@ struct ListPlace {
 // Draws page `nPage` (1-based) of the list in MM_LOENGLISH: the title, headings and rule, then
 // the page's whole rows from the first-row position down. `place` is a fresh one or the one the
 // job's pages before this left, with the same list, selection and page height.
-void PrintListPage(CDC& dc, ListKind kind, const CTresslinDoc& doc, const PrintSelection& sel,
-                   int nPage, int nPageHeight, ListPlace& place);
+template <class Record>
+void PrintListPage(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, int nPage,
+                   int nPageHeight, ListPlace& place);
 
 // The log sheet's one-page mileage summary, from the document's values as they are now.
 void PrintSummaryPage(CDC& dc, const CTresslinDoc& doc);

@@ -3,6 +3,7 @@
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/OdometerCheck.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "platform/core/DC.h"
@@ -190,8 +191,7 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const Cal
     CTaxYear year;
     year.nYear = nYear;
     year.dRate = dRate;
-    for (POSITION pos = doc.m_tripList.GetHeadPosition(); pos;) {
-        const auto& trip = static_cast<const CTrip&>(*doc.m_tripList.GetNext(pos));
+    for (const CTrip& trip : Records<CTrip>(doc)) {
         if (!InYear(trip.m_strDate, nYear))
             continue;
         ++year.nTrips;
@@ -203,8 +203,7 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const Cal
             TakeReading(year.lowest, year.highest, trip.m_lEndMileage, trip.m_strDate,
                         "end of a trip");
     }
-    for (POSITION pos = doc.m_maintList.GetHeadPosition(); pos;) {
-        const auto& entry = static_cast<const CMaintenance&>(*doc.m_maintList.GetNext(pos));
+    for (const CMaintenance& entry : Records<CMaintenance>(doc)) {
         // A maintenance entry's mileage is the odometer when it was done; 0 is none given.
         if (InYear(entry.m_strDate, nYear) && entry.m_lMileage != 0)
             TakeReading(year.lowest, year.highest, entry.m_lMileage, entry.m_strDate,
@@ -226,8 +225,7 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const Cal
 
     for (const char* category : CExpense::categories)
         year.categories.emplace_back(category, 0.0);
-    for (POSITION pos = doc.m_expenseList.GetHeadPosition(); pos;) {
-        const auto& expense = static_cast<const CExpense&>(*doc.m_expenseList.GetNext(pos));
+    for (const CExpense& expense : Records<CExpense>(doc)) {
         if (!InYear(expense.m_strDate, nYear))
             continue;
         auto it = std::find_if(year.categories.begin(), year.categories.end(),
@@ -242,8 +240,7 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const Cal
 
 std::optional<int> LatestTripYear(const CTresslinDoc& doc) {
     std::optional<CalendarDate> latest;
-    for (POSITION pos = doc.m_tripList.GetHeadPosition(); pos;) {
-        const auto& trip = static_cast<const CTrip&>(*doc.m_tripList.GetNext(pos));
+    for (const CTrip& trip : Records<CTrip>(doc)) {
         const std::optional<CalendarDate> date = ReadCalendarDate(trip.m_strDate);
         if (date && (!latest || *date > *latest))
             latest = date;

@@ -2,6 +2,7 @@
 
 #include "data/CsvImport.h"
 #include "data/ImportEntries.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/MessageBox.h"
 #include "views/ImportPreviewDlg.h"
@@ -14,19 +15,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString CountText(ListKind kind, std::size_t n) {
+template <class Record> QString CountText(std::size_t n) {
     if (n == 0)
         return u"No row of the file can be added."_s;
-    const QString one[] = {u"trip"_s, u"expense"_s, u"maintenance entry"_s};
-    const QString many[] = {u"trips"_s, u"expenses"_s, u"maintenance entries"_s};
-    const auto i = static_cast<std::size_t>(kind);
-    return u"%1 %2 will be added."_s.arg(n).arg(n == 1 ? one[i] : many[i]);
+    return u"%1 %2 will be added."_s.arg(n).arg(
+        QLatin1StringView(n == 1 ? RecordTraits<Record>::one : RecordTraits<Record>::many));
 }
 
+} // namespace
+
 template <class Record>
-bool Import(ListKind kind, CTresslinDoc& doc, const QString& path, const QByteArray& bytes,
-            CCsvImport<Record> (*read)(const QByteArray&), QWidget* pParent) {
-    const CCsvImport<Record> import = read(bytes);
+bool ImportCsvFile(CTresslinDoc& doc, const QString& path, QWidget* pParent) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        AfxMessageBox(u"%1\nThe file cannot be read: %2."_s.arg(path, file.errorString()));
+        return false;
+    }
+    const CCsvImport<Record> import = RecordTraits<Record>::ReadCsv(file.readAll());
     if (!import.strError.isEmpty()) {
         AfxMessageBox(path + u'\n' + import.strError);
         return false;
@@ -34,8 +39,8 @@ bool Import(ListKind kind, CTresslinDoc& doc, const QString& path, const QByteAr
     QStringList refused;
     for (const CCsvRefusal& refusal : import.refused)
         refused << u"Line %1: %2"_s.arg(refusal.nLine).arg(refusal.strWhy);
-    CImportPreviewDlg dlg(CountText(kind, import.entries.size()), !import.entries.empty(), refused,
-                          pParent);
+    CImportPreviewDlg dlg(CountText<Record>(import.entries.size()), !import.entries.empty(),
+                          refused, pParent);
     if (dlg.DoModal() != IDOK || import.entries.empty())
         return false;
     try {
@@ -51,22 +56,6 @@ bool Import(ListKind kind, CTresslinDoc& doc, const QString& path, const QByteAr
     return true;
 }
 
-} // namespace
-
-bool ImportCsvFile(ListKind kind, CTresslinDoc& doc, const QString& path, QWidget* pParent) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(u"%1\nThe file cannot be read: %2."_s.arg(path, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    switch (kind) {
-    case ListKind::trips:
-        return Import(kind, doc, path, bytes, ReadTripsCsv, pParent);
-    case ListKind::expenses:
-        return Import(kind, doc, path, bytes, ReadExpensesCsv, pParent);
-    case ListKind::maintenance:
-        return Import(kind, doc, path, bytes, ReadMaintenanceCsv, pParent);
-    }
-    return false;
-}
+template bool ImportCsvFile<CTrip>(CTresslinDoc& doc, const QString& path, QWidget* pParent);
+template bool ImportCsvFile<CExpense>(CTresslinDoc& doc, const QString& path, QWidget* pParent);
+template bool ImportCsvFile<CMaintenance>(CTresslinDoc& doc, const QString& path, QWidget* pParent);

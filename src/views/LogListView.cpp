@@ -8,7 +8,6 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/StandardIds.h"
 #include "resources/CommandIds.h"
-#include "views/ImportCommand.h"
 #include "views/PrintOptionsDlg.h"
 
 #include <QFileInfo>
@@ -20,45 +19,21 @@ const QSize lineStep(50, 20);
 
 using namespace Qt::Literals::StringLiterals;
 
-// The list's CSV bytes, and the word that names the list in the file name offered.
-QByteArray CsvOf(ListKind kind, const CTresslinDoc& doc) {
-    switch (kind) {
-    case ListKind::trips:
-        return TripsCsv(doc);
-    case ListKind::expenses:
-        return ExpensesCsv(doc);
-    case ListKind::maintenance:
-        return MaintenanceCsv(doc);
-    }
-    return {};
-}
-
-QString ListWord(ListKind kind) {
-    switch (kind) {
-    case ListKind::trips:
-        return u"trips"_s;
-    case ListKind::expenses:
-        return u"expenses"_s;
-    case ListKind::maintenance:
-        return u"maintenance"_s;
-    }
-    return {};
-}
-
 // "lumo trips.csv" beside lumo.log; "LOG1 trips.csv" for a log never saved.
-QString ExportName(ListKind kind, const CTresslinDoc& doc) {
+QString ExportName(const ListWindowKind& kind, const CTresslinDoc& doc) {
     const QString log = doc.GetPathName().isEmpty() ? doc.GetTitle() : doc.GetPathName();
     const QFileInfo info(log);
     const QString base = (info.suffix().isEmpty() ? log : log.chopped(info.suffix().size() + 1));
-    return base + u' ' + ListWord(kind) + u".csv"_s;
+    return base + u' ' + QLatin1StringView(kind.name) + u".csv"_s;
 }
 
 } // namespace
 
-CLogListView::CLogListView(ListKind kind, int nWidth) : m_kind(kind), m_nWidth(nWidth) {
+CLogListView::CLogListView(const ListWindowKind& kind) : m_kind(kind) {
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     AddCommand(ID_FILE_EXPORT, [this] { OnFileExport(); });
     AddCommand(ID_FILE_IMPORT, [this] { OnFileImport(); });
+    AddCommand(kind.nSearchCommand, [this] { OnSearch(); });
 }
 
 CTresslinDoc* CLogListView::GetDocument() const {
@@ -72,7 +47,7 @@ void CLogListView::OnInitialUpdate() {
 
 void CLogListView::UpdateScrollSizes() {
     if (const CTresslinDoc* pDoc = GetDocument())
-        SetScrollSizes(MM_TEXT, QSize(m_nWidth, ScreenListHeight(m_kind, *pDoc)), pageStep,
+        SetScrollSizes(MM_TEXT, QSize(m_kind.nWidth, m_kind.screenHeight(*pDoc)), pageStep,
                        lineStep);
 }
 
@@ -80,9 +55,9 @@ void CLogListView::OnDraw(CDC* pDC) {
     const CTresslinDoc* pDoc = GetDocument();
     if (!pDoc)
         return;
-    DrawScreenList(*pDC, m_kind, *pDoc);
+    m_kind.drawScreen(*pDC, *pDoc);
     // Entries made in another window since the last paint may need more room.
-    if (ScreenListHeight(m_kind, *pDoc) != GetTotalSize().height())
+    if (m_kind.screenHeight(*pDoc) != GetTotalSize().height())
         QMetaObject::invokeMethod(
             this, [this] { UpdateScrollSizes(); }, Qt::QueuedConnection);
 }
@@ -94,7 +69,7 @@ void CLogListView::OnFileExport() {
     CFileDialog dlg(false, u"csv"_s, ExportName(m_kind, *pDoc), {u"CSV Files (*.csv)"_s}, window());
     if (dlg.DoModal() != IDOK)
         return;
-    SaveCsvFile(dlg.GetPathName(), CsvOf(m_kind, *pDoc));
+    SaveCsvFile(dlg.GetPathName(), m_kind.csv(*pDoc));
 }
 
 void CLogListView::OnFileImport() {
@@ -104,7 +79,7 @@ void CLogListView::OnFileImport() {
     CFileDialog dlg(true, u"csv"_s, QString(), {u"CSV Files (*.csv)"_s, u"All Files (*.*)"_s},
                     window());
     // New entries may need more room; setting the sizes repaints.
-    if (dlg.DoModal() == IDOK && ImportCsvFile(m_kind, *pDoc, dlg.GetPathName(), window()))
+    if (dlg.DoModal() == IDOK && m_kind.importCsv(*pDoc, dlg.GetPathName(), window()))
         UpdateScrollSizes();
 }
 
@@ -123,21 +98,31 @@ bool CLogListView::OnPreparePrinting(CPrintInfo* pInfo) {
         m_strBeginDate = dlg.m_strBeginDate;
         m_strEndDate = dlg.m_strEndDate;
     }
-    if (const CTresslinDoc* pDoc = GetDocument())
-        pInfo->SetMaxPage(static_cast<unsigned>(
-            CountListPages(m_kind, *pDoc, Selection(), pInfo->m_nPageHeight)));
+    SetPageCount(pInfo);
     return DoPreparePrinting(pInfo);
 }
 
 void CLogListView::OnBeginPrinting(CDC*, CPrintInfo* pInfo) {
     m_printPlace = {};
+    SetPageCount(pInfo);
+}
+
+void CLogListView::SetPageCount(CPrintInfo* pInfo) const {
     if (const CTresslinDoc* pDoc = GetDocument())
-        pInfo->SetMaxPage(static_cast<unsigned>(
-            CountListPages(m_kind, *pDoc, Selection(), pInfo->m_nPageHeight)));
+        pInfo->SetMaxPage(
+            static_cast<unsigned>(m_kind.countPages(*pDoc, Selection(), pInfo->m_nPageHeight)));
 }
 
 void CLogListView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     if (const CTresslinDoc* pDoc = GetDocument())
-        PrintListPage(*pDC, m_kind, *pDoc, Selection(), static_cast<int>(pInfo->m_nCurPage),
-                      pInfo->m_nPageHeight, m_printPlace);
+        m_kind.printPage(*pDC, *pDoc, Selection(), static_cast<int>(pInfo->m_nCurPage),
+                         pInfo->m_nPageHeight, m_printPlace);
+}
+
+void CLogListView::OnSearch() {
+    // The main window owns the dialog.
+    if (CTresslinDoc* pDoc = GetDocument()) {
+        m_kind.search(*pDoc, window());
+        OnUpdate(nullptr, 0, nullptr);
+    }
 }

@@ -3,6 +3,7 @@
 #include "pages/ListPages.h"
 #include "platform/core/String.h"
 #include "platform/ui/ScrollView.h"
+#include "views/ListWindowKind.h"
 
 class CTresslinDoc;
 
@@ -12,6 +13,10 @@ class CTresslinDoc;
 class CLogListView : public CScrollView {
     Q_OBJECT
 public:
+    // `kind`: one of tripWindow, expenseWindow and maintenanceWindow.
+    explicit CLogListView(const ListWindowKind& kind);
+
+    const ListWindowKind& Kind() const { return m_kind; }
     CTresslinDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
@@ -31,16 +36,18 @@ public:
     CString m_strEndDate;
     bool m_bByDate = false;
 
-protected:
-    // `nWidth`: the picture's width in pixels.
-    CLogListView(ListKind kind, int nWidth);
-
 private:
     PrintSelection Selection() const;
+    // The pages the selection takes on the paper's printable height, for the print dialog and
+    // again once the dialog has chosen the paper.
+    void SetPageCount(CPrintInfo* pInfo) const;
     // The picture is as tall as the list needs, and never less than 32000 pixels.
     void UpdateScrollSizes();
 
-    ListKind m_kind;
-    int m_nWidth;
+    // Edit > Search of the window's kind: the dialog on this log, then a repaint however it
+    // closed.
+    void OnSearch();
+
+    const ListWindowKind& m_kind;
     ListPlace m_printPlace;
 };

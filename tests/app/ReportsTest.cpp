@@ -122,9 +122,9 @@ TEST_F(Reports, ExportWritesTheWindowsListAddingTheExtension) {
         QString offered;
         QString written;
     } cases[] = {
-        {ID_TRIP_LOG, TripsCsv, u"trips"_s, u"LOG1 trips.csv"_s, u"trips.csv"_s},
-        {ID_EXPENSE_LOG, ExpensesCsv, u"costs.CSV"_s, u"LOG1 expenses.csv"_s, u"costs.CSV"_s},
-        {ID_MAINTENANCE_LOG, MaintenanceCsv, u"service.txt"_s, u"LOG1 maintenance.csv"_s,
+        {ID_TRIP_LOG, ListCsv<CTrip>, u"trips"_s, u"LOG1 trips.csv"_s, u"trips.csv"_s},
+        {ID_EXPENSE_LOG, ListCsv<CExpense>, u"costs.CSV"_s, u"LOG1 expenses.csv"_s, u"costs.CSV"_s},
+        {ID_MAINTENANCE_LOG, ListCsv<CMaintenance>, u"service.txt"_s, u"LOG1 maintenance.csv"_s,
          u"service.txt.csv"_s},
     };
     for (const auto& c : cases) {

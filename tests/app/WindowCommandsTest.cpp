@@ -7,9 +7,7 @@
 #include "resources/CommandIds.h"
 #include "resources/PrintOptionsTemplate.h"
 #include "support/RecordingPrinter.h"
-#include "views/ExpView.h"
-#include "views/ListView.h"
-#include "views/MaintView.h"
+#include "views/LogListView.h"
 
 #include <QAbstractButton>
 #include <QMdiArea>
@@ -23,6 +21,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using WindowCommands = AppTest;
+
+bool IsListWindow(const CView* pView, const ListWindowKind& kind) {
+    const auto* pList = dynamic_cast<const CLogListView*>(pView);
+    return pList && &pList->Kind() == &kind;
+}
 
 bool Visible(const CMDIChildWnd* pFrame) {
     return pFrame && !pFrame->isHidden();
@@ -52,12 +55,11 @@ TEST_F(WindowCommands, EachMakesAWindowOfItsKindInPlaceOfTheActiveOne) {
         std::function<bool(const CView*)> isKind;
     };
     const Case cases[] = {
-        {Qt::Key_F8, u"Trip Log"_s,
-         [](const CView* p) { return dynamic_cast<const CListView*>(p); }},
+        {Qt::Key_F8, u"Trip Log"_s, [](const CView* p) { return IsListWindow(p, tripWindow); }},
         {Qt::Key_F10, u"Expense Log"_s,
-         [](const CView* p) { return dynamic_cast<const CExpView*>(p); }},
+         [](const CView* p) { return IsListWindow(p, expenseWindow); }},
         {Qt::Key_F9, u"Maintenance Log"_s,
-         [](const CView* p) { return dynamic_cast<const CMaintView*>(p); }},
+         [](const CView* p) { return IsListWindow(p, maintenanceWindow); }},
         {Qt::Key_F7, u"Log Sheet"_s,
          [](const CView* p) { return dynamic_cast<const CTresslinView*>(p); }},
     };
@@ -202,7 +204,7 @@ TEST_F(WindowCommands, ToolbarButtonsAndTheFileMenuReachTheSameCommands) {
 
     CMDIChildWnd* pSheet = Active();
     buttons[4]->click();
-    EXPECT_NE(dynamic_cast<CListView*>(Active()->GetActiveView()), nullptr);
+    EXPECT_TRUE(IsListWindow(Active()->GetActiveView(), tripWindow));
     EXPECT_EQ(Frame().GetBaseCaption(), u"Trip Log"_s);
     buttons[5]->click();
     EXPECT_NE(dynamic_cast<CTresslinView*>(Active()->GetActiveView()), nullptr);

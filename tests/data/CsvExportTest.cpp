@@ -17,7 +17,7 @@ namespace {
 QByteArray TripRow(const CString& date, const CString& memo) {
     CTresslinDoc doc;
     doc.m_tripList.AddTail(new CTrip(date, 500, 650, 150, memo));
-    const QByteArray csv = TripsCsv(doc);
+    const QByteArray csv = ListCsv<CTrip>(doc);
     doc.DeleteContents();
     const QByteArray header = "\xEF\xBB\xBF"
                               "Date,Memo,Starting,Ending,Total,Complete\r\n";
@@ -75,9 +75,9 @@ TEST(CsvExport, TextsThatLookLikeFormulasGetAnApostropheAndNumbersNever) {
     doc.m_tripList.AddTail(new CTrip("=1", -20, -10, 10, "m"));
     doc.m_expenseList.AddTail(new CExpense("-Tolls", "@", "+back", -3.5f));
     doc.m_maintList.AddTail(new CMaintenance("04/18/94", "=A1", -1));
-    EXPECT_TRUE(TripsCsv(doc).endsWith("'=1,m,-20,-10,10,Yes\r\n"));
-    EXPECT_TRUE(ExpensesCsv(doc).endsWith("'@,'-Tolls,-3.50,'+back\r\n"));
-    EXPECT_TRUE(MaintenanceCsv(doc).endsWith("1994-04-18,-1,'=A1\r\n"));
+    EXPECT_TRUE(ListCsv<CTrip>(doc).endsWith("'=1,m,-20,-10,10,Yes\r\n"));
+    EXPECT_TRUE(ListCsv<CExpense>(doc).endsWith("'@,'-Tolls,-3.50,'+back\r\n"));
+    EXPECT_TRUE(ListCsv<CMaintenance>(doc).endsWith("1994-04-18,-1,'=A1\r\n"));
     doc.DeleteContents();
 }
 
@@ -107,21 +107,21 @@ TEST(CsvExport, EachListWithItsHeaderRow) {
     doc.m_maintList.AddTail(new CMaintenance("05/02/94", "Tires, all four", -1));
 
     const QByteArray bom = "\xEF\xBB\xBF";
-    EXPECT_EQ(TripsCsv(doc), bom + "Date,Memo,Starting,Ending,Total,Complete\r\n"
-                                   "1994-04-18,Client visit,500,650,150,Yes\r\n"
-                                   "1994-04-19,Supplier,650,730,80,Yes\r\n"
-                                   "1994-04-20,Open,730,0,0,No\r\n");
-    EXPECT_EQ(ExpensesCsv(doc), bom + "Date,Category,Amount,Notes\r\n"
-                                      "1994-04-18,Gas & Oil,25.00,Fill-up\r\n"
-                                      "xx/yy/zz,Tolls,12.35,\"Bridge\r\nback\"\r\n"
-                                      "1994-05-01,,-4.00,\r\n");
-    EXPECT_EQ(MaintenanceCsv(doc), bom + "Date,Odometer,Description\r\n"
-                                         "1994-04-20,730,Oil change\r\n"
-                                         "1994-05-02,-1,\"Tires, all four\"\r\n");
+    EXPECT_EQ(ListCsv<CTrip>(doc), bom + "Date,Memo,Starting,Ending,Total,Complete\r\n"
+                                         "1994-04-18,Client visit,500,650,150,Yes\r\n"
+                                         "1994-04-19,Supplier,650,730,80,Yes\r\n"
+                                         "1994-04-20,Open,730,0,0,No\r\n");
+    EXPECT_EQ(ListCsv<CExpense>(doc), bom + "Date,Category,Amount,Notes\r\n"
+                                            "1994-04-18,Gas & Oil,25.00,Fill-up\r\n"
+                                            "xx/yy/zz,Tolls,12.35,\"Bridge\r\nback\"\r\n"
+                                            "1994-05-01,,-4.00,\r\n");
+    EXPECT_EQ(ListCsv<CMaintenance>(doc), bom + "Date,Odometer,Description\r\n"
+                                                "1994-04-20,730,Oil change\r\n"
+                                                "1994-05-02,-1,\"Tires, all four\"\r\n");
     doc.DeleteContents();
 
     CTresslinDoc empty;
-    EXPECT_EQ(MaintenanceCsv(empty), bom + "Date,Odometer,Description\r\n");
+    EXPECT_EQ(ListCsv<CMaintenance>(empty), bom + "Date,Odometer,Description\r\n");
 }
 
 // Fails every write with a full disk.

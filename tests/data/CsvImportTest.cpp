@@ -139,9 +139,9 @@ TEST(CsvImport, TakesBackWhatAnExportWrote) {
     doc.m_expenseList.AddTail(new CExpense("Other", "02/30/94", "", 0.1f));
     doc.m_maintList.AddTail(new CMaintenance("04/20/94", "@home", 730));
 
-    const CCsvImport<CTrip> trips = ReadTripsCsv(TripsCsv(doc));
-    const CCsvImport<CExpense> expenses = ReadExpensesCsv(ExpensesCsv(doc));
-    const CCsvImport<CMaintenance> service = ReadMaintenanceCsv(MaintenanceCsv(doc));
+    const CCsvImport<CTrip> trips = ReadTripsCsv(ListCsv<CTrip>(doc));
+    const CCsvImport<CExpense> expenses = ReadExpensesCsv(ListCsv<CExpense>(doc));
+    const CCsvImport<CMaintenance> service = ReadMaintenanceCsv(ListCsv<CMaintenance>(doc));
     ASSERT_TRUE(trips.refused.empty());
     ASSERT_TRUE(expenses.refused.empty());
     ASSERT_TRUE(service.refused.empty());

@@ -12,18 +12,26 @@ namespace {
 
 constexpr int letterHeight = 1050; // US Letter less two 0.25-inch margins
 
-std::vector<std::string> Page(ListKind kind, const CTresslinDoc& doc, int nPage = 1,
-                              const PrintSelection& sel = {}, int nPageHeight = letterHeight) {
+template <class Record>
+std::vector<std::string> Page(const CTresslinDoc& doc, int nPage = 1,
+                              const PrintSelection& sel = {}) {
     CRecordingDC dc(true);
     ListPlace place;
-    PrintListPage(dc, kind, doc, sel, nPage, nPageHeight, place);
+    PrintListPage<Record>(dc, doc, sel, nPage, letterHeight, place);
     return Drawn(dc);
 }
+
+// One kind's list, for the tables of cases over the three.
+struct Kind {
+    std::vector<std::string> (*page)(const CTresslinDoc& doc, int nPage, const PrintSelection& sel);
+    int (*count)(const CTresslinDoc& doc, const PrintSelection& sel, int nPageHeight);
+};
+template <class Record> constexpr Kind kindOf{Page<Record>, CountListPages<Record>};
 
 TEST(PrintedList, TripsPageInPrintColumns) {
     PagesDoc doc;
     doc.Trip("04/18/94", 500, 650, "Client visit\r\nand back").Trip("04/19/94", 1, 1234567890);
-    EXPECT_THAT(Page(ListKind::trips, doc),
+    EXPECT_THAT(Page<CTrip>(doc),
                 ElementsAre("P 360 0 TRIP LOG", "P 0 -18 DATE", "P 120 -18 MEMO",
                             "P 420 -18  STARTING      ENDING       TOTAL", "P line 0 -36 800 -36",
                             "P 0 -38 04/18/94", "P 120 -38 Client visit\r\nand back",
@@ -35,7 +43,7 @@ TEST(PrintedList, ExpensesPageInPrintColumns) {
     PagesDoc doc;
     doc.Expense("01/02/94", "Gas & Oil", 25.0f, "123456789012345678901234567890X")
         .Expense("01/03/94", "Tires", 0.0f, "123456789012345678901234567890");
-    EXPECT_THAT(Page(ListKind::expenses, doc),
+    EXPECT_THAT(Page<CExpense>(doc),
                 ElementsAre("P 340 0 EXPENSE LOG", "P 0 -36 DATE", "P 120 -36 CATEGORY",
                             "P 300 -36 AMOUNT", "P 400 -36 NOTES", "P line 0 -54 800 -54",
                             "P 0 -56 01/02/94", "P 120 -56 Gas & Oil", "P 280 -56     25.00",
@@ -47,7 +55,7 @@ TEST(PrintedList, ExpensesPageInPrintColumns) {
 TEST(PrintedList, MaintenancePageInPrintColumns) {
     PagesDoc doc;
     doc.Service("02/01/94", 1234567890, "Brakes\r\nand pads");
-    EXPECT_THAT(Page(ListKind::maintenance, doc),
+    EXPECT_THAT(Page<CMaintenance>(doc),
                 ElementsAre("P 340 0 MAINTENANCE LOG", "P 0 -36 DATE", "P 120 -36 ODOMETER",
                             "P 280 -36 DESCRIPTION", "P line 0 -54 800 -54", "P 0 -56 02/01/94",
                             "P 120 -56 1234567890", "P 280 -56 Brakes\r\nand pads"));
@@ -56,12 +64,12 @@ TEST(PrintedList, MaintenancePageInPrintColumns) {
 TEST(PrintedList, EmptyListsPrintTitleHeadingsAndRule) {
     const PagesDoc doc;
     const struct {
-        ListKind kind;
+        Kind kind;
         std::size_t calls;
-    } cases[] = {{ListKind::trips, 5}, {ListKind::expenses, 6}, {ListKind::maintenance, 5}};
+    } cases[] = {{kindOf<CTrip>, 5}, {kindOf<CExpense>, 6}, {kindOf<CMaintenance>, 5}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Page(c.kind, doc).size(), c.calls);
-        EXPECT_EQ(CountListPages(c.kind, doc, {}, letterHeight), 1);
+        EXPECT_EQ(c.kind.page(doc, 1, {}).size(), c.calls);
+        EXPECT_EQ(c.kind.count(doc, {}, letterHeight), 1);
     }
 }
 
@@ -69,14 +77,14 @@ TEST(PrintedList, EmptyListsPrintTitleHeadingsAndRule) {
 // printable area, page 2 repeats the title, headings and rule and holds the last row.
 TEST(PrintedList, RowsBeyondThePageContinueOnTheNext) {
     const struct {
-        ListKind kind;
+        Kind kind;
         int perPage;
         int firstY;
         std::size_t headerCalls;
         std::size_t rowCalls;
-    } cases[] = {{ListKind::trips, 56, -38, 5, 3},
-                 {ListKind::expenses, 55, -56, 6, 4},
-                 {ListKind::maintenance, 55, -56, 5, 3}};
+    } cases[] = {{kindOf<CTrip>, 56, -38, 5, 3},
+                 {kindOf<CExpense>, 55, -56, 6, 4},
+                 {kindOf<CMaintenance>, 55, -56, 5, 3}};
     for (const auto& c : cases) {
         PagesDoc doc;
         char date[16];
@@ -84,9 +92,9 @@ TEST(PrintedList, RowsBeyondThePageContinueOnTheNext) {
             std::snprintf(date, sizeof date, "03/%02d/94", i % 28 + 1);
             doc.Trip(date, i, i + 1).Expense(date, "Tolls", 1.0f).Service(date, i, "x");
         }
-        ASSERT_EQ(CountListPages(c.kind, doc, {}, letterHeight), 2);
-        const auto first = Page(c.kind, doc, 1);
-        const auto second = Page(c.kind, doc, 2);
+        ASSERT_EQ(c.kind.count(doc, {}, letterHeight), 2);
+        const auto first = c.kind.page(doc, 1, {});
+        const auto second = c.kind.page(doc, 2, {});
         ASSERT_EQ(first.size(), c.headerCalls + c.rowCalls * c.perPage);
         ASSERT_EQ(second.size(), c.headerCalls + c.rowCalls);
         const int lastY = c.firstY - 18 * (c.perPage - 1);
@@ -123,12 +131,12 @@ TEST(PrintedList, SelectionPrintsMatchingRowsWithoutGaps) {
                                c.dates[i]);
         // After the title, three headings and the rule, each row draws three texts, its date
         // first.
-        const auto page = Page(ListKind::maintenance, doc, 1, c.sel);
+        const auto page = Page<CMaintenance>(doc, 1, c.sel);
         std::vector<std::string> dates;
         for (std::size_t i = 5; i < page.size(); i += 3)
             dates.push_back(page[i]);
         EXPECT_THAT(dates, ElementsAreArray(expected)) << c.sel.m_strBeginDate.str();
-        EXPECT_EQ(CountListPages(ListKind::maintenance, doc, c.sel, letterHeight), 1);
+        EXPECT_EQ(CountListPages<CMaintenance>(doc, c.sel, letterHeight), 1);
     }
 }
 
@@ -137,13 +145,11 @@ TEST(PrintedList, PagesCountSelectedEntries) {
     PagesDoc doc;
     for (int i = 0; i < 120; ++i)
         doc.Trip(i < 100 ? "05/01/94" : "06/01/94", i, i + 1);
-    EXPECT_EQ(CountListPages(ListKind::trips, doc, {}, letterHeight), 3);
-    EXPECT_EQ(CountListPages(ListKind::trips, doc, {true, "06/01/94", "06/30/94"}, letterHeight),
-              1);
-    EXPECT_EQ(CountListPages(ListKind::trips, doc, {true, "05/01/94", "05/01/94"}, letterHeight),
-              2);
+    EXPECT_EQ(CountListPages<CTrip>(doc, {}, letterHeight), 3);
+    EXPECT_EQ(CountListPages<CTrip>(doc, {true, "06/01/94", "06/30/94"}, letterHeight), 1);
+    EXPECT_EQ(CountListPages<CTrip>(doc, {true, "05/01/94", "05/01/94"}, letterHeight), 2);
     // A page too short for one row still moves the printout on by a row a page.
-    EXPECT_EQ(CountListPages(ListKind::trips, doc, {}, 10), 120);
+    EXPECT_EQ(CountListPages<CTrip>(doc, {}, 10), 120);
 }
 
 // A job keeps one place from page to page: its pages are those printed each on its own, in a
@@ -153,21 +159,20 @@ TEST(PrintedList, PagesThatGoOnFromTheLastAreThePagesOnTheirOwn) {
     for (int i = 0; i < 200; ++i)
         doc.Trip(i % 3 ? "05/01/94" : "07/01/94", i, i + 1);
     const PrintSelection sel{true, "05/01/94", "05/31/94"};
-    const int nPages = CountListPages(ListKind::trips, doc, sel, letterHeight);
+    const int nPages = CountListPages<CTrip>(doc, sel, letterHeight);
     ASSERT_EQ(nPages, 3);
     const auto run = [&](std::initializer_list<int> pages) {
         ListPlace place;
         std::vector<std::vector<std::string>> printed;
         for (int nPage : pages) {
             CRecordingDC dc(true);
-            PrintListPage(dc, ListKind::trips, doc, sel, nPage, letterHeight, place);
+            PrintListPage<CTrip>(dc, doc, sel, nPage, letterHeight, place);
             printed.push_back(Drawn(dc));
         }
         return printed;
     };
-    const std::vector<std::vector<std::string>> alone{Page(ListKind::trips, doc, 1, sel),
-                                                      Page(ListKind::trips, doc, 2, sel),
-                                                      Page(ListKind::trips, doc, 3, sel)};
+    const std::vector<std::vector<std::string>> alone{
+        Page<CTrip>(doc, 1, sel), Page<CTrip>(doc, 2, sel), Page<CTrip>(doc, 3, sel)};
     EXPECT_EQ(alone[2].size(), 5 + 3 * (133 - 2 * 56u));
     EXPECT_EQ(run({1, 2, 3}), alone);
     EXPECT_EQ(run({2, 3}), (std::vector{alone[1], alone[2]}));

@@ -1,4 +1,5 @@
 #include "PageFixtures.h"
+#include "data/RecordTraits.h"
 #include "pages/ListPages.h"
 
 #include <gmock/gmock.h>
@@ -10,9 +11,9 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-std::vector<std::string> Screen(ListKind kind, const CTresslinDoc& doc) {
+template <class Record> std::vector<std::string> Screen(const CTresslinDoc& doc) {
     CRecordingDC dc;
-    DrawScreenList(dc, kind, doc);
+    DrawScreenList<Record>(dc, doc);
     return Drawn(dc);
 }
 
@@ -22,7 +23,7 @@ TEST(ScreenList, TripsHeadingsAndRowsInScreenColumns) {
              "Client visit\r\nand a memo far longer than the gap to the next column")
         .Trip("04/19/94", 123456789, 1234567890);
     EXPECT_THAT(
-        Screen(ListKind::trips, doc),
+        Screen<CTrip>(doc),
         ElementsAre("0 0 DATE", "80 0 MEMO", "320 0 STARTING         ENDING          TOTAL",
                     "0 18 04/18/94",
                     "80 18 Client visit\r\nand a memo far longer than the gap to the next column",
@@ -35,7 +36,7 @@ TEST(ScreenList, ExpensesShowThirtyCharactersOfNotes) {
     doc.Expense("01/02/94", "License/Registration", 0.0f, "123456789012345678901234567890")
         .Expense("01/03/94", "Tolls", 1234567.5f, "1234567890123456789012345678901")
         .Expense("01/04/94", "Other", 12.345f, "two\r\nlines");
-    EXPECT_THAT(Screen(ListKind::expenses, doc),
+    EXPECT_THAT(Screen<CExpense>(doc),
                 ElementsAre("0 0 DATE", "80 0 CATEGORY", "240 0 AMOUNT", "370 0 NOTES",
                             "0 18 01/02/94", "80 18 License/Registration", "240 18      0.00",
                             "370 18 123456789012345678901234567890", "0 36 01/03/94", "80 36 Tolls",
@@ -48,7 +49,7 @@ TEST(ScreenList, MaintenanceOdometerWidensPastNineDigits) {
     PagesDoc doc;
     doc.Service("02/01/94", 123456789, "Oil change")
         .Service("02/02/94", -123456789, "Tires\nrotated");
-    EXPECT_THAT(Screen(ListKind::maintenance, doc),
+    EXPECT_THAT(Screen<CMaintenance>(doc),
                 ElementsAre("0 0 DATE", "80 0 ODOMETER", "180 0 DESCRIPTION", "0 18 02/01/94",
                             "80 18 123456789", "180 18 Oil change", "0 36 02/02/94",
                             "80 36 -123456789", "180 36 Tires\nrotated"));
@@ -56,9 +57,9 @@ TEST(ScreenList, MaintenanceOdometerWidensPastNineDigits) {
 
 TEST(ScreenList, EmptyListsShowTheirHeadingsOnly) {
     const PagesDoc doc;
-    EXPECT_EQ(Screen(ListKind::trips, doc).size(), 3u);
-    EXPECT_EQ(Screen(ListKind::expenses, doc).size(), 4u);
-    EXPECT_EQ(Screen(ListKind::maintenance, doc).size(), 3u);
+    EXPECT_EQ(Screen<CTrip>(doc).size(), 3u);
+    EXPECT_EQ(Screen<CExpense>(doc).size(), 4u);
+    EXPECT_EQ(Screen<CMaintenance>(doc).size(), 3u);
 }
 
 // A clipped paint draws exactly the lines of a full paint that meet the clip: line k covers
@@ -71,7 +72,7 @@ TEST(ScreenList, PaintsOnlyTheLinesMeetingTheClip) {
         doc.Trip(date, i * 10, i * 10 + 5);
     }
     CRecordingDC whole;
-    DrawScreenList(whole, ListKind::trips, doc);
+    DrawScreenList<CTrip>(whole, doc);
     const struct {
         int top;
         int bottom;
@@ -80,7 +81,7 @@ TEST(ScreenList, PaintsOnlyTheLinesMeetingTheClip) {
     for (const auto& c : clips) {
         CRecordingDC dc;
         dc.SetClipBox({0, c.top, 650, c.bottom});
-        DrawScreenList(dc, ListKind::trips, doc);
+        DrawScreenList<CTrip>(dc, doc);
         std::vector<std::string> expected;
         for (const CRecordingDC::Call& call : whole.Calls()) {
             const int line = call.y / 18;
@@ -103,8 +104,8 @@ TEST(ScreenList, HeightHoldsEveryRow) {
             doc.Expense("01/01/94", "Tolls", 1.0f);
             doc.Service("01/01/94", 1, "");
         }
-        for (ListKind kind : {ListKind::trips, ListKind::expenses, ListKind::maintenance})
-            EXPECT_EQ(ScreenListHeight(kind, doc), c.height) << c.rows;
+        ForEachRecordKind(
+            [&]<class Record>() { EXPECT_EQ(ScreenListHeight<Record>(doc), c.height) << c.rows; });
     }
 }
 

@@ -3,9 +3,7 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "platform/core/RecordingDC.h"
-#include "views/ExpView.h"
-#include "views/ListView.h"
-#include "views/MaintView.h"
+#include "views/LogListView.h"
 
 #include <QApplication>
 #include <QTest>
@@ -46,9 +44,9 @@ TEST_F(ListWindow, EachKindScrollsOverItsWidthAnd32000Pixels) {
         int nWidth;
     };
     const Case cases[] = {
-        {"trips", [] { return std::make_unique<CListView>(); }, 650},
-        {"expenses", [] { return std::make_unique<CExpView>(); }, 700},
-        {"maintenance", [] { return std::make_unique<CMaintView>(); }, 500},
+        {"trips", [] { return std::make_unique<CLogListView>(tripWindow); }, 650},
+        {"expenses", [] { return std::make_unique<CLogListView>(expenseWindow); }, 700},
+        {"maintenance", [] { return std::make_unique<CLogListView>(maintenanceWindow); }, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +57,7 @@ TEST_F(ListWindow, EachKindScrollsOverItsWidthAnd32000Pixels) {
 
 TEST_F(ListWindow, EveryRowCanBeScrolledIntoView) {
     AddTrips(1800);
-    Show(std::make_unique<CListView>());
+    Show(std::make_unique<CLogListView>(tripWindow));
     // The headings and 1800 rows of 18 pixels.
     EXPECT_EQ(view->GetTotalSize().height(), 1801 * 18);
 
@@ -72,7 +70,7 @@ TEST_F(ListWindow, EveryRowCanBeScrolledIntoView) {
 }
 
 TEST_F(ListWindow, KeysAndTheWheelScroll) {
-    Show(std::make_unique<CListView>());
+    Show(std::make_unique<CLogListView>(tripWindow));
     struct Case {
         Qt::Key key;
         int nFrom;
@@ -104,7 +102,7 @@ TEST_F(ListWindow, KeysAndTheWheelScroll) {
 }
 
 TEST_F(ListWindow, OnlyTheScreenFollowsTheScrollPosition) {
-    Show(std::make_unique<CExpView>());
+    Show(std::make_unique<CLogListView>(expenseWindow));
     view->ScrollToPosition({0, 360});
     for (const bool bPrinting : {false, true}) {
         SCOPED_TRACE(bPrinting);

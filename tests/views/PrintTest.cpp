@@ -7,7 +7,7 @@
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
 #include "support/RecordingPrinter.h"
-#include "views/ListView.h"
+#include "views/LogListView.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -111,7 +111,7 @@ protected:
     }
 
     CTresslinDoc doc;
-    CListView view;
+    CLogListView view{tripWindow};
     MessageRecorder messages;
     ModalScript script;
 };
@@ -195,7 +195,7 @@ TEST_F(TripLogPrint, TheChosenEntriesReachThePage) {
 
 TEST_F(TripLogPrint, TheDialogOffersEveryPageAndPrintsTheRangeChosen) {
     const int nPageHeight = twoRowPage;
-    const int nPages = CountListPages(ListKind::trips, doc, {}, nPageHeight);
+    const int nPages = CountListPages<CTrip>(doc, {}, nPageHeight);
     ASSERT_EQ(nPages, 3);
 
     RecordingPrinter printer(nPageHeight);
@@ -258,10 +258,9 @@ TEST_F(TripLogPrint, ThePrintoutIsTresslinCliPrintout) {
     QString error;
     ListPlace place;
     ASSERT_TRUE(WritePdfPages(
-        written,
-        [&](int nPageHeight) { return CountListPages(ListKind::trips, doc, {}, nPageHeight); },
+        written, [&](int nPageHeight) { return CountListPages<CTrip>(doc, {}, nPageHeight); },
         [&](CDC& dc, int nPage, int nPageHeight) {
-            PrintListPage(dc, ListKind::trips, doc, {}, nPage, nPageHeight, place);
+            PrintListPage<CTrip>(dc, doc, {}, nPage, nPageHeight, place);
         },
         error))
         << error.toStdString();

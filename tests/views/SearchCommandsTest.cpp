@@ -6,9 +6,7 @@
 #include "resources/SearchDialogs.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
-#include "views/ExpView.h"
-#include "views/ListView.h"
-#include "views/MaintView.h"
+#include "views/LogListView.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +18,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A list window that counts the refreshes it is asked for.
-template <class View> class CountingView : public View {
+class CountingView : public CLogListView {
 public:
-    explicit CountingView(int& nUpdates) : m_nUpdates(nUpdates) {}
+    CountingView(const ListWindowKind& kind, int& nUpdates)
+        : CLogListView(kind), m_nUpdates(nUpdates) {}
     void OnUpdate(CView* pSender, long lHint, CObject* pHint) override {
         ++m_nUpdates;
-        View::OnUpdate(pSender, lHint, pHint);
+        CLogListView::OnUpdate(pSender, lHint, pHint);
     }
 
 private:
@@ -43,11 +42,11 @@ TEST(SearchCommands, EachListWindowSearchesItsOwnList) {
         const CObList CTresslinDoc::*list;
     };
     const Case cases[] = {
-        {"trips", [](int& n) { return std::make_unique<CountingView<CListView>>(n); },
+        {"trips", [](int& n) { return std::make_unique<CountingView>(tripWindow, n); },
          ID_SEARCH_TRIPS, u"Search & Edit Trip Entries"_s, &CTresslinDoc::m_tripList},
-        {"expenses", [](int& n) { return std::make_unique<CountingView<CExpView>>(n); },
+        {"expenses", [](int& n) { return std::make_unique<CountingView>(expenseWindow, n); },
          ID_SEARCH_EXPENSES, u"Search and Edit Expenses"_s, &CTresslinDoc::m_expenseList},
-        {"maintenance", [](int& n) { return std::make_unique<CountingView<CMaintView>>(n); },
+        {"maintenance", [](int& n) { return std::make_unique<CountingView>(maintenanceWindow, n); },
          ID_SEARCH_MAINTENANCE, u"Search and Edit Maintenance"_s, &CTresslinDoc::m_maintList},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "ServiceCommands.h"
 #include "data/CsvExport.h"
 #include "data/OdometerCheck.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 
 #include <QDate>
@@ -29,14 +30,11 @@ const char cliUsage[] = "usage: tresslin-cli json FILE.log\n"
 
 namespace {
 
+// The CSV of the list `list` names, or null when it names none.
 CsvWriter CsvOfList(const QString& list) {
-    if (list == u"trips")
-        return TripsCsv;
-    if (list == u"expenses")
-        return ExpensesCsv;
-    if (list == u"maintenance")
-        return MaintenanceCsv;
-    return nullptr;
+    CsvWriter csv = nullptr;
+    ForRecordKindNamed(list, [&]<class Record>() { csv = ListCsv<Record>; });
+    return csv;
 }
 
 } // namespace

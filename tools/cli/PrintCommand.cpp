@@ -3,6 +3,7 @@
 #include "CliCommands.h"
 #include "OpenedLog.h"
 #include "data/DateText.h"
+#include "data/RecordTraits.h"
 #include "pages/ListPages.h"
 #include "pages/TaxSummary.h"
 #include "platform/core/Windows1252.h"
@@ -18,7 +19,11 @@ namespace {
 
 // What the print command was asked for.
 struct PrintJob {
-    std::optional<ListKind> kind; // none: the summary, or the tax summary
+    // The list printed; none for the summary, or the tax summary.
+    int (*countPages)(const CTresslinDoc& doc, const PrintSelection& sel,
+                      int nPageHeight) = nullptr;
+    void (*printPage)(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, int nPage,
+                      int nPageHeight, ListPlace& place) = nullptr;
     QString logPath;
     QString pdfPath;
     PrintSelection sel;
@@ -28,16 +33,13 @@ struct PrintJob {
 
 enum class Parse { ok, usage, refused };
 
-bool KindOf(const QString& word, std::optional<ListKind>& kind) {
-    if (word == u"trips")
-        kind = ListKind::trips;
-    else if (word == u"expenses")
-        kind = ListKind::expenses;
-    else if (word == u"maintenance")
-        kind = ListKind::maintenance;
-    else if (word != u"summary")
-        return false;
-    return true;
+bool KindOf(const QString& word, PrintJob& job) {
+    return ForRecordKindNamed(word,
+                              [&]<class Record>() {
+                                  job.countPages = CountListPages<Record>;
+                                  job.printPage = PrintListPage<Record>;
+                              }) ||
+           word == u"summary";
 }
 
 // `tax --year YYYY --rate R FILE.log OUT.pdf`, the two options in either order, checked as the
@@ -74,7 +76,7 @@ Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
 Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     if (!args.isEmpty() && args[0] == u"tax")
         return ReadTaxJob(args, job, err);
-    if (args.size() < 3 || !KindOf(args[0], job.kind))
+    if (args.size() < 3 || !KindOf(args[0], job))
         return Parse::usage;
     job.logPath = args[1];
     job.pdfPath = args[2];
@@ -90,7 +92,7 @@ Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     }
     if (!from && !to)
         return Parse::ok;
-    if (!job.kind)
+    if (!job.countPages)
         return Parse::usage; // the summary always prints whole
     // An empty bound is a box left empty.
     if (!from || !to || from->isEmpty() || to->isEmpty()) {
@@ -167,13 +169,13 @@ int RunPrint(const QStringList& args, QByteArray& err) {
     const bool written = WritePdfPages(
         job.pdfPath,
         [&](int nPageHeight) {
-            if (job.kind)
-                return CountListPages(*job.kind, doc, job.sel, nPageHeight);
+            if (job.countPages)
+                return job.countPages(doc, job.sel, nPageHeight);
             return taxYear ? CountTaxSummaryPages(doc, *taxYear, nPageHeight) : 1;
         },
         [&](CDC& dc, int nPage, int nPageHeight) {
-            if (job.kind)
-                PrintListPage(dc, *job.kind, doc, job.sel, nPage, nPageHeight, place);
+            if (job.printPage)
+                job.printPage(dc, doc, job.sel, nPage, nPageHeight, place);
             else if (taxYear)
                 PrintTaxSummaryPage(dc, doc, *taxYear, nPage, nPageHeight);
             else

@@ -4,6 +4,7 @@
 #include "OpenedLog.h"
 #include "data/CsvImport.h"
 #include "data/ImportEntries.h"
+#include "data/RecordTraits.h"
 #include "data/ServiceDue.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/Profile.h"
@@ -17,14 +18,13 @@ namespace {
 
 // The rows of one list of a CSV file added to the log; false with why on `err`.
 template <class Record>
-int Import(CCsvImport<Record> (*read)(const QByteArray&), const QString& csvPath, CTresslinDoc& doc,
-           QByteArray& out, QByteArray& err) {
+int Import(const QString& csvPath, CTresslinDoc& doc, QByteArray& out, QByteArray& err) {
     QFile file(csvPath);
     if (!file.open(QIODevice::ReadOnly)) {
         err += (csvPath + u": "_s + file.errorString() + u'\n').toUtf8();
         return exitRefused;
     }
-    const CCsvImport<Record> import = read(file.readAll());
+    const CCsvImport<Record> import = RecordTraits<Record>::ReadCsv(file.readAll());
     if (!import.strError.isEmpty()) {
         err += (csvPath + u": "_s + import.strError + u'\n').toUtf8();
         return exitRefused;
@@ -87,12 +87,8 @@ int RunImport(const QStringList& args, QByteArray& out, QByteArray& err) {
         return exitRefused;
     }
     int code = exitRefused;
-    if (args[0] == u"trips")
-        code = Import(ReadTripsCsv, args[2], log.doc, out, err);
-    else if (args[0] == u"expenses")
-        code = Import(ReadExpensesCsv, args[2], log.doc, out, err);
-    else
-        code = Import(ReadMaintenanceCsv, args[2], log.doc, out, err);
+    ForRecordKindNamed(args[0],
+                       [&]<class Record>() { code = Import<Record>(args[2], log.doc, out, err); });
     if (code != exitWhole)
         return code;
     if (!log.doc.OnSaveDocument(args[3])) {
