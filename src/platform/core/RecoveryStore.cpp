@@ -6,6 +6,7 @@
 #include "platform/core/MemFile.h"
 #include "platform/core/Object.h"
 #include "platform/core/SaveFile.h"
+#include "platform/core/StateFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -120,11 +121,7 @@ void CRecoveryStore::Hold::Share() {
 CRecoveryStore::CRecoveryStore(QString folder) : m_strFolder(std::move(folder)) {}
 
 QString CRecoveryStore::DefaultFolder() {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // A relative value is to be ignored, as the desktop's base folders have it.
-    if (state.isEmpty() || QDir::isRelativePath(state))
-        state = QDir::homePath() + u"/.local/state"_s;
-    return state + u"/tresslin/recovery"_s;
+    return AfxStateFolder() + u"/recovery"_s;
 }
 
 QString CRecoveryStore::Prepare() {

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/SaveTarget.h"
 #include "platform/core/SaveTempNames.h"
+#include "platform/core/StateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray StateFolder() {
-    const QByteArray state = qgetenv("XDG_STATE_HOME");
-    if (state.startsWith('/'))
-        return state + "/tresslin";
-    return qgetenv("HOME") + "/.local/state/tresslin";
-}
 
 // The log's full path, so that logs of one name in different folders have different backups.
 QByteArray AbsolutePath(const QByteArray& target) {
@@ -64,7 +58,8 @@ std::vector<BackupPlace> BackupPlaces(const QByteArray& target) {
     // The state folder's name holds the start of the log's name, for the user to know it, and
     // a hash of its full path, which decides.
     return {{Folder(target), '.' + name + ".tresslin-backup"},
-            {StateFolder(), name.left(64) + TempPrefix(AbsolutePath(target)) + ".backup"}};
+            {QFile::encodeName(AfxStateFolder()),
+             name.left(64) + TempPrefix(AbsolutePath(target)) + ".backup"}};
 }
 
 int MakeBackupFolder(const BackupPlace& place) {
