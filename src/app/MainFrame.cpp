@@ -25,7 +25,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-CMainFrame::CMainFrame(const LogTemplates& templates) : m_templates(templates) {
+CMainFrame::CMainFrame(CWinApp& app, const LogTemplates& templates)
+    : CMDIFrameWnd(app), m_templates(templates) {
     AddCommand(ID_LOG_SHEET, [this] { OnLogSheet(); });
     AddCommand(ID_TRIP_LOG, [this] { OnTripLog(); });
     AddCommand(ID_MAINTENANCE_LOG, [this] { OnMaintenanceLog(); });
@@ -131,7 +132,7 @@ void CMainFrame::OnServiceIntervals() {
     CServiceIntervalsDlg dlg(SettingsServiceIntervals(), this);
     if (dlg.DoModal() == IDOK && !KeepServiceIntervals(dlg.m_intervals))
         AfxMessageBox(u"The service intervals could not be kept: the settings file %1 cannot be "
-                      "written."_s.arg(AfxGetApp()->GetProfilePath()));
+                      "written."_s.arg(GetApp().GetProfilePath()));
 }
 
 void CMainFrame::OnServiceDue() {

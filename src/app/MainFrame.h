@@ -23,7 +23,7 @@ public:
     };
 
     // `templates` outlive the window.
-    explicit CMainFrame(const LogTemplates& templates);
+    CMainFrame(CWinApp& app, const LogTemplates& templates);
 
     // What resource nID gives the main window.
     static Resources LoadResources(unsigned nID);

@@ -59,7 +59,7 @@ bool CTresslinApp::InitInstance() {
     InstallSaveAsPrompt();
     EnableRecovery(CRecoveryStore::DefaultFolder());
 
-    auto pMainFrame = std::make_unique<CMainFrame>(m_templates);
+    auto pMainFrame = std::make_unique<CMainFrame>(*this, m_templates);
     if (!pMainFrame->LoadFrame(CMainFrame::LoadResources(IDR_MAINFRAME)))
         return false;
     SetMainWnd(std::move(pMainFrame));

@@ -1,5 +1,6 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StandardIds.h"
+#include "platform/ui/WinApp.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -14,7 +15,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The application a main window belongs to; these windows need nothing of it.
+class CTestApp : public CWinApp {
+public:
+    CTestApp() : CWinApp(u"tresslin-test"_s) {}
+    bool InitInstance() override { return true; }
+};
+
 class CTestFrame : public CMDIFrameWnd {
+public:
+    using CMDIFrameWnd::CMDIFrameWnd;
+
 protected:
     bool OnCreate() override { return true; }
 };
@@ -32,7 +43,8 @@ TEST(FrameMenu, APopupShowsEverySeparatorItsFirstItemIncluded) {
         u"&Window"_s, {MenuItem::Separator(), MenuItem::Command(ID_WINDOW_CASCADE, u"&Cascade"_s),
                        MenuItem::Separator(), MenuItem::Separator(),
                        MenuItem::Command(ID_WINDOW_TILE_HORZ, u"&Tile"_s)})};
-    CTestFrame frame;
+    CTestApp app;
+    CTestFrame frame(app);
     ASSERT_TRUE(frame.LoadFrame(resources));
     ASSERT_EQ(frame.menuBar()->actions().size(), 1);
     const QMenu* pWindow = frame.menuBar()->actions().front()->menu();
@@ -43,6 +55,9 @@ TEST(FrameMenu, APopupShowsEverySeparatorItsFirstItemIncluded) {
 // A toolbar button is read by its command's name, without the menu's shortcut.
 TEST(FrameMenu, AToolbarButtonIsNamedWithoutItsShortcut) {
     class CToolBarFrame : public CMDIFrameWnd {
+    public:
+        using CMDIFrameWnd::CMDIFrameWnd;
+
     protected:
         bool OnCreate() override {
             QPixmap faces(32, 15);
@@ -54,7 +69,8 @@ TEST(FrameMenu, AToolbarButtonIsNamedWithoutItsShortcut) {
     resources.frameMenu = {
         MenuItem::Popup(u"&File"_s, {MenuItem::Command(ID_FILE_NEW, u"&New\tCtrl+N"_s),
                                      MenuItem::Command(ID_FILE_OPEN, u"&Open...\tCtrl+O"_s)})};
-    CToolBarFrame frame;
+    CTestApp app;
+    CToolBarFrame frame(app);
     ASSERT_TRUE(frame.LoadFrame(resources));
     const auto* pToolBar = frame.findChild<QToolBar*>();
     ASSERT_NE(pToolBar, nullptr);

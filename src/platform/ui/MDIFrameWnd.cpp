@@ -69,7 +69,7 @@ void ArrangeIcons(QMdiArea& area) {
 
 } // namespace
 
-CMDIFrameWnd::CMDIFrameWnd() : m_pMdiArea(new QMdiArea(this)) {
+CMDIFrameWnd::CMDIFrameWnd(CWinApp& app) : m_app(app), m_pMdiArea(new QMdiArea(this)) {
     setCentralWidget(m_pMdiArea);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateFrame(); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateFrame(); });
@@ -203,10 +203,7 @@ bool CMDIFrameWnd::RouteCommand(unsigned nID, bool bRun) {
         if (pFrame->OnCmdMsg(nID, bRun))
             return true;
     }
-    if (OnCmdMsg(nID, bRun))
-        return true;
-    CWinApp* pApp = AfxGetApp();
-    return pApp && pApp->OnCmdMsg(nID, bRun);
+    return OnCmdMsg(nID, bRun) || m_app.OnCmdMsg(nID, bRun);
 }
 
 bool CMDIFrameWnd::SendCommand(unsigned nID) {
@@ -243,8 +240,7 @@ void CMDIFrameWnd::UpdateRecentFiles(QMenu* pMenu) {
     QAction* pPlaceholder = m_recentPlaceholders[pMenu];
     for (unsigned nID = ID_FILE_MRU_FILE1; nID <= ID_FILE_MRU_FILE4; ++nID)
         pMenu->removeAction(CommandAction(nID));
-    CWinApp* pApp = AfxGetApp();
-    CRecentFileList* pList = pApp ? pApp->GetRecentFileList() : nullptr;
+    CRecentFileList* pList = m_app.GetRecentFileList();
     const int nCount = pList ? pList->GetCount() : 0;
     pPlaceholder->setVisible(nCount == 0);
     for (int i = 0; i < nCount; ++i) {
@@ -364,13 +360,11 @@ bool CMDIFrameWnd::event(QEvent* pEvent) {
 }
 
 void CMDIFrameWnd::closeEvent(QCloseEvent* pEvent) {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp && !pApp->SaveAllModified()) {
+    if (!m_app.SaveAllModified()) {
         pEvent->ignore();
         return;
     }
-    if (pApp)
-        pApp->CloseAllDocuments();
+    m_app.CloseAllDocuments();
     pEvent->accept();
 }
 
@@ -385,8 +379,6 @@ void CMDIFrameWnd::dropEvent(QDropEvent* pEvent) {
         return;
     pEvent->acceptProposedAction();
     activateWindow();
-    if (CWinApp* pApp = AfxGetApp()) {
-        for (const QString& file : files)
-            pApp->OpenDocumentFile(file);
-    }
+    for (const QString& file : files)
+        m_app.OpenDocumentFile(file);
 }

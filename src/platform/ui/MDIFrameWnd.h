@@ -14,6 +14,7 @@
 class CMDIChildWnd;
 class CStatusBar;
 class CToolBar;
+class CWinApp;
 class QMdiArea;
 class QMenu;
 
@@ -34,7 +35,9 @@ public:
         QString idleMessage;
     };
 
-    CMDIFrameWnd();
+    // `app` owns the window; its commands end the chain, and its logs and recent files are the
+    // ones this window shows, drops into and closes.
+    explicit CMDIFrameWnd(CWinApp& app);
     ~CMDIFrameWnd() override;
 
     // Creates the window from its resources and runs OnCreate; false when that failed.
@@ -62,6 +65,7 @@ public:
     CStatusBar* GetStatusBar() const { return m_pStatusBar; }
 
 protected:
+    CWinApp& GetApp() const { return m_app; }
     // Makes the toolbar and the status bar; false fails the window's creation.
     virtual bool OnCreate() = 0;
     // The frame's parts for OnCreate.
@@ -84,6 +88,7 @@ private:
     void OnToggleToolBar();
     void OnToggleStatusBar();
 
+    CWinApp& m_app;
     QMdiArea* m_pMdiArea;
     CToolBar* m_pToolBar = nullptr;
     CStatusBar* m_pStatusBar = nullptr;

@@ -7,7 +7,6 @@
 #include "platform/ui/DialogPalette.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
-#include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintSetupDlg.h"
