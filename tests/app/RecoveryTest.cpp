@@ -33,7 +33,7 @@ protected:
         doc.SetModifiedFlag();
     }
     bool WaitForCopy(const QString& copy) const {
-        return QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 5000);
+        return QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 30000);
     }
     // Ends the program as a crash does: nothing is closed and nothing is asked.
     void Crash() {

@@ -124,14 +124,16 @@ void CRecoveryKeeper::Discard(CDocument& doc) {
         key = it->second.key;
     else if (!doc.GetPathName().isEmpty())
         key = CRecoveryStore::KeyForPath(doc.GetPathName());
+    if (it != m_kept.end()) {
+        m_store.Remove(key);
+        m_kept.erase(it);
+        return;
+    }
     if (key.isEmpty())
         return;
-    // Not the copy that another instance keeps of the same log.
-    CRecoveryStore::Hold hold =
-        it != m_kept.end() ? std::move(it->second.hold) : m_store.Take(key, true);
-    if (it != m_kept.end())
-        m_kept.erase(it);
-    if (hold.IsHeld() || !m_store.Find(key))
+    // A copy this instance did not write: not while another instance keeps it.
+    const CRecoveryStore::Hold hold = m_store.Take(key, true);
+    if (hold.IsHeld())
         m_store.Remove(key);
 }
 

@@ -24,8 +24,6 @@ public:
     explicit CRecoveryKeeper(CRecoveryStore store, QObject* parent = nullptr);
     ~CRecoveryKeeper() override;
 
-    const CRecoveryStore& GetStore() const { return m_store; }
-
     void OnModified(CDocument& doc) override;
     void OnSaved(CDocument& doc) override;
     void OnClosed(CDocument& doc) override;
