@@ -37,8 +37,8 @@ public:
     // marked modified.
     bool RecoverOnOpen(CDocument& doc, const QString& path);
     // Offers each copy that no running instance holds and no open log has, opening the ones
-    // the user recovers through `pTemplate`.
-    void OfferLeftCopies(CDocTemplate& template_);
+    // the user recovers through `logTemplate`.
+    void OfferLeftCopies(CDocTemplate& logTemplate);
 
 private:
     struct Kept {
