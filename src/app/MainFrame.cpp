@@ -10,6 +10,7 @@
 #include "data/TresslinDoc.h"
 #include "entry/Today.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/View.h"
@@ -20,7 +21,6 @@
 #include "resources/Menus.h"
 #include "resources/ReportDialogs.h"
 #include "resources/ServiceDialogs.h"
-#include "resources/StringTable.h"
 #include "resources/ToolBarResource.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -77,7 +77,7 @@ void CMainFrame::OpenLogWindow(CDocTemplate* pTemplate, const QString& title) {
     CMDIChildWnd* pActive = MDIGetActive();
     CDocument* pDoc = pActive ? pActive->GetActiveDocument() : nullptr;
     if (!pDoc) {
-        AfxMessageBox(u"Command failed."_s);
+        AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
         return;
     }
     CMDIChildWnd* pFrame = pTemplate ? pTemplate->CreateNewFrame(pDoc, pActive) : nullptr;
@@ -97,7 +97,7 @@ CTresslinDoc* CMainFrame::ActiveLog() {
     CMDIChildWnd* pActive = MDIGetActive();
     auto* pDoc = pActive ? dynamic_cast<CTresslinDoc*>(pActive->GetActiveDocument()) : nullptr;
     if (!pDoc)
-        AfxMessageBox(u"Command failed."_s);
+        AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
     return pDoc;
 }
 
@@ -131,8 +131,8 @@ void CMainFrame::OnPrintTaxSummary() {
 void CMainFrame::OnServiceIntervals() {
     CServiceIntervalsDlg dlg(SettingsServiceIntervals(), this);
     if (dlg.DoModal() == IDOK && !KeepServiceIntervals(dlg.m_intervals))
-        AfxMessageBox(u"The service intervals could not be kept: the settings file %1 cannot be "
-                      "written."_s.arg(GetApp().GetProfilePath()));
+        AfxMessageBox(
+            LoadResourceString(IDP_SERVICE_INTERVALS_NOT_KEPT).arg(GetApp().GetProfilePath()));
 }
 
 void CMainFrame::OnServiceDue() {

@@ -1,6 +1,7 @@
 #include "app/ServiceIntervalsDlg.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "resources/ServiceDialogs.h"
 
@@ -35,8 +36,7 @@ void CServiceIntervalsDlg::OnAdd() {
                          DecodeWindows1252(GetDlgItemText(IDC_SERVICEMONTHS));
     const std::optional<CServiceInterval> interval = ReadServiceInterval(text);
     if (!interval) {
-        AfxMessageBox(u"Please enter a name and every how many miles, months or both the service "
-                      "is due."_s);
+        AfxMessageBox(LoadResourceString(IDP_BAD_SERVICE_INTERVAL));
         GotoDlgCtrl(GetDlgItem(name.isEmpty() ? IDC_SERVICENAME : IDC_SERVICEMILES));
         return;
     }

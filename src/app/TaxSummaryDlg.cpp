@@ -3,6 +3,7 @@
 #include "pages/TaxSummary.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WinApp.h"
@@ -79,15 +80,14 @@ void CTaxSummaryDlg::OnOK() {
         return;
     const std::optional<int> nYear = ReadTaxYearText(DecodeWindows1252(m_strYear));
     if (!nYear) {
-        AfxMessageBox(
-            u"Please enter an integer between %1 and %2."_s.arg(firstTaxYear).arg(lastTaxYear));
+        AfxMessageBox(LoadResourceString(IDP_PARSE_INT_RANGE).arg(firstTaxYear).arg(lastTaxYear));
         GotoDlgCtrl(GetDlgItem(IDC_TAXYEAR));
         return;
     }
     const std::optional<double> dRate =
         ReadMileageRateText(DecodeWindows1252(GetDlgItemText(IDC_TAXRATE)));
     if (!dRate) {
-        AfxMessageBox(QString::fromLatin1(badMileageRate));
+        AfxMessageBox(LoadResourceString(IDP_BAD_MILEAGE_RATE));
         GotoDlgCtrl(GetDlgItem(IDC_TAXRATE));
         return;
     }

@@ -7,6 +7,7 @@
 #include "entry/VehiclePrompt.h"
 #include "logsheet/TresslinView.h"
 #include "platform/core/RecoveryStore.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/AfterFirstPaint.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/QtWaitCursor.h"
@@ -16,7 +17,6 @@
 #include "resources/CommandIds.h"
 #include "resources/IconResource.h"
 #include "resources/ShellResources.h"
-#include "resources/StringTable.h"
 #include "views/LogListView.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/Profile.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 
 #include <QDate>
@@ -116,8 +117,8 @@ QString CServiceState::DueMessage() const {
     const QString since = interval.lMiles > 0 && lMilesSince >= interval.lMiles
                               ? Plural(lMilesSince, u"mile", u"miles")
                               : Plural(nMonthsSince, u"month", u"months");
-    return u"%1 is due: %2 since %3"_s.arg(interval.strName, since,
-                                           DecodeWindows1252(strLatestDate));
+    return LoadResourceString(IDS_SERVICE_DUE)
+        .arg(interval.strName, since, DecodeWindows1252(strLatestDate));
 }
 
 std::vector<CServiceState> ServiceStates(const CTresslinDoc& doc,

@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 
 IMPLEMENT_DYNCREATE(CTresslinDoc)
 
@@ -68,15 +69,9 @@ bool CTresslinDoc::OnOpenDocument(const QString& path) {
     if (!CDocument::OnOpenDocument(path))
         return false;
     if (m_bDamaged)
-        AfxMessageBox(QStringLiteral("%1\nThis log is damaged: only the entries before the damage "
-                                     "could be read. Saving it keeps only what is shown.")
-                          .arg(path));
+        AfxMessageBox(LoadResourceString(IDP_LOG_DAMAGED).arg(path));
     if (!FitsInFile())
-        AfxMessageBox(QStringLiteral("%1\nThis log holds %2 entries, more than a log file can: it "
-                                     "can be read and printed but not saved. Start a new log for "
-                                     "the new year.")
-                          .arg(path)
-                          .arg(GetEntryCount()));
+        AfxMessageBox(LoadResourceString(IDP_LOG_TOO_LARGE).arg(path).arg(GetEntryCount()));
     return true;
 }
 
@@ -99,9 +94,7 @@ bool CTresslinDoc::HasRoomFor(const CObList& list, int nMore) const {
 }
 
 QString CTresslinDoc::FullLogMessage() const {
-    return QStringLiteral("This log is full: it holds %1 entries, as many as a log file can. "
-                          "Start a new log for the new year.")
-        .arg(GetEntryCount());
+    return LoadResourceString(IDP_LOG_FULL).arg(GetEntryCount());
 }
 
 void CTresslinDoc::Serialize(CArchive& ar) {

@@ -11,18 +11,17 @@
 #include "entry/RecordAllocation.h"
 #include "entry/Today.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "resources/EntryDialogs.h"
 
 #include <memory>
 #include <new>
 #include <vector>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 void ReportCommandFailed() {
-    AfxMessageBox(u"Command failed."_s);
+    AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
 }
 
 // A log that could not be saved with one more entry in `list` takes none: says so and true.

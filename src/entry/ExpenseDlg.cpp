@@ -3,14 +3,13 @@
 #include "entry/FieldChecks.h"
 #include "entry/Today.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "platform/ui/ComboBoxItems.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/EntryDialogs.h"
 
 #include <QComboBox>
-
-using namespace Qt::StringLiterals;
 
 CExpenseDlg::CExpenseDlg(QWidget* pParent)
     : CDialog(ExpensesTemplate(), pParent), m_strDate(GetTodayDate()) {
@@ -35,7 +34,7 @@ void CExpenseDlg::FillCategories(CDialog& dlg) {
 bool CExpenseDlg::CheckCategory(const CString& strCategory) {
     if (!strCategory.IsEmpty())
         return true;
-    AfxMessageBox(u"Expenses must have categories!"_s);
+    AfxMessageBox(LoadResourceString(IDP_EXPENSE_CATEGORY));
     return false;
 }
 

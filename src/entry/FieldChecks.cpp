@@ -3,9 +3,8 @@
 #include "data/DateText.h"
 #include "data/Trip.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/Dialog.h"
-
-using namespace Qt::StringLiterals;
 
 // Both checks read every field first. When a field is refused, the members from it on still
 // hold their earlier values: writing them all back would wipe what the user typed.
@@ -19,7 +18,7 @@ bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID) {
 bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID, bool bRead) {
     if (IsValidDateText(strDate))
         return true;
-    AfxMessageBox(u"Date format must be mm/dd/yy\nExample : 04/18/94"_s);
+    AfxMessageBox(LoadResourceString(IDP_DATE_FORMAT));
     strDate.Empty();
     if (bRead)
         dlg.UpdateData(false);
@@ -40,7 +39,7 @@ void CheckMileageFields(CDialog& dlg, const std::int32_t& lStarting, std::int32_
         return;
     }
     if (lEnding < lStarting) {
-        AfxMessageBox(u"Ending Mileage must be greater than Starting Mileage"_s);
+        AfxMessageBox(LoadResourceString(IDP_MILEAGE_ORDER));
         lEnding = 0;
         dlg.UpdateData(false);
         dlg.GotoDlgCtrl(dlg.GetDlgItem(nEndingID));

@@ -55,10 +55,6 @@ inline constexpr int lastTaxYear = 2068;
 inline constexpr double highestMileageRate = 10;
 inline constexpr int mileageRateDecimals = 4;
 
-// What refuses a mileage rate that does not read.
-inline constexpr char badMileageRate[] =
-    "Please enter a rate from 0 to 10 dollars a mile, with at most four decimals, such as 0.655.";
-
 // A tax year as typed: a whole number from firstTaxYear to lastTaxYear, blanks around it allowed.
 std::optional<int> ReadTaxYearText(const QString& text);
 // A mileage rate as typed, in dollars a mile: a decimal number from 0 to 10 with at most four

@@ -5,12 +5,11 @@
 #include "entry/FieldChecks.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Object.h"
+#include "platform/core/StringTable.h"
 #include "resources/SearchDialogs.h"
 
 #include <compare>
 #include <new>
-
-using namespace Qt::StringLiterals;
 
 CSearchEditDlg::CSearchEditDlg(const DialogTemplate& tmpl, QWidget* pParent)
     : CDialog(tmpl, pParent) {
@@ -75,7 +74,7 @@ void CSearchEditDlg::OnNext() {
     POSITION next = m_pos;
     m_pList->GetNext(next);
     if (!next) {
-        AfxMessageBox(u"You're at the end of the list!"_s);
+        AfxMessageBox(LoadResourceString(IDP_END_OF_LIST));
         return;
     }
     m_pos = next;
@@ -88,7 +87,7 @@ void CSearchEditDlg::OnPrevious() {
     POSITION previous = m_pos;
     m_pList->GetPrev(previous);
     if (!previous) {
-        AfxMessageBox(u"You're at the beginning of the list!"_s);
+        AfxMessageBox(LoadResourceString(IDP_BEGINNING_OF_LIST));
         return;
     }
     m_pos = previous;
@@ -104,7 +103,7 @@ void CSearchEditDlg::OnUpdateEntry() {
             return;
         Replace(std::move(pEntry));
     } catch (const std::bad_alloc&) {
-        AfxMessageBox(u"Command failed."_s);
+        AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
         return;
     }
     m_bChanged = true;

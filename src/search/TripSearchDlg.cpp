@@ -3,11 +3,10 @@
 #include "entry/FieldChecks.h"
 #include "entry/RecordAllocation.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/EntryDialogs.h"
 #include "resources/SearchDialogs.h"
-
-using namespace Qt::StringLiterals;
 
 CTripSearchDlg::CTripSearchDlg(QWidget* pParent)
     : CRecordSearchDlg<CTrip>(TripSearchTemplate(), pParent) {
@@ -68,7 +67,7 @@ std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
     if (!CheckDateField(*this, m_strDate, IDC_SEARCHDATE))
         return nullptr;
     if (m_lEnding == 0 || m_lEnding < m_lStarting) {
-        AfxMessageBox(u"Ending Mileage must be greater than Starting Mileage"_s);
+        AfxMessageBox(LoadResourceString(IDP_MILEAGE_ORDER));
         GotoDlgCtrl(GetDlgItem(IDC_ENDING));
         return nullptr;
     }

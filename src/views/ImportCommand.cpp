@@ -5,6 +5,7 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "views/ImportPreviewDlg.h"
 
 #include <QFile>
@@ -28,7 +29,7 @@ template <class Record>
 bool ImportCsvFile(CTresslinDoc& doc, const QString& path, QWidget* pParent) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(u"%1\nThe file cannot be read: %2."_s.arg(path, file.errorString()));
+        AfxMessageBox(LoadResourceString(IDP_CSV_UNREADABLE).arg(path, file.errorString()));
         return false;
     }
     const CCsvImport<Record> import = RecordTraits<Record>::ReadCsv(file.readAll());
@@ -49,7 +50,7 @@ bool ImportCsvFile(CTresslinDoc& doc, const QString& path, QWidget* pParent) {
             return false;
         }
     } catch (const std::bad_alloc&) {
-        AfxMessageBox(u"Command failed."_s);
+        AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
         return false;
     }
     doc.SetModifiedFlag();

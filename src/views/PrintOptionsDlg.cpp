@@ -2,12 +2,11 @@
 
 #include "entry/FieldChecks.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/PrintOptionsTemplate.h"
 
 #include <QAbstractButton>
-
-using namespace Qt::StringLiterals;
 
 CPrintOptionsDlg::CPrintOptionsDlg(QWidget* pParent) : CDialog(PrintOptionsTemplate(), pParent) {}
 
@@ -29,8 +28,7 @@ void CPrintOptionsDlg::OnOK() {
         return;
     if (m_nPrintRange == 1) {
         if (m_strBeginDate.IsEmpty() || m_strEndDate.IsEmpty()) {
-            AfxMessageBox(
-                u"Both ending and beginning dates must be entered in the proper format."_s);
+            AfxMessageBox(LoadResourceString(IDP_BOTH_DATES));
             GotoDlgCtrl(GetDlgItem(IDC_ENDDATE));
             return;
         }

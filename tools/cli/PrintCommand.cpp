@@ -6,6 +6,7 @@
 #include "data/RecordTraits.h"
 #include "pages/ListPages.h"
 #include "pages/TaxSummary.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "platform/paint/PdfPages.h"
 
@@ -59,13 +60,13 @@ Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     job.pdfPath = args[6];
     job.nTaxYear = ReadTaxYearText(*year);
     if (!job.nTaxYear) {
-        err += QByteArray("Please enter an integer between ") + QByteArray::number(firstTaxYear) +
-               " and " + QByteArray::number(lastTaxYear) + ".\n";
+        err += (LoadResourceString(IDP_PARSE_INT_RANGE).arg(firstTaxYear).arg(lastTaxYear) + u'\n')
+                   .toUtf8();
         return Parse::refused;
     }
     const std::optional<double> dRate = ReadMileageRateText(*rate);
     if (!dRate) {
-        err += QByteArray(badMileageRate) + '\n';
+        err += (LoadResourceString(IDP_BAD_MILEAGE_RATE) + u'\n').toUtf8();
         return Parse::refused;
     }
     job.dTaxRate = *dRate;
@@ -96,13 +97,13 @@ Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
         return Parse::usage; // the summary always prints whole
     // An empty bound is a box left empty.
     if (!from || !to || from->isEmpty() || to->isEmpty()) {
-        err += "Both ending and beginning dates must be entered in the proper format.\n";
+        err += (LoadResourceString(IDP_BOTH_DATES) + u'\n').toUtf8();
         return Parse::refused;
     }
     for (const auto& [text, date] :
          {std::pair{*from, &job.sel.m_strBeginDate}, std::pair{*to, &job.sel.m_strEndDate}}) {
         if (!EncodeWindows1252(text, *date) || !IsValidDateText(*date)) {
-            err += (text + QStringLiteral(": Date format must be mm/dd/yy\nExample : 04/18/94\n"))
+            err += (text + QStringLiteral(": ") + LoadResourceString(IDP_DATE_FORMAT) + u'\n')
                        .toUtf8();
             return Parse::refused;
         }

@@ -8,6 +8,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/SaveBackup.h"
 #include "platform/core/SaveFile.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/WaitCursor.h"
 
 #include <QFile>
@@ -38,26 +39,20 @@ QString FileMessage(const CFileException& e, const QString& path, bool bSaving) 
     switch (e.m_cause) {
     case CFileException::fileNotFound:
     case CFileException::badPath:
-        return QStringLiteral(
-                   "%1\nCannot find this file.\nPlease verify that the correct path and file "
-                   "name are given.")
-            .arg(path);
+        return LoadResourceString(IDP_FAILED_INVALID_PATH).arg(path);
     case CFileException::accessDenied:
-        return bSaving ? QStringLiteral(
-                             "Unable to write to %1, it is read-only or opened by someone else.")
-                             .arg(path)
-                       : QStringLiteral("Unable to read from %1, it is opened by someone else.")
-                             .arg(path);
+        return LoadResourceString(bSaving ? IDP_FAILED_ACCESS_WRITE : IDP_FAILED_ACCESS_READ)
+            .arg(path);
     case CFileException::diskFull:
-        return QStringLiteral("Destination disk drive is full.");
+        return LoadResourceString(IDP_FAILED_DISK_FULL);
     case CFileException::generic:
     case CFileException::tooManyOpenFiles:
     case CFileException::invalidFile:
     case CFileException::directoryFull:
     case CFileException::badSeek:
     case CFileException::hardIO:
-        return bSaving ? QStringLiteral("An unexpected error occured while writing %1.").arg(path)
-                       : QStringLiteral("An unexpected error occured while reading %1.").arg(path);
+        return LoadResourceString(bSaving ? IDP_FAILED_IO_ERROR_WRITE : IDP_FAILED_IO_ERROR_READ)
+            .arg(path);
     default:
         return {};
     }
@@ -72,9 +67,7 @@ bool NameLostInDecoding(const QString& path) {
 }
 
 void ReportLostName(const QString& path) {
-    AfxMessageBox(QStringLiteral("%1\nThis file name is not valid UTF-8, so it cannot be used.\n"
-                                 "Please rename the file, or choose another name.")
-                      .arg(path));
+    AfxMessageBox(LoadResourceString(IDP_NAME_NOT_UTF8).arg(path));
 }
 
 } // namespace
@@ -109,7 +102,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
         file = GetFileLayer().OpenForRead(path);
     } catch (...) {
         ReportSaveLoadException(path, std::current_exception(), false,
-                                QStringLiteral("Failed to open document."));
+                                LoadResourceString(IDP_FAILED_TO_OPEN_DOC));
         return false;
     }
     DeleteContents();
@@ -122,7 +115,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
     } catch (...) {
         file.reset();
         ReportSaveLoadException(path, std::current_exception(), false,
-                                QStringLiteral("Failed to open document."));
+                                LoadResourceString(IDP_FAILED_TO_OPEN_DOC));
         DeleteContents();
         return false;
     }
@@ -141,7 +134,7 @@ bool CDocument::OnSaveDocument(const QString& path) {
         file = GetFileLayer().CreateForSave(path);
     } catch (...) {
         ReportSaveLoadException(path, std::current_exception(), true,
-                                QStringLiteral("Invalid filename."));
+                                LoadResourceString(IDP_INVALID_FILENAME));
         return false;
     }
     try {
@@ -153,7 +146,7 @@ bool CDocument::OnSaveDocument(const QString& path) {
     } catch (...) {
         file.reset(); // drops the temporary file: the old one was never touched
         ReportSaveLoadException(path, std::current_exception(), true,
-                                QStringLiteral("Failed to save document."));
+                                LoadResourceString(IDP_FAILED_TO_SAVE_DOC));
         return false;
     }
     SetModifiedFlag(false);
@@ -191,7 +184,7 @@ void CDocument::ReportSaveLoadException(const QString& path, std::exception_ptr 
     } catch (const CUserException&) {
         return;
     } catch (const CArchiveException&) {
-        message = QStringLiteral("Unexpected file format.");
+        message = LoadResourceString(IDP_FAILED_INVALID_FORMAT);
     } catch (const CFileException& e) {
         message = FileMessage(e, path, bSaving);
     } catch (...) {
@@ -202,8 +195,8 @@ void CDocument::ReportSaveLoadException(const QString& path, std::exception_ptr 
 bool CDocument::SaveModified() {
     if (!IsModified())
         return true;
-    const QString name = m_strPathName.isEmpty() ? QStringLiteral("Untitled") : m_strPathName;
-    switch (AfxMessageBox(QStringLiteral("Save Changes to %1?").arg(name),
+    const QString name = m_strPathName.isEmpty() ? LoadResourceString(IDS_UNTITLED) : m_strPathName;
+    switch (AfxMessageBox(LoadResourceString(IDP_ASK_TO_SAVE).arg(name),
                           MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDYES:
         return DoFileSave();

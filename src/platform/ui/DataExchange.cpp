@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "platform/ui/ControlText.h"
 #include "platform/ui/Dialog.h"
@@ -10,8 +11,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -51,7 +50,7 @@ void DDX_Text(CDataExchange& dx, int nID, std::int32_t& value) {
         return;
     }
     if (!ReadWholeNumber(GetControlText(control), value))
-        dx.Fail(nID, u"Please enter an integer."_s);
+        dx.Fail(nID, LoadResourceString(IDP_PARSE_INT));
 }
 
 void DDX_Text(CDataExchange& dx, int nID, float& value) {
@@ -61,7 +60,7 @@ void DDX_Text(CDataExchange& dx, int nID, float& value) {
         return;
     }
     if (!ReadAmount(GetControlText(control), value))
-        dx.Fail(nID, u"Please enter a number."_s);
+        dx.Fail(nID, LoadResourceString(IDP_PARSE_REAL));
 }
 
 void DDX_CBString(CDataExchange& dx, int nID, CString& value) {

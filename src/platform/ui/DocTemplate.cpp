@@ -3,6 +3,7 @@
 #include "platform/core/Document.h"
 #include "platform/core/DocumentWatcher.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/View.h"
@@ -13,11 +14,7 @@
 #include <QMdiSubWindow>
 #include <QStringList>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
-
-const QString failedToCreate = u"Failed to create empty document."_s;
 
 QString CanonicalPath(const QString& path) {
     const QFileInfo info(path);
@@ -133,7 +130,7 @@ CDocument* CDocTemplate::MakeDocument(const std::function<bool(CDocument&)>& fil
     std::unique_ptr<CDocument> pOwned(
         m_pDocClass ? dynamic_cast<CDocument*>(m_pDocClass->CreateObject()) : nullptr);
     if (!pOwned) {
-        AfxMessageBox(failedToCreate);
+        AfxMessageBox(LoadResourceString(IDP_FAILED_TO_CREATE_DOC));
         return nullptr;
     }
     CDocument* pDoc = pOwned.get();
@@ -144,7 +141,7 @@ CDocument* CDocTemplate::MakeDocument(const std::function<bool(CDocument&)>& fil
 
     CMDIChildWnd* pFrame = CreateNewFrame(pDoc, nullptr);
     if (!pFrame) {
-        AfxMessageBox(failedToCreate);
+        AfxMessageBox(LoadResourceString(IDP_FAILED_TO_CREATE_DOC));
         forget();
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/FileDialog.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/StylePixmaps.h"
 
 #include <QFileDialog>
@@ -53,7 +54,9 @@ CFileDialog::CFileDialog(bool bOpenFileDialog, QString defaultExt, QString fileN
 
 int CFileDialog::DoModal() {
     for (;;) {
-        Last() = {m_bOpen, m_bOpen ? u"File Open"_s : u"File Save As"_s, m_strPathName, m_filters};
+        Last() = {m_bOpen,
+                  LoadResourceString(m_bOpen ? IDS_FILE_OPEN_TITLE : IDS_FILE_SAVE_AS_TITLE),
+                  m_strPathName, m_filters};
         std::optional<QString> answer;
         if (!Answers().empty()) {
             answer = Answers().front();
@@ -74,7 +77,7 @@ int CFileDialog::DoModal() {
         const QString path = *answer + u'.' + m_strDefaultExt;
         const QFileInfo info(path);
         if ((!info.exists() && !info.isSymLink()) ||
-            AfxMessageBox(info.fileName() + u" already exists.\nDo you want to replace it?"_s,
+            AfxMessageBox(LoadResourceString(IDP_REPLACE_FILE).arg(info.fileName()),
                           MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
             m_strPathName = path;
             return IDOK;

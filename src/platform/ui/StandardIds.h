@@ -1,11 +1,10 @@
 #pragma once
 
-// The numbers of the framework's own commands, strings and panes, which every program shares.
+#include "platform/core/StringIds.h"
+
+// The numbers of the framework's own commands and panes, which every program shares.
 enum : unsigned {
     ID_SEPARATOR = 0,
-
-    IDS_APP_TITLE = 57344,
-    IDS_IDLE_MESSAGE = 57345,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
@@ -40,13 +39,6 @@ enum : unsigned {
 
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
-
-    IDS_FILE_OPEN_TITLE = 61440,
-    IDS_FILE_SAVE_AS_TITLE = 61441,
-    IDS_ALL_FILES_FILTER = 61442,
-    IDS_UNTITLED = 61443,
-    IDP_FAILED_TO_LAUNCH_HELP = 61703,
-    IDP_COMMAND_FAILURE = 61705,
 
     // The log windows listed in the Window popup.
     ID_WINDOW_FIRST_CHILD = 65280,

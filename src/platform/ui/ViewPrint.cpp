@@ -4,6 +4,7 @@
 
 #include "platform/core/Document.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/PrintTarget.h"
@@ -11,11 +12,7 @@
 
 #include <QPrinter>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
-
-const QString failedToStartPrint = u"Could not start print job."_s;
 
 QPrinter& JobPrinter() {
     if (CWinApp* pApp = AfxGetApp())
@@ -59,7 +56,7 @@ void CView::OnFilePrint() {
     if (!OnPreparePrinting(&info))
         return;
     if (!pTarget->StartDoc()) {
-        AfxMessageBox(failedToStartPrint);
+        AfxMessageBox(LoadResourceString(IDP_FAILED_TO_START_PRINT));
         return;
     }
     // The print dialog may have chosen another paper.
@@ -80,5 +77,5 @@ void CView::OnFilePrint() {
     OnEndPrinting(&pTarget->GetDC(), &info);
     // A job the print system took and then lost is as lost as one it never took.
     if (!pTarget->EndDoc() || !bPrinted)
-        AfxMessageBox(failedToStartPrint);
+        AfxMessageBox(LoadResourceString(IDP_FAILED_TO_START_PRINT));
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Document.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/DesktopUrl.h"
 #include "platform/ui/DialogPalette.h"
 #include "platform/ui/DocTemplate.h"
@@ -35,14 +36,12 @@ CWinApp* g_pApp = nullptr;
 const QString recentFileSection = u"Recent File List"_s;
 const QString settingsSection = u"Settings"_s;
 const QString previewPagesEntry = u"PreviewPages"_s;
-const QString allFilesFilter = u"All Files (*.*)"_s;
-const QString failedToLaunchHelp = u"Failed to launch help."_s;
 
 QStringList FileFilters(const CDocTemplate* pTemplate) {
     QStringList filters;
     if (pTemplate && !pTemplate->GetDocString(CDocTemplate::filterName).isEmpty())
         filters.append(pTemplate->GetDocString(CDocTemplate::filterName));
-    filters.append(allFilesFilter);
+    filters.append(LoadResourceString(IDS_ALL_FILES_FILTER));
     return filters;
 }
 
@@ -303,10 +302,11 @@ void CWinApp::OnHelpUsing() {
 void CWinApp::OpenHelp(const QString& section) const {
     const QString path = GetHelpFilePath(section);
     if (!QFileInfo::exists(path)) {
-        AfxMessageBox(failedToLaunchHelp);
+        AfxMessageBox(LoadResourceString(IDP_FAILED_TO_LAUNCH_HELP));
         return;
     }
-    OpenDesktopUrl(QUrl::fromLocalFile(path), [] { AfxMessageBox(failedToLaunchHelp); });
+    OpenDesktopUrl(QUrl::fromLocalFile(path),
+                   [] { AfxMessageBox(LoadResourceString(IDP_FAILED_TO_LAUNCH_HELP)); });
 }
 
 bool CWinApp::SaveAllModified() {

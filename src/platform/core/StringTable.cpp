@@ -1,6 +1,4 @@
-#include "resources/StringTable.h"
-
-#include <QStringList>
+#include "platform/core/StringTable.h"
 
 #include <unordered_map>
 
@@ -8,13 +6,36 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const std::unordered_map<unsigned, QString>& Table() {
-    static const std::unordered_map<unsigned, QString> table{
+std::unordered_map<unsigned, QString>& Table() {
+    static std::unordered_map<unsigned, QString> table{
         {2, u"TRESSLIN Windows Application"_s},
         {3, u"\nLOG\nLOG Document\nLOG Files (*.log)\n.log\nLOGFileType\nLOG File Type"_s},
         {6, u"Enter information in the Expense Log"_s},
         {8, u"Enter information in the Maintenance log"_s},
         {102, u"Enter Trip Information"_s},
+        {1001, u"Date format must be mm/dd/yy\nExample : 04/18/94"_s},
+        {1002, u"Ending Mileage must be greater than Starting Mileage"_s},
+        {1003, u"Expenses must have categories!"_s},
+        {1004, u"You're at the end of the list!"_s},
+        {1005, u"You're at the beginning of the list!"_s},
+        {1006, u"Both ending and beginning dates must be entered in the proper format."_s},
+        {1007, u"%1\nThis file name is not valid UTF-8, so it cannot be used.\nPlease rename the "
+               "file, or choose another name."_s},
+        {1008, u"%1\nThis log is damaged: only the entries before the damage could be read. "
+               "Saving it keeps only what is shown."_s},
+        {1009, u"%1\nThis log holds %2 entries, more than a log file can: it can be read and "
+               "printed but not saved. Start a new log for the new year."_s},
+        {1010, u"This log is full: it holds %1 entries, as many as a log file can. Start a new "
+               "log for the new year."_s},
+        {1011, u"%1 already exists.\nDo you want to replace it?"_s},
+        {1012, u"%1\nThe file cannot be read: %2."_s},
+        {1013, u"Please enter a rate from 0 to 10 dollars a mile, with at most four decimals, "
+               "such as 0.655."_s},
+        {1014, u"Please enter a name and every how many miles, months or both the service is "
+               "due."_s},
+        {1015, u"The service intervals could not be kept: the settings file %1 cannot be "
+               "written."_s},
+        {1016, u"%1 is due: %2 since %3"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
@@ -103,4 +124,19 @@ QString LoadResourceString(unsigned nID) {
     const auto& table = Table();
     const auto it = table.find(nID);
     return it == table.end() ? QString() : it->second;
+}
+
+CStringReplacement::CStringReplacement(unsigned nID, QString text) : m_nID(nID) {
+    auto& table = Table();
+    if (const auto it = table.find(nID); it != table.end())
+        m_previous = std::move(it->second);
+    table[nID] = std::move(text);
+}
+
+CStringReplacement::~CStringReplacement() {
+    auto& table = Table();
+    if (m_previous)
+        table[m_nID] = std::move(*m_previous);
+    else
+        table.erase(m_nID);
 }
