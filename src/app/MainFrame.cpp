@@ -8,7 +8,6 @@
 #include "data/DateText.h"
 #include "data/OdometerCheck.h"
 #include "data/TresslinDoc.h"
-#include "entry/Today.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/DocTemplate.h"
@@ -105,8 +104,7 @@ void CMainFrame::OnCheckOdometer() {
     const CTresslinDoc* pDoc = ActiveLog();
     if (!pDoc)
         return;
-    const CalendarDate today =
-        ReadCalendarDate(GetTodayDate()).value_or(CalendarDate{9999, 12, 31});
+    const CalendarDate today = CalendarToday();
     CReadOnlyListDlg dlg(OdometerCheckTemplate(), IDC_FINDINGS, CheckOdometer(*pDoc, today).Lines(),
                          this);
     dlg.DoModal();
@@ -116,15 +114,11 @@ void CMainFrame::OnPrintTaxSummary() {
     const CTresslinDoc* pDoc = ActiveLog();
     if (!pDoc)
         return;
-    const std::optional<CalendarDate> today = ReadCalendarDate(GetTodayDate());
-    CTaxSummaryDlg dlg(pDoc->GetPathName(),
-                       LatestTripYear(*pDoc).value_or(today ? today->nYear : firstTaxYear), this);
+    const CalendarDate today = CalendarToday();
+    CTaxSummaryDlg dlg(pDoc->GetPathName(), LatestTripYear(*pDoc).value_or(today.nYear), this);
     if (dlg.DoModal() != IDOK)
         return;
-    CTaxSummaryView view(
-        *pDoc,
-        ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate, today.value_or(CalendarDate{9999, 12, 31})),
-        this);
+    CTaxSummaryView view(*pDoc, ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate, today), this);
     view.OnFilePrint();
 }
 

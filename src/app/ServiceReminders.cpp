@@ -1,6 +1,5 @@
 #include "app/ServiceReminders.h"
 
-#include "entry/Today.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/WinApp.h"
 
@@ -20,8 +19,7 @@ bool KeepServiceIntervals(const std::vector<CServiceInterval>& intervals) {
 }
 
 std::vector<CServiceState> ServiceStatesOf(const CTresslinDoc& doc) {
-    const std::optional<CalendarDate> today = ReadCalendarDate(GetTodayDate());
-    return ServiceStates(doc, SettingsServiceIntervals(), today.value_or(CalendarDate{}));
+    return ServiceStates(doc, SettingsServiceIntervals(), CalendarToday());
 }
 
 QStringList ServiceDueLines(const CTresslinDoc& doc) {

@@ -1,5 +1,7 @@
 #include "data/DateText.h"
 
+#include "platform/core/Clock.h"
+
 namespace {
 
 // The number two digit characters at `i` spell, or -1.
@@ -52,4 +54,9 @@ std::strong_ordering CompareDates(const OrderedDate& date, const OrderedDate& ot
     if (date.form && other.form)
         return *date.form <=> *other.form;
     return date.text.Compare(other.text) <=> 0;
+}
+
+CalendarDate CalendarToday() {
+    const QDate today = Today();
+    return CalendarDate{today.year(), today.month(), today.day()};
 }

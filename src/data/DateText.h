@@ -30,6 +30,9 @@ struct CalendarDate {
 // year 69 to 99 is 19yy, 00 to 68 is 20yy. Nothing otherwise.
 std::optional<CalendarDate> ReadCalendarDate(const CString& text);
 
+// Today, from the program's one clock.
+CalendarDate CalendarToday();
+
 // A date text with its calendar form read once, for comparing one date with many in the same
 // order as CompareDates.
 struct OrderedDate {

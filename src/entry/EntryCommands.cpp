@@ -9,7 +9,7 @@
 #include "entry/LogEntryDlg.h"
 #include "entry/MaintenanceDlg.h"
 #include "entry/RecordAllocation.h"
-#include "entry/Today.h"
+#include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 #include "resources/EntryDialogs.h"
@@ -78,7 +78,7 @@ private:
 
 void ResetExpense(CExpenseDlg& dlg) {
     dlg.m_strCategory.Empty();
-    dlg.m_strDate = GetTodayDate();
+    dlg.m_strDate = TodayText();
     dlg.m_strNotes.Empty();
     dlg.m_fAmount = 0.0f;
 }
@@ -87,7 +87,7 @@ void ResetExpense(CExpenseDlg& dlg) {
 
 bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
     CLogEntryDlg dlg(pParent);
-    const CString today = GetTodayDate();
+    const CString today = TodayText();
     if (doc.m_lastTrip.m_bComplete == 0) {
         dlg.m_strDate = today;
         dlg.m_lEnding = doc.m_lastTrip.m_lEndMileage;
@@ -126,7 +126,7 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
     if (RefuseWhenFull(doc, doc.m_expenseList))
         return false;
     CExpenseDlg dlg(pParent);
-    const CString today = GetTodayDate();
+    const CString today = TodayText();
     ExpenseBatch batch(doc);
     try {
         int nResult = dlg.DoModal();
@@ -158,7 +158,7 @@ bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent) {
     if (RefuseWhenFull(doc, doc.m_maintList))
         return false;
     CMaintenanceDlg dlg(pParent);
-    const CString today = GetTodayDate();
+    const CString today = TodayText();
     if (dlg.DoModal() == IDCANCEL)
         return false;
     try {

@@ -1,7 +1,7 @@
 #include "entry/ExpenseDlg.h"
 
 #include "entry/FieldChecks.h"
-#include "entry/Today.h"
+#include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
@@ -12,7 +12,7 @@
 #include <QComboBox>
 
 CExpenseDlg::CExpenseDlg(QWidget* pParent)
-    : CDialog(ExpensesTemplate(), pParent), m_strDate(GetTodayDate()) {
+    : CDialog(ExpensesTemplate(), pParent), m_strDate(TodayText()) {
     OnKillFocus(IDC_EXPDATE, [this] { CheckDateField(*this, m_strDate, IDC_EXPDATE); });
     OnCommand(IDC_ADD, [this] { OnClose(IDC_ADD); });
     OnCommand(IDC_DONE, [this] { OnClose(IDC_DONE); });

@@ -1,12 +1,12 @@
 #include "entry/LogEntryDlg.h"
 
 #include "entry/FieldChecks.h"
-#include "entry/Today.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/EntryDialogs.h"
 
 CLogEntryDlg::CLogEntryDlg(QWidget* pParent)
-    : CDialog(LogEntryTemplate(), pParent), m_strDate(GetTodayDate()) {
+    : CDialog(LogEntryTemplate(), pParent), m_strDate(TodayText()) {
     OnKillFocus(IDC_DATE, [this] { CheckDateField(*this, m_strDate, IDC_DATE); });
     OnKillFocus(IDC_ENDING, [this] {
         CheckMileageFields(*this, m_lStarting, m_lEnding, m_lTotal, IDC_ENDING);

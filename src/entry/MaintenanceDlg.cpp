@@ -1,12 +1,12 @@
 #include "entry/MaintenanceDlg.h"
 
 #include "entry/FieldChecks.h"
-#include "entry/Today.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/EntryDialogs.h"
 
 CMaintenanceDlg::CMaintenanceDlg(QWidget* pParent)
-    : CDialog(MaintenanceTemplate(), pParent), m_strDate(GetTodayDate()) {
+    : CDialog(MaintenanceTemplate(), pParent), m_strDate(TodayText()) {
     OnKillFocus(IDC_MAINTDATE, [this] { CheckDateField(*this, m_strDate, IDC_MAINTDATE); });
     OnCommand(IDC_ENTRY_OK, [this] { CDialog::OnOK(); });
 }

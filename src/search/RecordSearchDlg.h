@@ -2,7 +2,7 @@
 
 #include "data/DateOrder.h"
 #include "data/RecordTraits.h"
-#include "entry/Today.h"
+#include "platform/core/Clock.h"
 #include "search/SearchEditDlg.h"
 
 #include <memory>
@@ -31,6 +31,6 @@ private:
         return ::FitsAt<Record>(*m_pList, pos, date);
     }
     POSITION PlaceFor(const CString& date, POSITION skip) const final {
-        return FindEntryPosition<Record>(*m_pList, date, GetTodayDate(), skip);
+        return FindEntryPosition<Record>(*m_pList, date, TodayText(), skip);
     }
 };

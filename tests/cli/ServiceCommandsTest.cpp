@@ -1,6 +1,7 @@
 #include "CliTestSupport.h"
 #include "platform/core/Profile.h"
 #include "support/ExampleLog.h"
+#include "support/FixedToday.h"
 
 #include <QStandardPaths>
 
@@ -12,6 +13,7 @@ using namespace Qt::StringLiterals;
 
 // The example log's one service: "Oil change" on 04/20/94 at 730, its last mileage.
 TEST(DueCommand, PrintsEachIntervalAndExitsOneWhenSomethingIsDue) {
+    const FixedToday today{QDate(2026, 12, 25)};
     CliFolder folder;
     const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());
     const struct {
@@ -33,12 +35,7 @@ TEST(DueCommand, PrintsEachIntervalAndExitsOneWhenSomethingIsDue) {
             args << u"--interval"_s << interval;
         const CliRun run = Cli(args);
         EXPECT_EQ(run.code, c.code) << run.err.constData();
-        // The months depend on today: compare what does not.
-        QByteArray out = run.out;
-        const QByteArray months = QByteArray::number((QDate::currentDate().year() - 1994) * 12 +
-                                                     QDate::currentDate().month() - 4 -
-                                                     (QDate::currentDate().day() < 20 ? 1 : 0));
-        EXPECT_EQ(out, QByteArray(c.out).replace("392", months));
+        EXPECT_EQ(run.out, c.out);
     }
     const CliRun bad = Cli({u"due"_s, log, u"--interval"_s, u"Oil change"_s});
     EXPECT_EQ(bad.code, exitRefused);

@@ -16,17 +16,4 @@ TEST(DateText, OnlyLengthAndSlashesCount) {
         EXPECT_EQ(IsValidDateText(c.text), c.valid) << '"' << c.text << '"';
 }
 
-TEST(Today, IsMonthDayAndTwoYearDigits) {
-    const struct {
-        QDate date;
-        const char* text;
-    } cases[] = {{QDate(1994, 4, 18), "04/18/94"},
-                 {QDate(2001, 1, 5), "01/05/01"},
-                 {QDate(2000, 12, 31), "12/31/00"}};
-    for (const auto& c : cases) {
-        FixedToday today(c.date);
-        EXPECT_EQ(GetTodayDate().str(), c.text);
-    }
-}
-
 } // namespace

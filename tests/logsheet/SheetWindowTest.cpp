@@ -1,11 +1,11 @@
 #include "data/TresslinDoc.h"
 #include "entry/EntryCommands.h"
-#include "entry/Today.h"
 #include "logsheet/TresslinView.h"
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "resources/EntryDialogs.h"
 #include "resources/LogSheetTemplate.h"
+#include "support/FixedToday.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
 
@@ -31,7 +31,7 @@ namespace {
 // user sees them after opening a second window on the log.
 class SheetWindows : public ::testing::Test {
 protected:
-    SheetWindows() : m_previousClock(SetDateClock([] { return QDate(1994, 4, 18); })) {
+    SheetWindows() {
         main.menuBar()->addMenu(u"&File"_s);
         main.setCentralWidget(area);
         main.setGeometry(20, 30, 760, 540);
@@ -44,7 +44,6 @@ protected:
     ~SheetWindows() override {
         for (CMDIChildWnd* pFrame : {first, second})
             delete pFrame;
-        SetDateClock(std::move(m_previousClock));
     }
 
     CMDIChildWnd* Open(QPoint place) {
@@ -71,6 +70,7 @@ protected:
     }
     static int FocusID() { return GetDlgCtrlID(QApplication::focusWidget()); }
 
+    FixedToday today;
     CTresslinDoc doc;
     QMainWindow main;
     QMdiArea* area = new QMdiArea;
@@ -78,9 +78,6 @@ protected:
     CMDIChildWnd* second = nullptr;
     MessageRecorder messages;
     ModalScript script;
-
-private:
-    DateClock m_previousClock;
 };
 
 TEST_F(SheetWindows, TheFirstButtonHoldsTheFocusAndTabCyclesTheButtonsAndTheTotal) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/Today.h"
+#include "platform/core/Clock.h"
 
 #include <QDate>
 
@@ -8,13 +8,12 @@
 class FixedToday {
 public:
     explicit FixedToday(QDate date = QDate(1994, 4, 18))
-        : m_previous(SetDateClock([this] { return m_date; })), m_date(date) {}
-    ~FixedToday() { SetDateClock(std::move(m_previous)); }
+        : m_date(date), m_clock(TodayClock().Replace([this] { return m_date; })) {}
     FixedToday(const FixedToday&) = delete;
     FixedToday& operator=(const FixedToday&) = delete;
     void Set(QDate date) { m_date = date; }
 
 private:
-    DateClock m_previous;
     QDate m_date;
+    Seam<DateClock>::Replacement m_clock;
 };

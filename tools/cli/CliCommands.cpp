@@ -8,11 +8,11 @@
 #include "PrintCommand.h"
 #include "ServiceCommands.h"
 #include "data/CsvExport.h"
+#include "data/DateText.h"
 #include "data/OdometerCheck.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 
-#include <QDate>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -38,11 +38,6 @@ CsvWriter CsvOfList(const QString& list) {
 }
 
 } // namespace
-
-CalendarDate CliToday() {
-    const QDate today = QDate::currentDate();
-    return CalendarDate{today.year(), today.month(), today.day()};
-}
 
 int RunJson(const QString& logPath, QByteArray& out, QByteArray& err) {
     OpenedLog log;
@@ -92,7 +87,7 @@ int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
     if (!log.Open(logPath, err))
         return exitRefused;
     const CTresslinDoc& doc = log.doc;
-    const OdometerCheck check = CheckOdometer(doc, CliToday());
+    const OdometerCheck check = CheckOdometer(doc, CalendarToday());
     for (const QString& line : check.Lines())
         out += (line + u'\n').toUtf8();
     // What was not read was not checked.

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "data/DateText.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 class CTresslinDoc;
-
-// The day the odometer check takes as today.
-CalendarDate CliToday();
 
 // Exit codes of tresslin-cli.
 enum CliExit : int { exitWhole = 0, exitDamaged = 1, exitRefused = 2, exitFindings = 1 };

@@ -162,7 +162,7 @@ int RunPrint(const QStringList& args, QByteArray& err) {
 
     std::optional<CTaxYear> taxYear;
     if (job.nTaxYear)
-        taxYear = ReadTaxYear(doc, *job.nTaxYear, job.dTaxRate, CliToday());
+        taxYear = ReadTaxYear(doc, *job.nTaxYear, job.dTaxRate, CalendarToday());
 
     const auto gui = GuiForPages();
     ListPlace place;

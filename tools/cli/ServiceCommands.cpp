@@ -3,13 +3,13 @@
 #include "CliCommands.h"
 #include "OpenedLog.h"
 #include "data/CsvImport.h"
+#include "data/DateText.h"
 #include "data/ImportEntries.h"
 #include "data/RecordTraits.h"
 #include "data/ServiceDue.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/Profile.h"
 
-#include <QDate>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -65,10 +65,8 @@ int RunDue(const QStringList& args, QByteArray& out, QByteArray& err) {
         bGiven ? given : ReadServiceIntervals(CProfile(CProfile::PathFor(u"tresslin"_s)));
     if (intervals.empty())
         out += "No service intervals are set.\n";
-    const QDate today = QDate::currentDate();
     bool bDue = false;
-    for (const CServiceState& state : ServiceStates(
-             log.doc, intervals, CalendarDate{today.year(), today.month(), today.day()})) {
+    for (const CServiceState& state : ServiceStates(log.doc, intervals, CalendarToday())) {
         out += (state.Line() + u'\n').toUtf8();
         bDue = bDue || state.status == CServiceState::due;
     }
