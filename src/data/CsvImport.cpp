@@ -1,6 +1,7 @@
 #include "data/CsvImport.h"
 
 #include "data/DateText.h"
+#include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 
 #include <QRegularExpression>
@@ -217,7 +218,7 @@ CCsvImport<Record> ReadRows(const QByteArray& bytes, Bind bind) {
     const QString text = DecodeCsv(bytes);
     const std::vector<CsvRecord> records = SplitRecords(text, FindSeparator(text));
     if (records.empty()) {
-        import.strError = u"The file holds no header row."_s;
+        import.strError = LoadResourceString(IDP_CSV_NO_HEADER);
         return import;
     }
     const auto take = bind(Columns(records.front().fields), import.strError);
@@ -238,7 +239,7 @@ CCsvImport<Record> ReadRows(const QByteArray& bytes, Bind bind) {
 bool HasColumns(std::initializer_list<std::pair<int, const char16_t*>> columns, QString& error) {
     for (const auto& [nColumn, name] : columns) {
         if (nColumn < 0) {
-            error = u"The file has no %1 column."_s.arg(QStringView(name));
+            error = LoadResourceString(IDP_CSV_NO_COLUMN).arg(QStringView(name));
             return false;
         }
     }

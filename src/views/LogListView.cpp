@@ -4,6 +4,7 @@
 #include "data/TresslinDoc.h"
 #include "platform/core/DC.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/StandardIds.h"
@@ -66,7 +67,8 @@ void CLogListView::OnFileExport() {
     const CTresslinDoc* pDoc = GetDocument();
     if (!pDoc)
         return;
-    CFileDialog dlg(false, u"csv"_s, ExportName(m_kind, *pDoc), {u"CSV Files (*.csv)"_s}, window());
+    CFileDialog dlg(false, u"csv"_s, ExportName(m_kind, *pDoc),
+                    {LoadResourceString(IDS_CSV_FILTER)}, window());
     if (dlg.DoModal() != IDOK)
         return;
     SaveCsvFile(dlg.GetPathName(), m_kind.csv(*pDoc));
@@ -76,7 +78,8 @@ void CLogListView::OnFileImport() {
     CTresslinDoc* pDoc = GetDocument();
     if (!pDoc)
         return;
-    CFileDialog dlg(true, u"csv"_s, QString(), {u"CSV Files (*.csv)"_s, u"All Files (*.*)"_s},
+    CFileDialog dlg(true, u"csv"_s, QString(),
+                    {LoadResourceString(IDS_CSV_FILTER), LoadResourceString(IDS_ALL_FILES_FILTER)},
                     window());
     // New entries may need more room; setting the sizes repaints.
     if (dlg.DoModal() == IDOK && m_kind.importCsv(*pDoc, dlg.GetPathName(), window()))

@@ -159,18 +159,14 @@ bool CDocument::OfferBackup(const QString& path) {
     const QString backup = FindBackup(path);
     if (backup.isEmpty())
         return true;
-    const QString question =
-        QStringLiteral("%1\nA save of this log did not finish. The log as it was before that save "
-                       "is kept in %2.\nPut that copy back in place of the log? No opens the log "
-                       "as it is now.")
-            .arg(path, backup);
+    const QString question = LoadResourceString(IDP_BACKUP_OFFER).arg(path, backup);
     if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return true;
     try {
         RestoreBackup(backup, path);
     } catch (...) {
         ReportSaveLoadException(path, std::current_exception(), true,
-                                QStringLiteral("Failed to save document."));
+                                LoadResourceString(IDP_FAILED_TO_SAVE_DOC));
         return false;
     }
     return true;

@@ -36,6 +36,15 @@ std::unordered_map<unsigned, QString>& Table() {
         {1015, u"The service intervals could not be kept: the settings file %1 cannot be "
                "written."_s},
         {1016, u"%1 is due: %2 since %3"_s},
+        {1017, u"%1\nA save of this log did not finish. The log as it was before that save is kept "
+               "in %2.\nPut that copy back in place of the log? No opens the log as it is now."_s},
+        {1018, u"TRESSLIN was not closed properly.\nRecover the changes made to %1 at %2?"_s},
+        {1019, u"The recovery copy of %1 is damaged, so it was not opened.\nIt is kept as %2."_s},
+        {1020, u"Recovery copies are off: %1 is not used, since %2."_s},
+        {1021, u"The recovery copy of %1 could not be written."_s},
+        {1022, u"The file holds no header row."_s},
+        {1023, u"The file has no %1 column."_s},
+        {1024, u"CSV Files (*.csv)"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},

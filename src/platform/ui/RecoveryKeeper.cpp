@@ -2,6 +2,7 @@
 
 #include "platform/core/Document.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
@@ -9,8 +10,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -73,8 +72,7 @@ void CRecoveryKeeper::WriteChanged() {
 
 void CRecoveryKeeper::WriteCopy(CDocument& doc) {
     if (!m_store.IsUsable()) {
-        ReportFailure(u"Recovery copies are off: %1 is not used, since %2."_s.arg(
-            m_store.GetFolder(), m_strUnusable));
+        ReportFailure(LoadResourceString(IDS_RECOVERY_OFF).arg(m_store.GetFolder(), m_strUnusable));
         return;
     }
     const auto it = m_kept.find(&doc);
@@ -98,7 +96,7 @@ void CRecoveryKeeper::WriteCopy(CDocument& doc) {
             Keep(doc, key, m_store.Take(key, false));
         m_bFailureShown = false;
     } catch (...) {
-        ReportFailure(u"The recovery copy of %1 could not be written."_s.arg(doc.GetTitle()));
+        ReportFailure(LoadResourceString(IDS_RECOVERY_NOT_WRITTEN).arg(doc.GetTitle()));
     }
 }
 
@@ -139,10 +137,8 @@ void CRecoveryKeeper::Discard(CDocument& doc) {
 
 bool CRecoveryKeeper::AskToRecover(const CRecoveryStore::Copy& copy) {
     const QString time = QLocale().toString(copy.time, QLocale::ShortFormat);
-    return AfxMessageBox(
-               u"TRESSLIN was not closed properly.\nRecover the changes made to %1 at %2?"_s.arg(
-                   LogName(copy), time),
-               MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    return AfxMessageBox(LoadResourceString(IDP_RECOVER_OFFER).arg(LogName(copy), time),
+                         MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CRecoveryKeeper::ReadCopy(const CRecoveryStore::Copy& copy, CDocument& doc) {
@@ -150,9 +146,7 @@ bool CRecoveryKeeper::ReadCopy(const CRecoveryStore::Copy& copy, CDocument& doc)
         return true;
     doc.DeleteContents();
     const QString aside = m_store.SetAside(copy.key);
-    AfxMessageBox(
-        u"The recovery copy of %1 is damaged, so it was not opened.\nIt is kept as %2."_s.arg(
-            LogName(copy), aside));
+    AfxMessageBox(LoadResourceString(IDP_RECOVERY_COPY_DAMAGED).arg(LogName(copy), aside));
     return false;
 }
 
