@@ -277,6 +277,11 @@ TEST(ShellRequest, AConnectionThatBringsNoWholeRequestInTimeIsClosed) {
 }
 
 TEST(ShellRequest, WhenAcceptFailsTheServerWaitsAndThenServesTheRequest) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' type check reads the process's memory map, which takes a descriptor this
+    // test leaves none of: it would report every member call as on a wrong type.
+    GTEST_SKIP() << "needs a free descriptor under the sanitizers";
+#endif
     QTemporaryDir runtime;
     CShellOpenServer server(runtime.filePath(u"tresslin-:0"_s), geteuid());
     ASSERT_TRUE(server.Listen());
