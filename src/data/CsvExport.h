@@ -13,7 +13,3 @@ class CTresslinDoc;
 // a text; numbers and amounts (two decimals) as they are. The columns are the kind's (see
 // RecordTraits); made for trips, expenses and maintenance.
 template <class Record> QByteArray ListCsv(const CTresslinDoc& doc);
-
-// Writes `bytes` to `path` as a log is saved: whole or not at all, with the save step's
-// messages on failure. True when saved.
-bool SaveCsvFile(const QString& path, const QByteArray& bytes);

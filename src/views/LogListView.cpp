@@ -71,7 +71,7 @@ void CLogListView::OnFileExport() {
                     {LoadResourceString(IDS_CSV_FILTER)}, window());
     if (dlg.DoModal() != IDOK)
         return;
-    SaveCsvFile(dlg.GetPathName(), m_kind.csv(*pDoc));
+    CDocument::SaveFile(dlg.GetPathName(), m_kind.csv(*pDoc));
 }
 
 void CLogListView::OnFileImport() {

@@ -137,9 +137,9 @@ TEST(CsvExport, SavesAsALogIsSavedAndLeavesTheOldFileWholeOnFailure) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("trips.csv"));
     MessageRecorder messages;
-    EXPECT_TRUE(SaveCsvFile(path, "Date\r\nx\r\n"));
+    EXPECT_TRUE(CDocument::SaveFile(path, "Date\r\nx\r\n"));
     CDocument::SetFileLayer(std::make_shared<CFullDisk>());
-    EXPECT_FALSE(SaveCsvFile(path, "Date\r\ny\r\n"));
+    EXPECT_FALSE(CDocument::SaveFile(path, "Date\r\ny\r\n"));
     CDocument::SetFileLayer(nullptr);
 
     EXPECT_EQ(messages.Texts(),

@@ -72,7 +72,7 @@ int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteA
     OpenedLog log;
     if (!log.Open(logPath, err))
         return exitRefused;
-    if (!SaveCsvFile(csvPath, csv(log.doc))) {
+    if (!CDocument::SaveFile(csvPath, csv(log.doc))) {
         err += log.messages.Text();
         return exitRefused;
     }

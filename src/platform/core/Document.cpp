@@ -125,6 +125,20 @@ bool CDocument::OnOpenDocument(const QString& path) {
 }
 
 bool CDocument::OnSaveDocument(const QString& path) {
+    const bool bSaved = SaveFile(path, [this](CFile& file) {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+    });
+    if (!bSaved)
+        return false;
+    SetModifiedFlag(false);
+    if (Watcher())
+        Watcher()->OnSaved(*this);
+    return true;
+}
+
+bool CDocument::SaveFile(const QString& path, const std::function<void(CFile& file)>& write) {
     if (NameLostInDecoding(path)) {
         ReportLostName(path);
         return false;
@@ -139,9 +153,7 @@ bool CDocument::OnSaveDocument(const QString& path) {
     }
     try {
         CWaitCursor wait;
-        CArchive ar(file.get(), CArchive::store);
-        Serialize(ar);
-        ar.Close();
+        write(*file);
         file->Commit();
     } catch (...) {
         file.reset(); // drops the temporary file: the old one was never touched
@@ -149,10 +161,13 @@ bool CDocument::OnSaveDocument(const QString& path) {
                                 LoadResourceString(IDP_FAILED_TO_SAVE_DOC));
         return false;
     }
-    SetModifiedFlag(false);
-    if (Watcher())
-        Watcher()->OnSaved(*this);
     return true;
+}
+
+bool CDocument::SaveFile(const QString& path, const QByteArray& bytes) {
+    return SaveFile(path, [&bytes](CFile& file) {
+        file.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    });
 }
 
 bool CDocument::OfferBackup(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <exception>
@@ -31,6 +32,13 @@ public:
     // leaving the old file whole and the modified flag as it was.
     virtual bool OnSaveDocument(const QString& path);
     virtual void DeleteContents() {}
+
+    // The one way the program writes a file: through a CSaveFile of the file layer, so that
+    // `path` is replaced whole or not at all (see CFileLayer::CreateForSave), with the save
+    // step's messages for any failure. `write` fills the file; true when saved.
+    static bool SaveFile(const QString& path, const std::function<void(CFile& file)>& write);
+    // Saves `bytes` as the whole file.
+    static bool SaveFile(const QString& path, const QByteArray& bytes);
 
     // When modified, asks "Save Changes to %1?"; true when the document may close.
     virtual bool SaveModified();
@@ -68,8 +76,8 @@ public:
 protected:
     // Shows the message for an error that stopped the open or save step; `defaultMessage` is
     // the step's own for errors the message table does not name.
-    virtual void ReportSaveLoadException(const QString& path, std::exception_ptr error,
-                                         bool bSaving, const QString& defaultMessage);
+    static void ReportSaveLoadException(const QString& path, std::exception_ptr error, bool bSaving,
+                                        const QString& defaultMessage);
 
 private:
     // When a save in place of the log at `path` failed and left a backup, asks whether to put

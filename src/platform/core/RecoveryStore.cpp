@@ -74,9 +74,7 @@ void RefuseForeign(const QString& path) {
 
 void SafeWrite(const QString& path, const QByteArray& bytes, CFileLayer& layer) {
     RefuseForeign(path);
-    const std::unique_ptr<CSaveFile> file = layer.CreateForSave(path);
-    file->Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    file->Commit();
+    SaveFileBytes(layer, path, bytes);
 }
 
 QByteArray Stored(CObject& doc) {

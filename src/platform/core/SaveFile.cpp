@@ -342,3 +342,9 @@ void CSaveFile::Commit() {
     // A save of the log in place that failed earlier left a backup, which is now out of date.
     RemoveBackups(m_target);
 }
+
+void SaveFileBytes(CFileLayer& layer, const QString& path, const QByteArray& bytes) {
+    const std::unique_ptr<CSaveFile> file = layer.CreateForSave(path);
+    file->Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    file->Commit();
+}

@@ -85,3 +85,7 @@ private:
     std::int64_t m_nPosition = 0;
     std::int64_t m_nLength = 0;
 };
+
+// Saves `bytes` as the whole file at `path` through a CSaveFile of `layer`: the file is replaced
+// only once they are all written and synced. Throws CFileException.
+void SaveFileBytes(CFileLayer& layer, const QString& path, const QByteArray& bytes);
