@@ -235,11 +235,16 @@ TEST_F(TripLogPrint, PrintsIntoAPdfFile) {
     EXPECT_GT(page.indexOf(u"02/14/94"_s), page.indexOf(u"02/03/94"_s));
     EXPECT_EQ(page.indexOf(u"01/05/94"_s), -1);
 
-    // A file that cannot be written: the job does not start.
+    // A file that cannot be saved: the save says why, as for a log, and the job failed.
     Options(IDC_PRINT_WHOLE);
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{dir.filePath(u"no/such/folder.pdf"_s), 0, 0});
+    const QString unsaved = dir.filePath(u"no/such/folder.pdf"_s);
+    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{unsaved, 0, 0});
     view.OnFilePrint();
-    EXPECT_EQ(messages.Texts(), std::vector<QString>{u"Could not start print job."_s});
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<QString>{unsaved + u"\nCannot find this file.\nPlease verify that the "
+                                              u"correct path and file name are given."_s,
+                                    u"Could not start print job."_s}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"trips.pdf"_s});
 }
 
 // The program's printer works at the screen's resolution and tresslin-cli's PDF writer at
@@ -255,15 +260,17 @@ TEST_F(TripLogPrint, ThePrintoutIsTresslinCliPrintout) {
     view.OnFilePrint();
 
     const QString written = dir.filePath(u"written.pdf"_s);
+    QByteArray pdf;
     QString error;
     ListPlace place;
-    ASSERT_TRUE(WritePdfPages(
-        written, [&](int nPageHeight) { return CountListPages<CTrip>(doc, {}, nPageHeight); },
-        [&](CDC& dc, int nPage, int nPageHeight) {
-            PrintListPage<CTrip>(dc, doc, {}, nPage, nPageHeight, place);
-        },
-        error))
+    ASSERT_TRUE(
+        DrawPdfPages([&](int nPageHeight) { return CountListPages<CTrip>(doc, {}, nPageHeight); },
+                     [&](CDC& dc, int nPage, int nPageHeight) {
+                         PrintListPage<CTrip>(dc, doc, {}, nPage, nPageHeight, place);
+                     },
+                     pdf, error))
         << error.toStdString();
+    ASSERT_TRUE(CDocument::SaveFile(written, pdf));
 
     const std::vector<Word> fromPrinter = Words(printed);
     const std::vector<Word> fromWriter = Words(written);

@@ -1,11 +1,13 @@
 #include "PrintCommand.h"
 
 #include "CliCommands.h"
+#include "MessageCapture.h"
 #include "OpenedLog.h"
 #include "data/DateText.h"
 #include "data/RecordTraits.h"
 #include "pages/ListPages.h"
 #include "pages/TaxSummary.h"
+#include "platform/core/Document.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "platform/paint/PdfPages.h"
@@ -166,9 +168,9 @@ int RunPrint(const QStringList& args, QByteArray& err) {
 
     const auto gui = GuiForPages();
     ListPlace place;
+    QByteArray pdf;
     QString error;
-    const bool written = WritePdfPages(
-        job.pdfPath,
+    const bool drawn = DrawPdfPages(
         [&](int nPageHeight) {
             if (job.countPages)
                 return job.countPages(doc, job.sel, nPageHeight);
@@ -182,9 +184,14 @@ int RunPrint(const QStringList& args, QByteArray& err) {
             else
                 PrintSummaryPage(dc, doc);
         },
-        error);
-    if (!written) {
+        pdf, error);
+    if (!drawn) {
         err += (job.pdfPath + QStringLiteral(": ") + error + u'\n').toUtf8();
+        return exitRefused;
+    }
+    MessageCapture saving;
+    if (!CDocument::SaveFile(job.pdfPath, pdf)) {
+        err += saving.Text();
         return exitRefused;
     }
     return doc.m_bDamaged ? exitDamaged : exitWhole;

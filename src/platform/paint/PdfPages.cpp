@@ -2,23 +2,21 @@
 
 #include "platform/paint/PainterDC.h"
 
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
-bool WritePdfPages(const QString& path, const std::function<int(int nPageHeight)>& countPages,
-                   const std::function<void(CDC& dc, int nPage, int nPageHeight)>& drawPage,
-                   QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+bool DrawPdfPages(const std::function<int(int nPageHeight)>& countPages,
+                  const std::function<void(CDC& dc, int nPage, int nPageHeight)>& drawPage,
+                  QByteArray& pdf, QString& error) {
+    pdf.clear();
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                          QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
         QPainter painter;
@@ -35,10 +33,6 @@ bool WritePdfPages(const QString& path, const std::function<int(int nPageHeight)
             drawPage(dc, nPage, nPageHeight);
         }
         painter.end();
-    }
-    if (!file.commit()) {
-        error = file.errorString();
-        return false;
     }
     return true;
 }

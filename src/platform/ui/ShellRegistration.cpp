@@ -1,5 +1,9 @@
 #include "platform/ui/ShellRegistration.h"
 
+#include "platform/core/Document.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/SaveFile.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -7,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -25,11 +28,12 @@ Written WriteIfChanged(const QString& path, const QByteArray& contents) {
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return Written::failed;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    try {
+        SaveFileBytes(CDocument::GetFileLayer(), path, contents);
+    } catch (const CFileException&) {
         return Written::failed;
-    file.write(contents);
-    return file.commit() ? Written::changed : Written::failed;
+    }
+    return Written::changed;
 }
 
 QByteArray ReadBytes(const QString& path) {
