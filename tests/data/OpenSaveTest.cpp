@@ -133,6 +133,42 @@ TEST_F(OpenSaveTest, AStepFailingOnTheWayLeavesTheOldFileWhole) {
     }
 }
 
+TEST_F(OpenSaveTest, AnyFileIsSavedWholeOrNotAtAllWithALogsMessages) {
+    // A CSV or a PDF file: its bytes in one write, then the commit's flush, the file's sync,
+    // the rename and the folder's sync.
+    using L = CFailingLayer;
+    const QString path = Path(QStringLiteral("trips.csv"));
+    const QByteArray bytes = "Date\r\n01/01/95\r\n";
+    const struct {
+        L::Step step;
+        int n;
+        int err;
+        QString message;
+    } cases[] = {
+        {L::write, 1, ENOSPC, kDiskFull},        {L::flush, 1, EIO, WriteError(path)},
+        {L::sync, 1, EIO, WriteError(path)},     {L::rename, 1, EACCES, CannotWrite(path)},
+        {L::rename, 1, EXDEV, WriteError(path)},
+    };
+    for (const bool named : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "named " << named << ", step " << c.step << " #" << c.n);
+            WriteAll(path, kOldBytes);
+            messages.Clear();
+            CDocument::SetFileLayer(std::make_shared<CFailingLayer>(c.step, c.n, c.err, named));
+            EXPECT_FALSE(CDocument::SaveFile(path, bytes));
+            CDocument::SetFileLayer(nullptr);
+            EXPECT_EQ(Messages(), QStringList{c.message});
+            EXPECT_EQ(ReadAll(path), kOldBytes);
+            ExpectOnly(m_dir.path(), {QStringLiteral("trips.csv")});
+        }
+        CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
+        EXPECT_TRUE(CDocument::SaveFile(path, bytes));
+        CDocument::SetFileLayer(nullptr);
+        EXPECT_EQ(ReadAll(path), bytes);
+    }
+}
+
 TEST_F(OpenSaveTest, AFailedFolderSyncIsReportedThoughTheNewFileIsInPlace) {
     const QString path = Path(QStringLiteral("van.log"));
     WriteAll(path, kOldBytes);

@@ -1,4 +1,6 @@
 #include "platform/ui/ShellRegistration.h"
+#include "platform/core/Document.h"
+#include "platform/core/FileLayer.h"
 #include "support/ScopedEnv.h"
 
 #include <QDateTime>
@@ -8,6 +10,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +93,38 @@ TEST(Registration, WhereLogFilesHaveNoTypeItInstallsItsOwnAndBecomesItsDefault) 
     // Every start registers again, and changes nothing that is already so.
     ASSERT_TRUE(desktop.Register(u"/opt/my apps/tresslin"_s));
     EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s), list);
+}
+
+// A disk on which no file can take its new name.
+class CNoRename : public CFileLayer {
+public:
+    int Rename(int, const char*, const char*) override {
+        errno = EIO;
+        return -1;
+    }
+};
+
+TEST(Registration, ItsFilesAreSavedAsALogIsWholeOrNotAtAll) {
+    // The entry is a link into the user's own folder of desktop files: it stays a link, and the
+    // file it leads to is the one saved.
+    Desktop desktop;
+    desktop.Write(u"dotfiles/tresslin.desktop"_s, "old entry\n");
+    QDir().mkpath(desktop.Path(u"data/applications"_s));
+    const QString entry = desktop.Path(u"data/applications/tresslin.desktop"_s);
+    ASSERT_TRUE(QFile::link(u"../../dotfiles/tresslin.desktop"_s, entry));
+    CDocument::SetFileLayer(std::make_shared<CNoRename>());
+    EXPECT_FALSE(desktop.Register());
+    CDocument::SetFileLayer(nullptr);
+    EXPECT_EQ(desktop.Read(u"dotfiles/tresslin.desktop"_s), u"old entry\n"_s);
+    for (const QString& folder : {u"dotfiles"_s, u"data/applications"_s})
+        EXPECT_EQ(QDir(desktop.Path(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{u"tresslin.desktop"_s});
+    EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"config/mimeapps.list"_s)));
+    EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/mime/packages/tresslin.xml"_s)));
+
+    ASSERT_TRUE(desktop.Register());
+    EXPECT_TRUE(QFileInfo(entry).isSymLink());
+    EXPECT_TRUE(desktop.Read(u"dotfiles/tresslin.desktop"_s).startsWith(u"Exec="_s));
 }
 
 TEST(Registration, TheLogTypeIsTheDesktopsHeaviestGlobWithAllItInheritsFrom) {
