@@ -6,11 +6,11 @@
 
 #include <optional>
 
-// The one table of the texts the user reads, looked up by id. It lives at the lowest layer since
-// the document base and the log say their messages too, and tresslin-cli shows them without the
+// The one table of the texts the user reads, by id. It lives at the lowest layer because the
+// document base and the log say their messages too, and tresslin-cli shows them without the
 // desktop's resources.
-//
-// The text of string resource nID; empty when there is none.
+
+// The text of string nID; empty when there is none.
 QString LoadResourceString(unsigned nID);
 
 // Puts `text` in place of string nID for as long as it lives, then the old text back, so a test
