@@ -21,7 +21,8 @@ QString PathKey(const QString& path) {
     return QString::fromLatin1(path.toUtf8().toPercentEncoding());
 }
 
-CString Latin(const QString& text) {
+// The text in the bytes a field holds.
+CString InWindows1252(const QString& text) {
     CString out;
     EncodeWindows1252(text, out);
     return out;
@@ -31,8 +32,8 @@ CString Latin(const QString& text) {
 
 CTaxSummaryDlg::CTaxSummaryDlg(const QString& logPath, int nLatestYear, QWidget* pParent)
     : CDialog(TaxSummaryTemplate(), pParent), m_nYear(PrintedYear(logPath).value_or(nLatestYear)),
-      m_strYear(Latin(QString::number(m_nYear))), m_strRate(Latin(RememberedRate(m_nYear))),
-      m_nRateYear(m_nYear) {
+      m_strYear(InWindows1252(QString::number(m_nYear))),
+      m_strRate(InWindows1252(RememberedRate(m_nYear))), m_nRateYear(m_nYear) {
     OnKillFocus(IDC_TAXYEAR, [this] { OfferRateOfYear(); });
 }
 
@@ -72,7 +73,7 @@ void CTaxSummaryDlg::OfferRateOfYear() {
     if (!nYear || *nYear == m_nRateYear)
         return;
     m_nRateYear = *nYear;
-    SetDlgItemText(IDC_TAXRATE, Latin(RememberedRate(*nYear)));
+    SetDlgItemText(IDC_TAXRATE, InWindows1252(RememberedRate(*nYear)));
 }
 
 void CTaxSummaryDlg::OnOK() {

@@ -14,8 +14,8 @@
 CExpenseDlg::CExpenseDlg(QWidget* pParent)
     : CDialog(ExpensesTemplate(), pParent), m_strDate(TodayText()) {
     OnKillFocus(IDC_EXPDATE, [this] { CheckDateField(*this, m_strDate, IDC_EXPDATE); });
-    OnCommand(IDC_ADD, [this] { OnClose(IDC_ADD); });
-    OnCommand(IDC_DONE, [this] { OnClose(IDC_DONE); });
+    OnCommand(IDC_ADD, [this] { OnAddOrDone(IDC_ADD); });
+    OnCommand(IDC_DONE, [this] { OnAddOrDone(IDC_DONE); });
 }
 
 void CExpenseDlg::DoDataExchange(CDataExchange& dx) {
@@ -51,7 +51,7 @@ void CExpenseDlg::OnOK() {
 // Closes with the button's own result once every field has been read. A refused field keeps
 // the dialog open with its text selected, as OK does in the other dialogs; so does a date that
 // went unchecked because the amount before it was refused when the date field was left.
-void CExpenseDlg::OnClose(int nResult) {
+void CExpenseDlg::OnAddOrDone(int nResult) {
     if (UpdateData(true) && CheckDateField(*this, m_strDate, IDC_EXPDATE))
         EndDialog(nResult);
 }

@@ -27,5 +27,5 @@ protected:
     void OnOK() override;
 
 private:
-    void OnClose(int nResult);
+    void OnAddOrDone(int nResult);
 };

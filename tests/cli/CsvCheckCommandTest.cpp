@@ -70,7 +70,7 @@ TEST(CsvCheckCommand, SayWhenTheLogIsDamagedAndExitOne) {
     CliFolder folder;
     const QString log = folder.Put(u"cut.log"_s, ExampleBytes().left(0xC4));
     const CliRun check = Cli({u"check"_s, log});
-    EXPECT_EQ(check.code, exitDamaged);
+    EXPECT_EQ(check.code, exitFindings);
     EXPECT_EQ(check.out,
               "No problems found.\nPersonal driving between trips: 0 miles in 0 gaps.\n");
     EXPECT_TRUE(check.err.contains(
@@ -78,7 +78,7 @@ TEST(CsvCheckCommand, SayWhenTheLogIsDamagedAndExitOne) {
         << check.err.constData();
 
     const CliRun csv = Cli({u"csv"_s, u"trips"_s, log, folder.Path(u"trips.csv"_s)});
-    EXPECT_EQ(csv.code, exitDamaged);
+    EXPECT_EQ(csv.code, exitFindings);
     EXPECT_TRUE(csv.err.contains(
         "\nThis log is damaged: only the entries before the damage could be read."))
         << csv.err.constData();

@@ -110,7 +110,7 @@ TEST(JsonCommand, ExitsOneWithWhatADamagedLogHeld) {
         SCOPED_TRACE(c.name);
         CliFolder folder;
         const CliRun run = folder.Json(c.log);
-        EXPECT_EQ(run.code, exitDamaged);
+        EXPECT_EQ(run.code, exitFindings);
         EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
         const QJsonObject json = Parsed(run.out);
         EXPECT_EQ(json[u"layout"].toString(), u"current");

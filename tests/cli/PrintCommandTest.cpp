@@ -73,7 +73,7 @@ TEST(PrintCommand, ADamagedLogPrintsWhatWasReadAndExitsOne) {
     for (const QStringList& job : jobs) {
         const QString pdf = folder.Path(job[0] + s(".pdf"));
         const CliRun run = Cli(QStringList{s("print")} + job + QStringList{log, pdf});
-        EXPECT_EQ(run.code, exitDamaged) << job[0].toStdString();
+        EXPECT_EQ(run.code, exitFindings) << job[0].toStdString();
         EXPECT_TRUE(run.err.contains(
             "\nThis log is damaged: only the entries before the damage could be read."))
             << run.err.constData();

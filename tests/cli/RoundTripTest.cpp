@@ -87,7 +87,6 @@ TEST(RoundTrip, RandomLogs) {
         CTresslinDoc doc;
         RandomLog(seed).Fill(doc);
         const QByteArray json = LogToJson(doc);
-        doc.DeleteContents();
         ExpectRoundTrip(json);
     }
 }

@@ -18,7 +18,6 @@ QByteArray TripRow(const CString& date, const CString& memo) {
     CTresslinDoc doc;
     doc.m_tripList.AddTail(new CTrip(date, 500, 650, 150, memo));
     const QByteArray csv = ListCsv<CTrip>(doc);
-    doc.DeleteContents();
     const QByteArray header = "\xEF\xBB\xBF"
                               "Date,Memo,Starting,Ending,Total,Complete\r\n";
     EXPECT_TRUE(csv.startsWith(header)) << csv.constData();
@@ -78,7 +77,6 @@ TEST(CsvExport, TextsThatLookLikeFormulasGetAnApostropheAndNumbersNever) {
     EXPECT_TRUE(ListCsv<CTrip>(doc).endsWith("'=1,m,-20,-10,10,Yes\r\n"));
     EXPECT_TRUE(ListCsv<CExpense>(doc).endsWith("'@,'-Tolls,-3.50,'+back\r\n"));
     EXPECT_TRUE(ListCsv<CMaintenance>(doc).endsWith("1994-04-18,-1,'=A1\r\n"));
-    doc.DeleteContents();
 }
 
 TEST(CsvExport, CalendarDatesBecomeIsoAndOtherDatesStandAsTheyAre) {
@@ -118,7 +116,6 @@ TEST(CsvExport, EachListWithItsHeaderRow) {
     EXPECT_EQ(ListCsv<CMaintenance>(doc), bom + "Date,Odometer,Description\r\n"
                                                 "1994-04-20,730,Oil change\r\n"
                                                 "1994-05-02,-1,\"Tires, all four\"\r\n");
-    doc.DeleteContents();
 
     CTresslinDoc empty;
     EXPECT_EQ(ListCsv<CMaintenance>(empty), bom + "Date,Odometer,Description\r\n");

@@ -170,7 +170,6 @@ TEST(CsvImport, TakesBackWhatAnExportWrote) {
     const auto& entry = static_cast<const CMaintenance&>(*doc.m_maintList.GetHead());
     EXPECT_EQ(Text(service.entries[0].m_strDescription), Text(entry.m_strDescription));
     EXPECT_EQ(service.entries[0].m_lMileage, entry.m_lMileage);
-    doc.DeleteContents();
 }
 
 } // namespace

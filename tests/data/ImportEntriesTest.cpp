@@ -37,7 +37,6 @@ TEST(ImportEntries, PlacesEachEntryByDateAndUpdatesTheTotals) {
                                                       CExpense("Other", "12/01/94", "", 1.0f)}));
     EXPECT_THAT(Dates<CExpense>(doc.m_expenseList), ElementsAre("12/01/94", "01/02/95"));
     EXPECT_EQ(doc.m_fExpenseTotal, 3.5f);
-    doc.DeleteContents();
 }
 
 // Either every entry comes in or none: a log that could not be saved with them all takes none.
@@ -52,7 +51,6 @@ TEST(ImportEntries, ALogThatCannotHoldThemAllTakesNone) {
     EXPECT_TRUE(AddEntries(doc, std::vector<CMaintenance>(two.begin(), two.begin() + 1)));
     EXPECT_EQ(doc.m_maintList.GetCount(), 32764);
     EXPECT_TRUE(doc.FitsInFile());
-    doc.DeleteContents();
 }
 
 } // namespace

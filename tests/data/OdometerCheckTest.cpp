@@ -27,7 +27,6 @@ OdometerCheck CheckLog(const std::vector<TripRow>& trips, const Touch& touch = {
     if (touch)
         touch(doc);
     OdometerCheck check = CheckOdometer(doc, today);
-    doc.DeleteContents();
     return check;
 }
 
@@ -134,7 +133,6 @@ TEST(OdometerCheck, FindsNothingInALogInOrderAndCountsThePersonalMiles) {
     CTresslinDoc doc;
     FillExample(doc);
     const OdometerCheck example = CheckOdometer(doc, today);
-    doc.DeleteContents();
     EXPECT_EQ(example.Lines(),
               Lines({"No problems found.", "Personal driving between trips: 0 miles in 0 gaps."}));
 

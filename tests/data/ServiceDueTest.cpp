@@ -24,7 +24,6 @@ CServiceState StateOf(const CServiceInterval& interval, std::initializer_list<Se
     for (const Service& s : services)
         doc.m_maintList.AddTail(new CMaintenance(s.date, s.description, s.mileage));
     CServiceState state = ServiceStates(doc, {interval}, CalendarDate{2026, 12, 25}).front();
-    doc.DeleteContents();
     return state;
 }
 
@@ -81,7 +80,6 @@ TEST(ServiceDue, SaysWhatIsDueInWords) {
               u"Oil change: due, 5,240 miles and 7 months since 01/05/26 (every 5,000 miles or 6 "
               u"months)"_s);
     EXPECT_EQ(states[1].Line(), u"Tire rotation: no record yet (every 7,500 miles)"_s);
-    doc.DeleteContents();
 }
 
 TEST(ServiceDue, ReadsAndWritesIntervalsAsNameMilesMonths) {

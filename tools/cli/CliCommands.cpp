@@ -1,6 +1,5 @@
 #include "CliCommands.h"
 
-#include "DocumentGuard.h"
 #include "LogFromJson.h"
 #include "LogToJson.h"
 #include "MessageCapture.h"
@@ -44,7 +43,7 @@ int RunJson(const QString& logPath, QByteArray& out, QByteArray& err) {
     if (!log.Open(logPath, err))
         return exitRefused;
     out += LogToJson(log.doc);
-    return log.doc.m_bDamaged ? exitDamaged : exitWhole;
+    return log.doc.m_bDamaged ? exitFindings : exitWhole;
 }
 
 int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err) {
@@ -54,7 +53,6 @@ int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err) {
         return exitRefused;
     }
     CTresslinDoc doc;
-    DocumentGuard guard{doc};
     QString error;
     if (!LogFromJson(file.readAll(), doc, error)) {
         err += (jsonPath + QStringLiteral(": ") + error + u'\n').toUtf8();
@@ -79,7 +77,7 @@ int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteA
     if (!log.doc.m_bDamaged)
         return exitWhole;
     err += log.messages.Text();
-    return exitDamaged;
+    return exitFindings;
 }
 
 int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
@@ -93,7 +91,7 @@ int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err) {
     // What was not read was not checked.
     if (doc.m_bDamaged) {
         err += log.messages.Text();
-        return exitDamaged;
+        return exitFindings;
     }
     return check.findings.empty() ? exitWhole : exitFindings;
 }

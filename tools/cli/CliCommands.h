@@ -6,8 +6,9 @@
 
 class CTresslinDoc;
 
-// Exit codes of tresslin-cli.
-enum CliExit : int { exitWhole = 0, exitDamaged = 1, exitRefused = 2, exitFindings = 1 };
+// Exit codes of tresslin-cli: the command ran and has nothing to report; it ran and reports a
+// damaged log, findings or a service due; it did not run.
+enum CliExit : int { exitWhole = 0, exitFindings = 1, exitRefused = 2 };
 
 // `json FILE.log`: reads the file as the program opens a log and prints it as JSON on `out`.
 int RunJson(const QString& logPath, QByteArray& out, QByteArray& err);
@@ -16,14 +17,14 @@ int RunJson(const QString& logPath, QByteArray& out, QByteArray& err);
 int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err);
 
 // `csv trips|expenses|maintenance FILE.log OUT.csv`: writes one list of the log as the program
-// exports it. A damaged log gives what could be read, its message on `err`, and exitDamaged.
+// exports it. A damaged log gives what could be read, its message on `err`, and exitFindings.
 using CsvWriter = QByteArray (*)(const CTresslinDoc&);
 int RunCsv(CsvWriter csv, const QString& logPath, const QString& csvPath, QByteArray& err);
 
 // `check FILE.log`: the odometer check's lines on `out` (its findings, or "No problems found.",
 // then the personal miles between trips); exitFindings when there are findings, else exitWhole.
 // A damaged log is checked as far as it could be read, with its message on `err`, and gives
-// exitDamaged.
+// exitFindings.
 int RunCheck(const QString& logPath, QByteArray& out, QByteArray& err);
 
 // What a usage error prints.

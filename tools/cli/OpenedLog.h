@@ -1,16 +1,15 @@
 #pragma once
 
-#include "DocumentGuard.h"
 #include "MessageCapture.h"
+#include "data/TresslinDoc.h"
 
 #include <QByteArray>
 #include <QString>
 
 // A log opened for one command as the program opens it: what opening would show is kept in
-// `messages`, and the records go when the command ends.
+// `messages`; the document frees its records when the command ends.
 struct OpenedLog {
     CTresslinDoc doc;
-    DocumentGuard guard{doc};
     MessageCapture messages;
 
     // False, with the program's message added to `err`, when the program would refuse the log.

@@ -194,5 +194,5 @@ int RunPrint(const QStringList& args, QByteArray& err) {
         err += saving.Text();
         return exitRefused;
     }
-    return doc.m_bDamaged ? exitDamaged : exitWhole;
+    return doc.m_bDamaged ? exitFindings : exitWhole;
 }

@@ -103,7 +103,7 @@ CArchive& CArchive::ReadString(CString& s) {
         Fail(CArchiveException::endOfFile, start);
     std::string bytes(n, '\0');
     ReadBytes(bytes.data(), n, start);
-    s = CString(std::move(bytes));
+    s.Assign(bytes.data(), n);
     return *this;
 }
 

@@ -106,7 +106,6 @@ bool CDocument::OnOpenDocument(const QString& path) {
         return false;
     }
     DeleteContents();
-    SetModifiedFlag(true);
     try {
         CWaitCursor wait;
         CArchive ar(file.get(), CArchive::load);

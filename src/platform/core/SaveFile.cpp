@@ -50,26 +50,26 @@ void CSaveFile::Open() {
     const QByteArray target = FinalTarget(QFile::encodeName(m_strPath), m_strPath);
     m_name = FileName(target);
     if (m_name.isEmpty())
-        Fail(EISDIR);
+        ThrowErrno(EISDIR);
     m_dirFd = ::open(Folder(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_dirFd < 0)
-        Fail(errno);
+        ThrowErrno(errno);
 
     struct stat old {};
     const bool replacing = ::fstatat(m_dirFd, m_name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (!replacing && errno != ENOENT)
-        Fail(errno);
+        ThrowErrno(errno);
     if (replacing) {
         if (S_ISDIR(old.st_mode))
-            Fail(EISDIR);
+            ThrowErrno(EISDIR);
         // A log is a regular file: a FIFO or a device stays what it is.
         if (!S_ISREG(old.st_mode))
-            Refuse(ENXIO);
+            ThrowAccessDenied(ENXIO);
         if (::faccessat(m_dirFd, m_name.constData(), W_OK, AT_EACCESS) != 0)
-            Fail(errno);
+            ThrowErrno(errno);
         // Root may write anything; a file that nobody may write is still read-only.
         if ((old.st_mode & 0222) == 0)
-            Fail(EACCES);
+            ThrowErrno(EACCES);
     }
 
     m_target = target;
@@ -85,7 +85,7 @@ void CSaveFile::Open() {
         const int err = errno;
         if (bufferedFd >= 0)
             ::close(bufferedFd);
-        Fail(err);
+        ThrowErrno(err);
     }
     // Big writes: the file system then keeps the log in a few large pieces, and the writes,
     // the sync and the rename cost much less than after writes of the stream's own 4 KiB.
@@ -107,7 +107,7 @@ void CSaveFile::OpenTemporary(const struct stat& old, bool replacing) {
         errno = EOPNOTSUPP;
     }
     if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        Fail(errno);
+        ThrowErrno(errno);
     if (fd >= 0) {
         m_fd = fd;
         m_bUnnamed = true;
@@ -129,13 +129,13 @@ void CSaveFile::OpenTemporary(const struct stat& old, bool replacing) {
 void CSaveFile::OpenInPlace(const struct stat& old) {
     m_fd = ::openat(m_dirFd, m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (m_fd < 0)
-        Fail(errno);
+        ThrowErrno(errno);
     struct stat now {};
     if (::fstat(m_fd, &now) != 0 || !SameFile(now, old))
-        Refuse(EBUSY); // the name was given another file meanwhile
+        ThrowAccessDenied(EBUSY); // the name was given another file meanwhile
     // Two saves writing one file at once would mix their logs; some file systems have no locks.
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        Refuse(EBUSY);
+        ThrowAccessDenied(EBUSY);
     m_bInPlace = true;
     int err = EACCES;
     for (const BackupPlace& place : BackupPlaces(m_target)) {
@@ -147,7 +147,7 @@ void CSaveFile::OpenInPlace(const struct stat& old) {
             err != EISDIR && err != ENOTDIR && err != ENOENT)
             break;
     }
-    Fail(err);
+    ThrowErrno(err);
 }
 
 int CSaveFile::MakeBackup(const BackupPlace& place) {
@@ -240,9 +240,9 @@ template <typename Make> QByteArray CSaveFile::Claim(const QByteArray& prefix, M
         if (make(name) == 0)
             return name;
         if (errno != EEXIST)
-            Fail(errno);
+            ThrowErrno(errno);
     }
-    Refuse(EEXIST);
+    ThrowAccessDenied(EEXIST);
 }
 
 void CSaveFile::KeepSetIdBits() const {
@@ -259,18 +259,18 @@ bool CSaveFile::HoldsTempName() const {
            SameFile(mine, named);
 }
 
-void CSaveFile::Fail(int err) const {
+void CSaveFile::ThrowErrno(int err) const {
     CFileException::ThrowErrno(err ? err : EIO, m_strPath);
 }
 
-void CSaveFile::Refuse(int err) const {
+void CSaveFile::ThrowAccessDenied(int err) const {
     throw CFileException(CFileException::accessDenied, m_strPath, err);
 }
 
 std::size_t CSaveFile::Read(void* buffer, std::size_t n) {
     const std::size_t got = std::fread(buffer, 1, n, m_fp);
     if (got < n && std::ferror(m_fp))
-        Fail(errno);
+        ThrowErrno(errno);
     m_nPosition += static_cast<std::int64_t>(got);
     return got;
 }
@@ -278,7 +278,7 @@ std::size_t CSaveFile::Read(void* buffer, std::size_t n) {
 void CSaveFile::Write(const void* buffer, std::size_t n) {
     errno = 0;
     if (m_layer.Write(m_fp, buffer, n) != n)
-        Fail(errno);
+        ThrowErrno(errno);
     m_nPosition += static_cast<std::int64_t>(n);
     m_nLength = std::max(m_nLength, m_nPosition);
 }
@@ -292,7 +292,7 @@ void CSaveFile::Seek(std::int64_t position) {
 void CSaveFile::Flush() {
     errno = 0;
     if (m_layer.Flush(m_fp) != 0)
-        Fail(errno);
+        ThrowErrno(errno);
 }
 
 void CSaveFile::Commit() {
@@ -300,22 +300,22 @@ void CSaveFile::Commit() {
     if (m_bInPlace) {
         // What the new log does not reach of the old one goes.
         if (::ftruncate(m_fd, m_nLength) != 0)
-            Fail(errno);
+            ThrowErrno(errno);
         KeepSetIdBits();
         errno = 0;
         if (m_layer.Sync(m_fd) != 0)
-            Fail(errno);
+            ThrowErrno(errno);
         if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
-            Fail(errno);
+            ThrowErrno(errno);
         RemoveBackups(m_target);
         return;
     }
     KeepSetIdBits();
     errno = 0;
     if (m_layer.Sync(m_fd) != 0)
-        Fail(errno);
+        ThrowErrno(errno);
     if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
-        Fail(errno);
+        ThrowErrno(errno);
     if (m_bUnnamed) {
         m_tempName = Claim(m_tempPrefix, [&](const QByteArray& name) {
             return ::linkat(AT_FDCWD, ProcPath(m_fd).constData(), m_dirFd, name.constData(),
@@ -328,17 +328,17 @@ void CSaveFile::Commit() {
     // name may since hold another file, which is not ours to put in place.
     if (!HoldsTempName()) {
         m_bNamed = false;
-        Refuse(EBUSY);
+        ThrowAccessDenied(EBUSY);
     }
     errno = 0;
     if (m_layer.Rename(m_dirFd, m_tempName.constData(), m_name.constData()) != 0)
-        Fail(errno);
+        ThrowErrno(errno);
     m_bNamed = false;
 
     // The rename lasts through a crash only once the folder is on disk too.
     errno = 0;
     if (m_layer.Sync(m_dirFd) != 0)
-        Fail(errno);
+        ThrowErrno(errno);
     // A save of the log in place that failed earlier left a backup, which is now out of date.
     RemoveBackups(m_target);
 }

@@ -63,8 +63,10 @@ private:
     // Gives the written file the set-id bits of the file it replaces back.
     void KeepSetIdBits() const;
     bool HoldsTempName() const;
-    [[noreturn]] void Fail(int err) const;
-    [[noreturn]] void Refuse(int err) const;
+    // The file exception for the system error `err` (EIO when 0), and the access-denied one
+    // that keeps `err`, for what the save will not do.
+    [[noreturn]] void ThrowErrno(int err) const;
+    [[noreturn]] void ThrowAccessDenied(int err) const;
 
     CFileLayer& m_layer;
     QString m_strPath;

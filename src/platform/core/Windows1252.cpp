@@ -47,7 +47,7 @@ bool EncodeWindows1252(const QString& text, CString& out) {
             return false;
         bytes.push_back(static_cast<char>(b));
     }
-    out = CString(std::move(bytes));
+    out.Assign(bytes.data(), bytes.size());
     return true;
 }
 

@@ -15,9 +15,7 @@
 namespace {
 
 QWidget& Control(CDataExchange& dx, int nID) {
-    QWidget* pControl = dx.m_dlg.GetDlgItem(nID);
-    Q_ASSERT_X(pControl, "field exchange", "no control of that number");
-    return *pControl;
+    return dx.m_dlg.GetDlgControl(nID);
 }
 
 // The buttons of the radio group that starts at button nID, in their order.
@@ -64,8 +62,7 @@ void DDX_Text(CDataExchange& dx, int nID, float& value) {
 }
 
 void DDX_CBString(CDataExchange& dx, int nID, CString& value) {
-    auto* pBox = qobject_cast<QComboBox*>(&Control(dx, nID));
-    Q_ASSERT(pBox);
+    auto* pBox = &dx.m_dlg.GetDlgControl<QComboBox>(nID);
     if (dx.m_bSaveAndValidate) {
         value = GetControlText(*pBox);
         return;

@@ -33,6 +33,14 @@ public:
     bool UpdateData(bool bSaveAndValidate = true);
 
     QWidget* GetDlgItem(int nID) const;
+    // The control `nID`, which the dialog's template gives as a `Control`. A template without it
+    // is a fault of the program, and the program stops there in every build.
+    template <class Control = QWidget> Control& GetDlgControl(int nID) const {
+        auto* pControl = qobject_cast<Control*>(GetDlgItem(nID));
+        if (!pControl)
+            qFatal("dialog control %d is missing or of another kind", nID);
+        return *pControl;
+    }
     // One field's text, and showing a text in one field, leaving the others as they are.
     CString GetDlgItemText(int nID) const;
     void SetDlgItemText(int nID, const CString& text);

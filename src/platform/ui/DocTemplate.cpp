@@ -101,14 +101,9 @@ CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible
             bMakeVisible);
     return MakeDocument(
         [this, &path](CDocument& doc) {
-            bool bOpened = false;
-            {
-                CWaitCursor wait;
-                bOpened = (m_host.recover && m_host.recover(doc, path)) || doc.OnOpenDocument(path);
-            }
-            if (bOpened)
-                doc.SetPathName(path);
-            return bOpened;
+            // Either way of filling the document names it after the file.
+            const CWaitCursor wait;
+            return (m_host.recover && m_host.recover(doc, path)) || doc.OnOpenDocument(path);
         },
         bMakeVisible);
 }

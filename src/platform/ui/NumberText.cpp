@@ -160,7 +160,7 @@ CString FormatAmount(float value) {
                                          std::chars_format::fixed, nDigits - 1 - exponent);
         std::string digits(buffer, fixed.ptr);
         StripTrailingZeros(digits);
-        return CString(std::move(digits));
+        return CString(digits);
     }
     std::string mantissa = scientific.substr(0, e);
     StripTrailingZeros(mantissa);

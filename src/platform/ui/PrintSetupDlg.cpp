@@ -43,12 +43,6 @@ const DialogTemplate& PrintSetupTemplate() {
 const QPageSize::PageSizeId papers[] = {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
                                         QPageSize::A4, QPageSize::A5};
 
-QComboBox& Box(const CDialog& dlg, int nID) {
-    auto* pBox = qobject_cast<QComboBox*>(dlg.GetDlgItem(nID));
-    Q_ASSERT(pBox);
-    return *pBox;
-}
-
 } // namespace
 
 CPrintSetupDlg::CPrintSetupDlg(QPrinter& printer, QWidget* pParent)
@@ -59,7 +53,7 @@ void CPrintSetupDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CPrintSetupDlg::OnInitDialog() {
-    QComboBox& printers = Box(*this, IDC_PRINTER);
+    QComboBox& printers = GetDlgControl<QComboBox>(IDC_PRINTER);
     const QStringList names = QPrinterInfo::availablePrinterNames();
     if (names.isEmpty()) {
         // No printer on this machine: jobs go into a PDF file, chosen as they print.
@@ -73,7 +67,7 @@ bool CPrintSetupDlg::OnInitDialog() {
             current >= 0 ? current : std::max<qsizetype>(0, names.indexOf(fallback))));
     }
 
-    QComboBox& paper = Box(*this, IDC_PAPER);
+    QComboBox& paper = GetDlgControl<QComboBox>(IDC_PAPER);
     const QPageSize current = m_printer.pageLayout().pageSize();
     for (const QPageSize::PageSizeId id : papers)
         paper.addItem(QPageSize::name(id), static_cast<int>(id));
@@ -91,12 +85,13 @@ bool CPrintSetupDlg::OnInitDialog() {
 void CPrintSetupDlg::OnOK() {
     if (!UpdateData(true))
         return;
-    const QComboBox& printers = Box(*this, IDC_PRINTER);
+    const QComboBox& printers = GetDlgControl<QComboBox>(IDC_PRINTER);
     if (printers.isEnabled() && printers.currentText() != m_printer.printerName()) {
         m_printer.setOutputFormat(QPrinter::NativeFormat);
         m_printer.setPrinterName(printers.currentText());
     }
-    const auto id = static_cast<QPageSize::PageSizeId>(Box(*this, IDC_PAPER).currentData().toInt());
+    const auto id = static_cast<QPageSize::PageSizeId>(
+        GetDlgControl<QComboBox>(IDC_PAPER).currentData().toInt());
     m_printer.setPageSize(QPageSize(id));
     m_printer.setPageOrientation(m_nOrientation == 1 ? QPageLayout::Landscape
                                                      : QPageLayout::Portrait);
