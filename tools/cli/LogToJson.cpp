@@ -1,10 +1,7 @@
 #include "LogToJson.h"
 
 #include "FloatJson.h"
-#include "data/Expense.h"
-#include "data/Maintenance.h"
-#include "data/TresslinDoc.h"
-#include "data/Trip.h"
+#include "data/RecordTraits.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Windows1252.h"
 
@@ -81,14 +78,14 @@ std::string ExpenseJson(const CExpense& entry) {
            ", " + Field("amount", FloatToJson(entry.m_fAmount)) + "}";
 }
 
-template <class Record, class Print> std::string List(const CObList& list, Print print) {
-    if (list.IsEmpty())
+template <class Record, class Print> std::string List(const CTresslinDoc& doc, Print print) {
+    if (RecordTraits<Record>::List(doc).IsEmpty())
         return "[]";
     std::string out = "[";
     const char* separator = "\n    ";
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
+    for (const Record& record : Records<Record>(doc)) {
         out += separator;
-        out += print(*static_cast<const Record*>(list.GetNext(pos)));
+        out += print(record);
         separator = ",\n    ";
     }
     return out + "\n  ]";
@@ -131,9 +128,9 @@ QByteArray LogToJson(const CTresslinDoc& doc) {
         Field("expenseTotalText", Quote(doc.m_strExpenseTotal)),
         Field("expenseTotal", FloatToJson(doc.m_fExpenseTotal)),
         Field("lastTrip", TripJson(doc.m_lastTrip)),
-        Field("trips", List<CTrip>(doc.m_tripList, TripJson)),
-        Field("maintenance", List<CMaintenance>(doc.m_maintList, MaintenanceJson)),
-        Field("expenses", List<CExpense>(doc.m_expenseList, ExpenseJson)),
+        Field("trips", List<CTrip>(doc, TripJson)),
+        Field("maintenance", List<CMaintenance>(doc, MaintenanceJson)),
+        Field("expenses", List<CExpense>(doc, ExpenseJson)),
     };
     std::string out = "{";
     const char* separator = "\n  ";
