@@ -11,11 +11,6 @@ IMPLEMENT_DYNCREATE(CTresslinDoc)
 
 namespace {
 
-CTresslinDoc::VehiclePrompt& Prompt() {
-    static CTresslinDoc::VehiclePrompt prompt;
-    return prompt;
-}
-
 // Mileages are 32-bit in the file; sums and differences wrap as they did there.
 std::int32_t Wrap(std::int64_t value) {
     return static_cast<std::int32_t>(value);
@@ -36,8 +31,9 @@ CTresslinDoc::~CTresslinDoc() {
     DeleteContents();
 }
 
-void CTresslinDoc::SetVehiclePrompt(VehiclePrompt prompt) {
-    Prompt() = std::move(prompt);
+Seam<CTresslinDoc::VehiclePrompt>& CTresslinDoc::VehiclePromptSeam() {
+    static Seam<VehiclePrompt> prompt;
+    return prompt;
 }
 
 void CTresslinDoc::DeleteContents() {
@@ -48,7 +44,8 @@ bool CTresslinDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument())
         return false;
     CNewVehicleInfo info;
-    if (!Prompt() || !Prompt()(info))
+    const VehiclePrompt& prompt = VehiclePromptSeam().Get();
+    if (!prompt || !prompt(info))
         return false;
     m_fExpenseTotal = 0.0f;
     m_lLastMileage = 0;

@@ -3,6 +3,7 @@
 #include "data/Trip.h"
 #include "platform/core/Document.h"
 #include "platform/core/ObList.h"
+#include "platform/core/Seam.h"
 #include "platform/core/String.h"
 
 #include <cstdint>
@@ -54,7 +55,7 @@ public:
     // Shows the New Vehicle Information dialog; false when it was cancelled. The desktop
     // installs the dialog; without one a new log cannot be started.
     using VehiclePrompt = std::function<bool(CNewVehicleInfo& info)>;
-    static void SetVehiclePrompt(VehiclePrompt prompt);
+    static Seam<VehiclePrompt>& VehiclePromptSeam();
 
     // The expense total's text of a log that has had no expenses.
     static constexpr const char* noExpenseTotal = "$  0.00";

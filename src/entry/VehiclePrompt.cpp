@@ -6,7 +6,7 @@
 #include <QApplication>
 
 void InstallVehiclePrompt() {
-    CTresslinDoc::SetVehiclePrompt([](CNewVehicleInfo& info) {
+    CTresslinDoc::VehiclePromptSeam().Install([](CNewVehicleInfo& info) {
         CNewVehicleDlg dlg(QApplication::activeWindow());
         dlg.DoModal();
         // The dialog's result is not looked at: only its cancel flag.

@@ -51,11 +51,10 @@ private:
 // The program as a user starts it, with its messages and dialogs played by the test.
 class AppTest : public ::testing::Test {
 protected:
-    AppTest() : m_savedSink(SetMessageBoxSink(nullptr)) { SetMessageBoxSink(m_savedSink); }
+    AppTest() = default;
     ~AppTest() override {
         app.reset();
         messages.reset();
-        SetMessageBoxSink(m_savedSink);
         CFileDialog::ClearAnswers();
     }
 
@@ -136,7 +135,9 @@ protected:
     }
 
     ThrowawayHome home;
-    MessageBoxSink m_savedSink;
+    // The program installs its warning box; the sink before it comes back after the test.
+    Seam<MessageBoxSink>::Replacement m_keepSink =
+        MessageBoxSinkSeam().Replace(MessageBoxSinkSeam().Get());
     std::optional<MessageRecorder> messages;
     ModalScript script;
     std::unique_ptr<CTresslinApp> app;

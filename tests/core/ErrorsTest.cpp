@@ -40,20 +40,19 @@ TEST(ArchiveErrors, NamesOfTheFourKinds) {
 
 TEST(MessageBox, DefaultSinkAnswersOkToAMessageAndCancelToAQuestion) {
     int calls = 0;
-    SetMessageBoxSink([&](const QString&, unsigned) -> int {
-        ++calls;
-        return IDYES;
-    });
-    EXPECT_EQ(AfxMessageBox(QStringLiteral("question?"), MB_YESNOCANCEL), IDYES);
-    const MessageBoxSink recorder = SetMessageBoxSink(nullptr);
-    ASSERT_TRUE(recorder);
-    EXPECT_EQ(recorder(QStringLiteral("again"), MB_OK), IDYES); // the sink handed back is ours
-    EXPECT_EQ(calls, 2);
+    {
+        const auto replaced = MessageBoxSinkSeam().Replace([&](const QString&, unsigned) -> int {
+            ++calls;
+            return IDYES;
+        });
+        EXPECT_EQ(AfxMessageBox(QStringLiteral("question?"), MB_YESNOCANCEL), IDYES);
+    }
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(AfxMessageBox(QStringLiteral("a message for stderr")), IDOK);
     EXPECT_EQ(AfxMessageBox(QStringLiteral("a question for stderr?"),
                             MB_YESNOCANCEL | MB_ICONEXCLAMATION),
               IDCANCEL);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

@@ -135,9 +135,10 @@ TEST(CsvExport, SavesAsALogIsSavedAndLeavesTheOldFileWholeOnFailure) {
     const QString path = dir.filePath(QStringLiteral("trips.csv"));
     MessageRecorder messages;
     EXPECT_TRUE(CDocument::SaveFile(path, "Date\r\nx\r\n"));
-    CDocument::SetFileLayer(std::make_shared<CFullDisk>());
-    EXPECT_FALSE(CDocument::SaveFile(path, "Date\r\ny\r\n"));
-    CDocument::SetFileLayer(nullptr);
+    {
+        const auto full = CDocument::FileLayerSeam().Replace(std::make_shared<CFullDisk>());
+        EXPECT_FALSE(CDocument::SaveFile(path, "Date\r\ny\r\n"));
+    }
 
     EXPECT_EQ(messages.Texts(),
               std::vector<QString>{QStringLiteral("Destination disk drive is full.")});

@@ -130,7 +130,8 @@ inline void KillASaveMidWrite(const QString& path, bool named, int n) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        CDocument::SetFileLayer(std::make_shared<CStallingLayer>(named, n, fds[1]));
+        const auto layer =
+            CDocument::FileLayerSeam().Replace(std::make_shared<CStallingLayer>(named, n, fds[1]));
         CTresslinDoc doc;
         FillExample(doc);
         doc.m_strModel = "Vester II";
@@ -153,11 +154,6 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         // A child that dropped its privileges must still be able to work in here.
         ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0777), 0);
-    }
-    void TearDown() override {
-        CDocument::SetFileLayer(nullptr);
-        CDocument::SetSaveAsPrompt(nullptr);
-        CWaitCursor::SetHook(nullptr);
     }
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }

@@ -9,7 +9,7 @@ namespace {
 TEST_F(OpenSaveTest, SaveWritesTheLogAndOpenReadsItBack) {
     const QString path = Path(QStringLiteral("van.log"));
     std::vector<bool> waits;
-    CWaitCursor::SetHook([&](bool on) { waits.push_back(on); });
+    const auto hook = CWaitCursor::HookSeam().Replace([&](bool on) { waits.push_back(on); });
     ASSERT_TRUE(SaveExample(path));
     EXPECT_FALSE(m_stillModified);
     EXPECT_EQ(ReadAll(path), ExampleBytes());
@@ -123,7 +123,8 @@ TEST_F(OpenSaveTest, AStepFailingOnTheWayLeavesTheOldFileWhole) {
                          << "named " << named << ", step " << c.step << " #" << c.n);
             WriteAll(path, kOldBytes);
             messages.Clear();
-            CDocument::SetFileLayer(std::make_shared<CFailingLayer>(c.step, c.n, c.err, named));
+            const auto layer = CDocument::FileLayerSeam().Replace(
+                std::make_shared<CFailingLayer>(c.step, c.n, c.err, named));
             EXPECT_FALSE(SaveExample(path));
             EXPECT_TRUE(m_stillModified);
             EXPECT_EQ(Messages(), QStringList{c.message});
@@ -172,7 +173,8 @@ TEST_F(OpenSaveTest, AnyFileIsSavedWholeOrNotAtAllWithALogsMessages) {
 TEST_F(OpenSaveTest, AFailedFolderSyncIsReportedThoughTheNewFileIsInPlace) {
     const QString path = Path(QStringLiteral("van.log"));
     WriteAll(path, kOldBytes);
-    CDocument::SetFileLayer(std::make_shared<CFailingLayer>(CFailingLayer::sync, 2, EIO));
+    const auto layer = CDocument::FileLayerSeam().Replace(
+        std::make_shared<CFailingLayer>(CFailingLayer::sync, 2, EIO));
     EXPECT_FALSE(SaveExample(path));
     EXPECT_TRUE(m_stillModified);
     EXPECT_EQ(Messages(), QStringList{WriteError(path)});
@@ -277,8 +279,9 @@ TEST_F(OpenSaveTest, ClosingAModifiedLogAsksFirst) {
         messages.Clear();
         for (const int answer : c.answers)
             messages.Answer(answer);
-        CDocument::SetSaveAsPrompt(c.prompted.isNull() ? CDocument::SaveAsPrompt()
-                                                       : [&c](CDocument&) { return c.prompted; });
+        const auto prompt = CDocument::SaveAsPromptSeam().Replace(
+            c.prompted.isNull() ? CDocument::SaveAsPrompt()
+                                : [&c](CDocument&) { return c.prompted; });
         CTresslinDoc doc;
         FillExample(doc);
         if (!c.path.isEmpty())

@@ -309,7 +309,7 @@ TEST_F(OpenSaveTest, SavesKilledMidWriteLeaveNothingThatStays) {
         EXPECT_EQ(left.size(), named ? 4 : 1) << left.join(u' ').toStdString();
 
         // A file written to a moment ago may be a save just starting: it stays.
-        CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
+        const auto layer = CDocument::FileLayerSeam().Replace(std::make_shared<CTestLayer>(named));
         EXPECT_TRUE(SaveExample(path));
         EXPECT_EQ(Entries(m_dir.path()), left);
         // Once nothing has written to them for long, the next save of the log removes them.
@@ -331,7 +331,7 @@ TEST_F(OpenSaveTest, TwoSavesOfOneLogAtOnceEachPutAWholeLogInPlace) {
     for (const bool named : {false, true}) {
         SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
         WriteAll(path, kOldBytes);
-        CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
+        const auto layer = CDocument::FileLayerSeam().Replace(std::make_shared<CTestLayer>(named));
         const std::unique_ptr<CSaveFile> first = CDocument::GetFileLayer().CreateForSave(path);
         EXPECT_TRUE(SaveExample(path));
         EXPECT_EQ(ReadAll(path), ExampleBytes());
@@ -348,7 +348,7 @@ TEST_F(OpenSaveTest, AFileThatTookTheTemporaryNameIsNotPutInPlace) {
     // under the name is swapped by hand.
     const QString path = Path(QStringLiteral("van.log"));
     WriteAll(path, kOldBytes);
-    CDocument::SetFileLayer(std::make_shared<CTestLayer>(true));
+    const auto layer = CDocument::FileLayerSeam().Replace(std::make_shared<CTestLayer>(true));
     const std::unique_ptr<CSaveFile> save = CDocument::GetFileLayer().CreateForSave(path);
     QStringList names = Entries(m_dir.path());
     names.removeOne(QStringLiteral("van.log"));
@@ -385,7 +385,7 @@ TEST_F(OpenSaveTest, ANameAnotherUserMadeFirstDoesNotBlockTheSave) {
         WriteAll(shared + u'/' + name, "another user's file");
     for (const bool named : {false, true}) {
         SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
-        CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
+        const auto layer = CDocument::FileLayerSeam().Replace(std::make_shared<CTestLayer>(named));
         EXPECT_EQ(InChild([this, path] { return SaveReport(path); }), QStringLiteral("1 0 "));
         EXPECT_EQ(ReadAll(path), ExampleBytes());
         QStringList expected = planted + QStringList{QStringLiteral("van.log")};
@@ -400,7 +400,8 @@ TEST_F(OpenSaveTest, ANameAsLongAsANameMayBeIsSaved) {
         for (const int length : {248, 255}) {
             SCOPED_TRACE(testing::Message() << length << " bytes, named " << named);
             const QString name = QString(length - 4, u'n') + QStringLiteral(".log");
-            CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
+            const auto layer =
+                CDocument::FileLayerSeam().Replace(std::make_shared<CTestLayer>(named));
             messages.Clear();
             EXPECT_TRUE(SaveExample(Path(name)));
             EXPECT_TRUE(SaveExample(Path(name))); // over the file the first save made

@@ -206,9 +206,11 @@ TEST_F(SaveInPlaceTest, AFailedSaveInPlaceLeavesTheOldLogInABackupThatTheNextOpe
         WriteAll(log, ExampleBytes());
         ASSERT_EQ(::link(Name(log).constData(), Name(other).constData()), 0);
         messages.Clear();
-        CDocument::SetFileLayer(std::make_shared<CFailingLayer>(c.step, c.n, c.err));
-        EXPECT_EQ(SaveChanged(log), QStringLiteral("0 1 ") + c.message);
-        CDocument::SetFileLayer(nullptr);
+        {
+            const auto failing = CDocument::FileLayerSeam().Replace(
+                std::make_shared<CFailingLayer>(c.step, c.n, c.err));
+            EXPECT_EQ(SaveChanged(log), QStringLiteral("0 1 ") + c.message);
+        }
         if (!c.backupLeft) {
             EXPECT_EQ(ReadAll(log), ExampleBytes());
             EXPECT_EQ(Backups(), QStringList());
@@ -296,10 +298,13 @@ TEST_F(SaveInPlaceTest, TheBackupGoesToTheStateFolderWhereTheLogsFolderTakesNone
     ASSERT_EQ(::chmod(Name(log).constData(), 0666), 0);
     ASSERT_EQ(::chmod(Name(Path(QStringLiteral("logs"))).constData(), 0555), 0);
     const QString result = InChild([this, log] {
-        CDocument::SetFileLayer(std::make_shared<CFailingLayer>(CFailingLayer::write, 2, ENOSPC));
-        QString failed = SaveChanged(log);
+        QString failed;
+        {
+            const auto failing = CDocument::FileLayerSeam().Replace(
+                std::make_shared<CFailingLayer>(CFailingLayer::write, 2, ENOSPC));
+            failed = SaveChanged(log);
+        }
         failed += u'|' + Backups().join(u' ');
-        CDocument::SetFileLayer(nullptr);
         messages.Clear();
         messages.Answer(IDYES);
         CTresslinDoc doc;

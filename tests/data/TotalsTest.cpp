@@ -133,13 +133,8 @@ TEST(NewLog, InitialValuesOfAFreshDocument) {
     EXPECT_TRUE(doc.m_tripList.IsEmpty());
 }
 
-class NewLogTest : public ::testing::Test {
-protected:
-    void TearDown() override { CTresslinDoc::SetVehiclePrompt(nullptr); }
-};
-
-TEST_F(NewLogTest, TakesTheVehicleAndStartsModified) {
-    CTresslinDoc::SetVehiclePrompt([](CNewVehicleInfo& info) {
+TEST(NewLogTest, TakesTheVehicleAndStartsModified) {
+    const auto prompt = CTresslinDoc::VehiclePromptSeam().Replace([](CNewVehicleInfo& info) {
         info.m_strYear = "1994";
         info.m_strMake = "Lumo";
         info.m_strModel = "Vester";
@@ -167,10 +162,11 @@ TEST_F(NewLogTest, TakesTheVehicleAndStartsModified) {
     EXPECT_TRUE(doc.m_expenseList.IsEmpty());
 }
 
-TEST_F(NewLogTest, CancelledOrWithoutADialogNoLogIsMade) {
+TEST(NewLogTest, CancelledOrWithoutADialogNoLogIsMade) {
     CTresslinDoc withoutDialog;
     EXPECT_FALSE(withoutDialog.OnNewDocument());
-    CTresslinDoc::SetVehiclePrompt([](CNewVehicleInfo&) { return false; });
+    const auto prompt =
+        CTresslinDoc::VehiclePromptSeam().Replace([](CNewVehicleInfo&) { return false; });
     CTresslinDoc cancelled;
     EXPECT_FALSE(cancelled.OnNewDocument());
     EXPECT_FALSE(cancelled.IsModified());

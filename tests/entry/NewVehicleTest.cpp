@@ -14,7 +14,11 @@ namespace {
 class NewVehicle : public EntryTest {
 protected:
     NewVehicle() { InstallVehiclePrompt(); }
-    ~NewVehicle() override { CTresslinDoc::SetVehiclePrompt({}); }
+
+private:
+    // The prompt the test installs ends with it.
+    Seam<CTresslinDoc::VehiclePrompt>::Replacement m_prompt =
+        CTresslinDoc::VehiclePromptSeam().Replace({});
 };
 
 TEST_F(NewVehicle, TypedValuesReachTheNewLog) {

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
 
     // Nothing may wait for a user who is not there: an unplanned message, dialog or file
     // dialog fails the test and answers as if cancelled.
-    SetMessageBoxSink([](const QString& text, unsigned) {
+    MessageBoxSinkSeam().Install([](const QString& text, unsigned) {
         ADD_FAILURE() << "unexpected message: " << text.toStdString();
         return IDCANCEL;
     });

@@ -1,12 +1,8 @@
 #include "support/MessageRecorder.h"
 
 MessageRecorder::MessageRecorder()
-    : m_previous(SetMessageBoxSink(
+    : m_sink(MessageBoxSinkSeam().Replace(
           [this](const QString& text, unsigned type) { return Record(text, type); })) {}
-
-MessageRecorder::~MessageRecorder() {
-    SetMessageBoxSink(std::move(m_previous));
-}
 
 void MessageRecorder::Clear() {
     m_texts.clear();

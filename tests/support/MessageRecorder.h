@@ -15,7 +15,6 @@ public:
     using Hook = std::function<void(const QString& text)>;
 
     MessageRecorder();
-    ~MessageRecorder();
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
@@ -30,9 +29,9 @@ public:
 private:
     int Record(const QString& text, unsigned type);
 
-    MessageBoxSink m_previous;
     std::vector<QString> m_texts;
     std::vector<unsigned> m_types;
     std::deque<int> m_answers;
     Hook m_whileShown;
+    Seam<MessageBoxSink>::Replacement m_sink;
 };

@@ -44,7 +44,7 @@ void PressSoon(QMessageBox::StandardButton button) {
 }
 
 TEST(WarningBox, InstalledItAnswersAfxMessageBoxWithTheButtonPressed) {
-    const MessageBoxSink before = SetMessageBoxSink({});
+    const auto keep = MessageBoxSinkSeam().Replace({});
     InstallWarningBox(title);
     PressSoon(QMessageBox::No);
     EXPECT_EQ(AfxMessageBox(u"Save Changes to Untitled?"_s, MB_YESNOCANCEL), IDNO);
@@ -52,7 +52,6 @@ TEST(WarningBox, InstalledItAnswersAfxMessageBoxWithTheButtonPressed) {
     EXPECT_EQ(AfxMessageBox(u"Save Changes to Untitled?"_s, MB_YESNOCANCEL), IDCANCEL);
     PressSoon(QMessageBox::Ok);
     EXPECT_EQ(AfxMessageBox(u"Command failed."_s), IDOK);
-    SetMessageBoxSink(before);
 }
 
 TEST(FileDialog, TakesTheAnswersGivenBeforehand) {
@@ -148,6 +147,7 @@ TEST(FileDialog, AddsTheExtensionAndAsksBeforeReplacingAFileOfTheLongerName) {
 }
 
 TEST(WaitCursor, ShowsQtsWaitCursorWhileItLives) {
+    const auto keep = CWaitCursor::HookSeam().Replace({});
     InstallWaitCursor();
     {
         CWaitCursor wait;
@@ -155,7 +155,6 @@ TEST(WaitCursor, ShowsQtsWaitCursorWhileItLives) {
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    CWaitCursor::SetHook({});
 }
 
 } // namespace

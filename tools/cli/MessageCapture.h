@@ -10,17 +10,16 @@
 class MessageCapture {
 public:
     MessageCapture()
-        : m_previous(SetMessageBoxSink([this](const QString& text, unsigned) {
+        : m_sink(MessageBoxSinkSeam().Replace([this](const QString& text, unsigned) {
               m_messages.append(text);
               return IDOK;
           })) {}
-    ~MessageCapture() { SetMessageBoxSink(std::move(m_previous)); }
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
     QByteArray Text() const { return (m_messages.join(u'\n') + u'\n').toUtf8(); }
 
 private:
-    MessageBoxSink m_previous;
     QStringList m_messages;
+    Seam<MessageBoxSink>::Replacement m_sink;
 };

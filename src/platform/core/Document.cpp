@@ -19,19 +19,9 @@
 
 namespace {
 
-CDocument::SaveAsPrompt& Prompt() {
-    static CDocument::SaveAsPrompt prompt;
-    return prompt;
-}
-
 CDocumentWatcher*& Watcher() {
     static CDocumentWatcher* pWatcher = nullptr;
     return pWatcher;
-}
-
-std::shared_ptr<CFileLayer>& Layer() {
-    static std::shared_ptr<CFileLayer> layer = std::make_shared<CFileLayer>();
-    return layer;
 }
 
 // The message of a file error, or an empty text for one that takes the step's default.
@@ -224,8 +214,8 @@ bool CDocument::DoFileSave() {
 bool CDocument::DoSave(const QString& path) {
     QString name = path;
     if (name.isEmpty()) {
-        if (Prompt())
-            name = Prompt()(*this);
+        if (const SaveAsPrompt& prompt = SaveAsPromptSeam().Get())
+            name = prompt(*this);
         if (name.isEmpty())
             return false;
     }
@@ -249,16 +239,20 @@ void CDocument::RemoveView(CView* pView) {
     std::erase(m_viewList, pView);
 }
 
-void CDocument::SetSaveAsPrompt(SaveAsPrompt prompt) {
-    Prompt() = std::move(prompt);
+Seam<CDocument::SaveAsPrompt>& CDocument::SaveAsPromptSeam() {
+    static Seam<SaveAsPrompt> prompt;
+    return prompt;
 }
 
 CFileLayer& CDocument::GetFileLayer() {
-    return *Layer();
+    static CFileLayer disk;
+    const std::shared_ptr<CFileLayer>& layer = FileLayerSeam().Get();
+    return layer ? *layer : disk;
 }
 
-void CDocument::SetFileLayer(std::shared_ptr<CFileLayer> layer) {
-    Layer() = layer ? std::move(layer) : std::make_shared<CFileLayer>();
+Seam<std::shared_ptr<CFileLayer>>& CDocument::FileLayerSeam() {
+    static Seam<std::shared_ptr<CFileLayer>> layer;
+    return layer;
 }
 
 CDocumentWatcher* CDocument::GetWatcher() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "platform/core/Seam.h"
 
 #include <QByteArray>
 #include <QString>
@@ -64,11 +65,11 @@ public:
     // Asks for a file name to save as; empty when the user cancelled. Without a prompt installed
     // a document that has no path cannot be saved.
     using SaveAsPrompt = std::function<QString(CDocument& doc)>;
-    static void SetSaveAsPrompt(SaveAsPrompt prompt);
-    // The file layer the open and save steps use (tests install one that fails on purpose);
-    // a null layer puts back the one that reaches the disk.
+    static Seam<SaveAsPrompt>& SaveAsPromptSeam();
+    // The file layer the open and save steps use (tests put in one that fails on purpose); a
+    // null layer is the one that reaches the disk.
     static CFileLayer& GetFileLayer();
-    static void SetFileLayer(std::shared_ptr<CFileLayer> layer);
+    static Seam<std::shared_ptr<CFileLayer>>& FileLayerSeam();
     // The one watcher of every document's changes, saves and closes; null for none.
     static CDocumentWatcher* GetWatcher();
     static void SetWatcher(CDocumentWatcher* pWatcher);

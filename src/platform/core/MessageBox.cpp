@@ -11,19 +11,14 @@ int DefaultSink(const QString& text, unsigned type) {
     return (type & 0xF) == MB_OK ? IDOK : IDCANCEL;
 }
 
-MessageBoxSink& CurrentSink() {
-    static MessageBoxSink sink = DefaultSink;
-    return sink;
-}
-
 } // namespace
 
 int AfxMessageBox(const QString& text, unsigned type) {
-    return CurrentSink()(text, type);
+    const MessageBoxSink& sink = MessageBoxSinkSeam().Get();
+    return sink ? sink(text, type) : DefaultSink(text, type);
 }
 
-MessageBoxSink SetMessageBoxSink(MessageBoxSink sink) {
-    MessageBoxSink previous = std::move(CurrentSink());
-    CurrentSink() = sink ? std::move(sink) : MessageBoxSink(DefaultSink);
-    return previous;
+Seam<MessageBoxSink>& MessageBoxSinkSeam() {
+    static Seam<MessageBoxSink> sink;
+    return sink;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Seam.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,7 +19,7 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 using MessageBoxSink = std::function<int(const QString& text, unsigned type)>;
 
 int AfxMessageBox(const QString& text, unsigned type = MB_OK | MB_ICONEXCLAMATION);
-// Returns the sink that was installed before. An empty sink puts back the default one, which
-// writes the text to stderr and answers IDOK to MB_OK and IDCANCEL to any question, so that a
-// program without a desktop never discards or overwrites anything on its own.
-MessageBoxSink SetMessageBoxSink(MessageBoxSink sink);
+// The sink AfxMessageBox hands to. Empty, it is the default one, which writes the text to stderr
+// and answers IDOK to MB_OK and IDCANCEL to any question, so that a program without a desktop
+// never discards or overwrites anything on its own.
+Seam<MessageBoxSink>& MessageBoxSinkSeam();

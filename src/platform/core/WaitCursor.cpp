@@ -1,24 +1,16 @@
 #include "platform/core/WaitCursor.h"
 
-namespace {
-
-std::function<void(bool)>& Hook() {
-    static std::function<void(bool)> hook;
-    return hook;
-}
-
-} // namespace
-
 CWaitCursor::CWaitCursor() {
-    if (Hook())
-        Hook()(true);
+    if (const Hook& hook = HookSeam().Get())
+        hook(true);
 }
 
 CWaitCursor::~CWaitCursor() {
-    if (Hook())
-        Hook()(false);
+    if (const Hook& hook = HookSeam().Get())
+        hook(false);
 }
 
-void CWaitCursor::SetHook(std::function<void(bool)> hook) {
-    Hook() = std::move(hook);
+Seam<CWaitCursor::Hook>& CWaitCursor::HookSeam() {
+    static Seam<Hook> hook;
+    return hook;
 }

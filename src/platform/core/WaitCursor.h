@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Seam.h"
+
 #include <functional>
 
 // Shows the wait cursor for its lifetime, through a hook that the desktop installs.
@@ -11,5 +13,6 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 
     // Called with true when a wait begins and false when it ends.
-    static void SetHook(std::function<void(bool)> hook);
+    using Hook = std::function<void(bool)>;
+    static Seam<Hook>& HookSeam();
 };

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 
 void InstallWaitCursor() {
-    CWaitCursor::SetHook([](bool bBegin) {
+    CWaitCursor::HookSeam().Install([](bool bBegin) {
         if (bBegin)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         else

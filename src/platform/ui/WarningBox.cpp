@@ -60,6 +60,6 @@ int ShowWarningBox(const QString& text, unsigned type, const QString& title) {
 }
 
 void InstallWarningBox(const QString& title) {
-    SetMessageBoxSink(
+    MessageBoxSinkSeam().Install(
         [title](const QString& text, unsigned type) { return ShowWarningBox(text, type, title); });
 }

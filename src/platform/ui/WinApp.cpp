@@ -88,7 +88,7 @@ CWinApp::CWinApp(QString appName) : m_strAppName(std::move(appName)) {
 }
 
 CWinApp::~CWinApp() {
-    CDocument::SetSaveAsPrompt(nullptr);
+    CDocument::SaveAsPromptSeam().Install(nullptr);
     CloseAllDocuments();
     m_pMainWnd.reset();
     m_templateList.clear();
@@ -255,7 +255,7 @@ void CWinApp::OfferRecovery() {
 }
 
 void CWinApp::InstallSaveAsPrompt() {
-    CDocument::SetSaveAsPrompt([this](CDocument& doc) {
+    CDocument::SaveAsPromptSeam().Install([this](CDocument& doc) {
         const CDocTemplate* pTemplate =
             m_templateList.empty() ? nullptr : m_templateList.front().get();
         const QString name = doc.GetPathName().isEmpty() ? doc.GetTitle() : doc.GetPathName();
