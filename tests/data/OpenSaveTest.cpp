@@ -156,16 +156,20 @@ TEST_F(OpenSaveTest, AnyFileIsSavedWholeOrNotAtAllWithALogsMessages) {
                          << "named " << named << ", step " << c.step << " #" << c.n);
             WriteAll(path, kOldBytes);
             messages.Clear();
-            CDocument::SetFileLayer(std::make_shared<CFailingLayer>(c.step, c.n, c.err, named));
-            EXPECT_FALSE(CDocument::SaveFile(path, bytes));
-            CDocument::SetFileLayer(nullptr);
+            {
+                const auto failing = CDocument::FileLayerSeam().Replace(
+                    std::make_shared<CFailingLayer>(c.step, c.n, c.err, named));
+                EXPECT_FALSE(CDocument::SaveFile(path, bytes));
+            }
             EXPECT_EQ(Messages(), QStringList{c.message});
             EXPECT_EQ(ReadAll(path), kOldBytes);
             ExpectOnly(m_dir.path(), {QStringLiteral("trips.csv")});
         }
-        CDocument::SetFileLayer(std::make_shared<CTestLayer>(named));
-        EXPECT_TRUE(CDocument::SaveFile(path, bytes));
-        CDocument::SetFileLayer(nullptr);
+        {
+            const auto layer =
+                CDocument::FileLayerSeam().Replace(std::make_shared<CTestLayer>(named));
+            EXPECT_TRUE(CDocument::SaveFile(path, bytes));
+        }
         EXPECT_EQ(ReadAll(path), bytes);
     }
 }

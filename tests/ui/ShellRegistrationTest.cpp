@@ -112,9 +112,10 @@ TEST(Registration, ItsFilesAreSavedAsALogIsWholeOrNotAtAll) {
     QDir().mkpath(desktop.Path(u"data/applications"_s));
     const QString entry = desktop.Path(u"data/applications/tresslin.desktop"_s);
     ASSERT_TRUE(QFile::link(u"../../dotfiles/tresslin.desktop"_s, entry));
-    CDocument::SetFileLayer(std::make_shared<CNoRename>());
-    EXPECT_FALSE(desktop.Register());
-    CDocument::SetFileLayer(nullptr);
+    {
+        const auto noRename = CDocument::FileLayerSeam().Replace(std::make_shared<CNoRename>());
+        EXPECT_FALSE(desktop.Register());
+    }
     EXPECT_EQ(desktop.Read(u"dotfiles/tresslin.desktop"_s), u"old entry\n"_s);
     for (const QString& folder : {u"dotfiles"_s, u"data/applications"_s})
         EXPECT_EQ(QDir(desktop.Path(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System),
