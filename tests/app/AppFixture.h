@@ -10,6 +10,7 @@
 #include "resources/EntryDialogs.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
+#include "support/ScopedEnv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,26 +27,14 @@
 // two runs share one.
 class ThrowawayHome {
 public:
-    ThrowawayHome()
-        : m_previous(qgetenv("HOME")), m_previousRuntime(qgetenv("XDG_RUNTIME_DIR")),
-          m_previousState(qgetenv("XDG_STATE_HOME")) {
-        qputenv("HOME", m_dir.path().toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
-        qputenv("XDG_STATE_HOME", m_dir.filePath(QStringLiteral("state")).toLocal8Bit());
-    }
-    ~ThrowawayHome() {
-        qputenv("HOME", m_previous);
-        qputenv("XDG_RUNTIME_DIR", m_previousRuntime);
-        qputenv("XDG_STATE_HOME", m_previousState);
-    }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
 
 private:
     QTemporaryDir m_dir;
     QTemporaryDir m_runtime;
-    QByteArray m_previous;
-    QByteArray m_previousRuntime;
-    QByteArray m_previousState;
+    ScopedEnv m_home{"HOME", m_dir.path()};
+    ScopedEnv m_runtimeDir{"XDG_RUNTIME_DIR", m_runtime.path()};
+    ScopedEnv m_state{"XDG_STATE_HOME", m_dir.filePath(QStringLiteral("state"))};
 };
 
 // The program as a user starts it, with its messages and dialogs played by the test.

@@ -204,7 +204,7 @@ TEST_F(Commands, StatusBarShowsThePromptOfTheCommandUnderThePointer) {
 
 TEST_F(Commands, IndicatorsFollowTheKeyStatesTheDesktopTells) {
     int state = -1;
-    CStatusBar::SetKeyStateSource([&] { return state; });
+    const auto keys = CStatusBar::KeyStateSourceSeam().Replace([&] { return state; });
     Start();
     CStatusBar* pBar = Frame().GetStatusBar();
     const auto lit = [&] {
@@ -219,7 +219,6 @@ TEST_F(Commands, IndicatorsFollowTheKeyStatesTheDesktopTells) {
     pBar->UpdateIndicators();
     EXPECT_THAT(lit(), ElementsAre(true, false, true));
     EXPECT_EQ(pBar->GetIndicatorText(2), u"SCRL"_s);
-    CStatusBar::SetKeyStateSource([] { return -1; });
 }
 
 TEST_F(Commands, ViewTogglesHideAndShowTheBars) {

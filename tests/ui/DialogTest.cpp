@@ -337,7 +337,7 @@ TEST_F(DialogTest, EscapeEndsWithoutCheckingTheField) {
 
 TEST_F(DialogTest, FieldsRefuseCharactersALogCannotHoldWithABeep) {
     int nBeeps = 0;
-    const BeepSink before = SetBeepSink([&] { ++nBeeps; });
+    const auto beeps = BeepSinkSeam().Replace([&] { ++nBeeps; });
     script.Then([&](DialogUser& user) {
         user.Fill(ID_NAME, u"Caf\u00e9 \u20ac\u4e2d\u0394"_s);
         EXPECT_EQ(user.Text(ID_NAME), u"Caf\u00e9 \u20ac"_s);
@@ -363,12 +363,11 @@ TEST_F(DialogTest, FieldsRefuseCharactersALogCannotHoldWithABeep) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.m_strName, "Caf\xe9 \x80");
     EXPECT_EQ(dlg.m_strNotes, "x\xfc\x92s");
-    SetBeepSink(before);
 }
 
 TEST_F(DialogTest, AltWithALetterTypesNothingAndBeeps) {
     int nBeeps = 0;
-    const BeepSink before = SetBeepSink([&] { ++nBeeps; });
+    const auto beeps = BeepSinkSeam().Replace([&] { ++nBeeps; });
     script.Then([&](DialogUser& user) {
         for (const int nID : {ID_NAME, ID_NOTES, ID_LIST}) {
             user.Dialog().GetDlgItem(nID)->setFocus();
@@ -382,7 +381,6 @@ TEST_F(DialogTest, AltWithALetterTypesNothingAndBeeps) {
         user.Esc();
     });
     dlg.DoModal();
-    SetBeepSink(before);
 }
 
 TEST_F(DialogTest, EveryShowingStartsFromTheTemplate) {

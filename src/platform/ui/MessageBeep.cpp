@@ -2,22 +2,14 @@
 
 #include <QApplication>
 
-namespace {
-
-BeepSink& Sink() {
-    static BeepSink sink;
-    return sink;
-}
-
-} // namespace
-
 void MessageBeep() {
-    if (Sink())
-        Sink()();
+    if (const BeepSink& sink = BeepSinkSeam().Get())
+        sink();
     else
         QApplication::beep();
 }
 
-BeepSink SetBeepSink(BeepSink sink) {
-    return std::exchange(Sink(), std::move(sink));
+Seam<BeepSink>& BeepSinkSeam() {
+    static Seam<BeepSink> sink;
+    return sink;
 }

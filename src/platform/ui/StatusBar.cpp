@@ -32,11 +32,6 @@ int XKeyState() {
 #endif
 }
 
-CStatusBar::KeyStateSource& Source() {
-    static CStatusBar::KeyStateSource source = XKeyState;
-    return source;
-}
-
 constexpr int pollMilliseconds = 250;
 
 } // namespace
@@ -83,12 +78,14 @@ QString CStatusBar::GetIndicatorText(int nIndex) const {
     return nIndex >= 0 && nIndex < static_cast<int>(m_texts.size()) ? m_texts[nIndex] : QString();
 }
 
-void CStatusBar::SetKeyStateSource(KeyStateSource source) {
-    Source() = std::move(source);
+Seam<CStatusBar::KeyStateSource>& CStatusBar::KeyStateSourceSeam() {
+    static Seam<KeyStateSource> source(XKeyState);
+    return source;
 }
 
 void CStatusBar::UpdateIndicators() {
-    const int state = Source() ? Source()() : -1;
+    const KeyStateSource& source = KeyStateSourceSeam().Get();
+    const int state = source ? source() : -1;
     for (std::size_t i = 0; i < m_indicators.size(); ++i) {
         const bool lit = state >= 0 && (state & (1 << i)) != 0;
         m_indicators[i]->setText(lit ? m_texts[i] : QString());

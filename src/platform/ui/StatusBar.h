@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Seam.h"
+
 #include <QStatusBar>
 #include <QString>
 
@@ -29,7 +31,7 @@ public:
     QString GetIndicatorText(int nIndex) const;
 
     // Where the key states come from; the default asks the X server when there is one.
-    static void SetKeyStateSource(KeyStateSource source);
+    static Seam<KeyStateSource>& KeyStateSourceSeam();
     void UpdateIndicators();
 
 private:
