@@ -33,7 +33,7 @@ void ActivateNext(QMdiArea& area, const QMdiSubWindow* pClosed, bool bMaximized)
 CMDIChildWnd::CMDIChildWnd(CDocTemplate* pOwner, CView* pView) : m_pOwner(pOwner), m_pView(pView) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(pView);
-    connect(this, &QMdiSubWindow::windowStateChanged, this, [this] {
+    m_stateChanged = connect(this, &QMdiSubWindow::windowStateChanged, this, [this] {
         if (m_pOwner)
             m_pOwner->FrameChanged();
     });
@@ -43,6 +43,7 @@ CMDIChildWnd::CMDIChildWnd(CDocTemplate* pOwner, CView* pView) : m_pOwner(pOwner
 }
 
 CMDIChildWnd::~CMDIChildWnd() {
+    disconnect(m_stateChanged);
     ReleaseStylePixmaps();
 }
 

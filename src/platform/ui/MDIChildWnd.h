@@ -35,5 +35,8 @@ private:
 
     CDocTemplate* m_pOwner;
     CView* m_pView;
+    // The base window still says its state changed while it is destroyed, after this part is
+    // gone: the destructor cuts this connection first.
+    QMetaObject::Connection m_stateChanged;
     bool m_bClosingByDocument = false;
 };
