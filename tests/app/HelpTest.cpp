@@ -38,15 +38,15 @@ QString ReadHelpPage(const QString& section = {}) {
 class Help : public AppTest {
 protected:
     Help()
-        : m_previous(SetDesktopUrlOpener([this](const QUrl& url, std::function<void()> failed) {
-              opened.push_back(url);
-              if (!bDesktopOpens)
-                  failed();
-          })) {
+        : m_opener(
+              DesktopUrlOpenerSeam().Replace([this](const QUrl& url, std::function<void()> failed) {
+                  opened.push_back(url);
+                  if (!bDesktopOpens)
+                      failed();
+              })) {
         EXPECT_TRUE(m_pagesLock.lock());
     }
     ~Help() override {
-        SetDesktopUrlOpener(std::move(m_previous));
         for (const QString& section : sections)
             QFile::remove(app->GetHelpFilePath(section));
     }
@@ -65,7 +65,7 @@ protected:
 
 private:
     QLockFile m_pagesLock{QCoreApplication::applicationDirPath() + u"/help-pages.lock"_s};
-    DesktopUrlOpener m_previous;
+    Seam<DesktopUrlOpener>::Replacement m_opener;
 };
 
 TEST_F(Help, EachHelpCommandOpensThePageBesideTheProgramAtItsSection) {

@@ -254,8 +254,8 @@ TEST_F(Reports, TaxSummaryOffersTheYearPrintedLastForTheLogAndNamesThePdfAfterTh
     pDoc->SetPathName(home.Path(u"van.log"_s));
     pDoc->m_tripList.AddTail(new CTrip("01/02/96", 1250, 1300, 50, "Next year"));
     QStringList offered;
-    const CPrintDialog::Prompt previous =
-        CPrintDialog::SetPrompt([&offered](const CPrintDialog::Request& request) {
+    const auto prompt =
+        CPrintDialog::PromptSeam().Replace([&offered](const CPrintDialog::Request& request) {
             offered << QFileInfo(request.outputFile).fileName();
             return std::optional(CPrintDialog::Answer{request.outputFile});
         });
@@ -273,7 +273,6 @@ TEST_F(Reports, TaxSummaryOffersTheYearPrintedLastForTheLogAndNamesThePdfAfterTh
     printYear(u"1996"_s, u"1994"_s); // the latest trip's year, before any was printed
     printYear(u"1994"_s, u"1995"_s);
     printYear(u"1995"_s, u"1996"_s);
-    CPrintDialog::SetPrompt(previous);
     EXPECT_EQ(offered,
               QStringList({u"van.log tax summary 1994.pdf"_s, u"van.log tax summary 1995.pdf"_s,
                            u"van.log tax summary 1996.pdf"_s}));

@@ -27,15 +27,15 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "unexpected message: " << text.toStdString();
         return IDCANCEL;
     });
-    CDialog::SetModalDriver([](CDialog& dlg) {
+    CDialog::ModalDriverSeam().Install([](CDialog& dlg) {
         ADD_FAILURE() << "unexpected dialog: " << dlg.windowTitle().toStdString();
         return IDCANCEL;
     });
-    CFileDialog::SetPrompt([](const CFileDialog::Request&) {
+    CFileDialog::PromptSeam().Install([](const CFileDialog::Request&) {
         ADD_FAILURE() << "unexpected file dialog";
         return std::optional<QString>();
     });
-    CPrintDialog::SetPrompt([](const CPrintDialog::Request&) {
+    CPrintDialog::PromptSeam().Install([](const CPrintDialog::Request&) {
         ADD_FAILURE() << "unexpected print dialog";
         return std::optional<CPrintDialog::Answer>();
     });

@@ -8,10 +8,9 @@
 #include <gtest/gtest.h>
 
 ModalScript::ModalScript()
-    : m_previous(CDialog::SetModalDriver([this](CDialog& dlg) { return Run(dlg); })) {}
+    : m_driver(CDialog::ModalDriverSeam().Replace([this](CDialog& dlg) { return Run(dlg); })) {}
 
 ModalScript::~ModalScript() {
-    CDialog::SetModalDriver(std::move(m_previous));
     EXPECT_TRUE(m_scripts.empty()) << m_scripts.size() << " dialog(s) expected but not shown";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Dialog.h"
 #include "support/DialogUser.h"
 
 #include <deque>
@@ -25,5 +26,5 @@ private:
 
     std::deque<Script> m_scripts;
     int m_nShown = 0;
-    std::function<int(CDialog&)> m_previous;
+    Seam<CDialog::ModalDriver>::Replacement m_driver;
 };

@@ -31,12 +31,8 @@ private:
     std::size_t m_nFirstPage = 0;
 };
 
-RecordingPrinter::RecordingPrinter(int nPageHeight) : m_nPageHeight(nPageHeight) {
-    m_previous = CPrintTarget::SetFactory([this](QPrinter&) -> std::unique_ptr<CPrintTarget> {
-        return std::make_unique<Target>(*this);
-    });
-}
-
-RecordingPrinter::~RecordingPrinter() {
-    CPrintTarget::SetFactory(std::move(m_previous));
-}
+RecordingPrinter::RecordingPrinter(int nPageHeight)
+    : m_nPageHeight(nPageHeight), m_factory(CPrintTarget::FactorySeam().Replace(
+                                      [this](QPrinter&) -> std::unique_ptr<CPrintTarget> {
+                                          return std::make_unique<Target>(*this);
+                                      })) {}

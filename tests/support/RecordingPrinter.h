@@ -10,7 +10,6 @@
 class RecordingPrinter {
 public:
     explicit RecordingPrinter(int nPageHeight = 1050);
-    ~RecordingPrinter();
     RecordingPrinter(const RecordingPrinter&) = delete;
     RecordingPrinter& operator=(const RecordingPrinter&) = delete;
 
@@ -33,5 +32,5 @@ private:
     int m_nJobs = 0;
     bool m_bEnded = false;
     std::deque<CRecordingDC> m_pages;
-    CPrintTarget::Factory m_previous;
+    Seam<CPrintTarget::Factory>::Replacement m_factory;
 };

@@ -74,15 +74,13 @@ TEST(FileDialog, TakesTheAnswersGivenBeforehand) {
 
     // With no answer waiting, the prompt is asked.
     bool bAsked = false;
-    const CFileDialog::Prompt before =
-        CFileDialog::SetPrompt([&](const CFileDialog::Request& request) {
-            bAsked = request.bOpen;
-            return std::optional<QString>(u"/tmp/other.log"_s);
-        });
+    const auto prompt = CFileDialog::PromptSeam().Replace([&](const CFileDialog::Request& request) {
+        bAsked = request.bOpen;
+        return std::optional<QString>(u"/tmp/other.log"_s);
+    });
     ASSERT_EQ(open.DoModal(), IDOK);
     EXPECT_TRUE(bAsked);
     EXPECT_EQ(open.GetPathName(), u"/tmp/other.log"_s);
-    CFileDialog::SetPrompt(before);
 }
 
 // The extension a save dialog adds makes a name the dialog never confirmed: replacing a file

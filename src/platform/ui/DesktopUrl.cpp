@@ -15,11 +15,6 @@ namespace {
 // exit then tells of the program, not of the opening.
 constexpr qint64 openingMs = 10000;
 
-DesktopUrlOpener& Opener() {
-    static DesktopUrlOpener opener;
-    return opener;
-}
-
 void RunDesktopOpener(const QUrl& url, std::function<void()> failed) {
     // Owned by the application, so it outlives the command that started it.
     auto* pOpener = new QProcess(QCoreApplication::instance());
@@ -48,12 +43,13 @@ void RunDesktopOpener(const QUrl& url, std::function<void()> failed) {
 } // namespace
 
 void OpenDesktopUrl(const QUrl& url, std::function<void()> failed) {
-    if (Opener())
-        Opener()(url, std::move(failed));
+    if (const DesktopUrlOpener& opener = DesktopUrlOpenerSeam().Get())
+        opener(url, std::move(failed));
     else
         RunDesktopOpener(url, std::move(failed));
 }
 
-DesktopUrlOpener SetDesktopUrlOpener(DesktopUrlOpener opener) {
-    return std::exchange(Opener(), std::move(opener));
+Seam<DesktopUrlOpener>& DesktopUrlOpenerSeam() {
+    static Seam<DesktopUrlOpener> opener;
+    return opener;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Seam.h"
+
 #include <QUrl>
 
 #include <functional>
@@ -9,7 +11,7 @@
 // when there is no opener, or when the opener ends with an error soon after it started.
 void OpenDesktopUrl(const QUrl& url, std::function<void()> failed);
 
-// The function OpenDesktopUrl goes through; returns the one installed before. An empty one
-// puts back the desktop's own. Tests install a recorder.
+// The function OpenDesktopUrl goes through; empty, it is the desktop's own. Tests put in a
+// recorder.
 using DesktopUrlOpener = std::function<void(const QUrl& url, std::function<void()> failed)>;
-DesktopUrlOpener SetDesktopUrlOpener(DesktopUrlOpener opener);
+Seam<DesktopUrlOpener>& DesktopUrlOpenerSeam();

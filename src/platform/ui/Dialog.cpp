@@ -21,11 +21,6 @@
 
 namespace {
 
-CDialog::ModalDriver& Driver() {
-    static CDialog::ModalDriver driver;
-    return driver;
-}
-
 // Where a window's client area begins on the screen: a main window's menu bar is not part of
 // it.
 QPoint ClientOrigin(const QWidget& owner) {
@@ -65,8 +60,9 @@ CDialog::~CDialog() {
     ReleaseStylePixmaps();
 }
 
-CDialog::ModalDriver CDialog::SetModalDriver(ModalDriver driver) {
-    return std::exchange(Driver(), std::move(driver));
+Seam<CDialog::ModalDriver>& CDialog::ModalDriverSeam() {
+    static Seam<ModalDriver> driver;
+    return driver;
 }
 
 int CDialog::DoModal() {
@@ -82,8 +78,8 @@ int CDialog::DoModal() {
             }
         }
     }
-    if (Driver())
-        return Driver()(*this);
+    if (const ModalDriver& driver = ModalDriverSeam().Get())
+        return driver(*this);
     return exec();
 }
 

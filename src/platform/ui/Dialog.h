@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Seam.h"
 #include "platform/core/String.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -24,9 +25,9 @@ public:
     int DoModal();
 
     // Runs a filled dialog until it ends and returns its result. The default shows it with
-    // QDialog::exec; a test driver scripts it instead. Returns the driver installed before.
+    // QDialog::exec; a test driver scripts it instead.
     using ModalDriver = std::function<int(CDialog& dlg)>;
-    static ModalDriver SetModalDriver(ModalDriver driver);
+    static Seam<ModalDriver>& ModalDriverSeam();
 
     // One exchange pass: true reads the fields into the members, false writes the members into
     // the fields. False when a field was refused (its message has been shown).

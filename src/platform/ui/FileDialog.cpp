@@ -24,11 +24,6 @@ CFileDialog::Request& Last() {
     return last;
 }
 
-CFileDialog::Prompt& CurrentPrompt() {
-    static CFileDialog::Prompt prompt;
-    return prompt;
-}
-
 // Whether one of the filters ("LOG Files (*.log)", "All Files (*.*)") offers the extension.
 bool FiltersOffer(const QStringList& filters, const QString& suffix) {
     for (const QString& filter : filters) {
@@ -62,7 +57,7 @@ int CFileDialog::DoModal() {
             answer = Answers().front();
             Answers().pop_front();
         } else {
-            answer = CurrentPrompt() ? CurrentPrompt()(Last()) : Show();
+            answer = PromptSeam().Get() ? PromptSeam().Get()(Last()) : Show();
         }
         if (!answer)
             return IDCANCEL;
@@ -112,6 +107,7 @@ CFileDialog::Request CFileDialog::LastRequest() {
     return Last();
 }
 
-CFileDialog::Prompt CFileDialog::SetPrompt(Prompt prompt) {
-    return std::exchange(CurrentPrompt(), std::move(prompt));
+Seam<CFileDialog::Prompt>& CFileDialog::PromptSeam() {
+    static Seam<Prompt> prompt;
+    return prompt;
 }

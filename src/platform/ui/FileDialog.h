@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Seam.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,9 +36,9 @@ public:
     static void ClearAnswers();
     // What the last dialog offered, for tests to look at.
     static Request LastRequest();
-    // Asks when no answer waits: the default shows Qt's file dialog. Returns the one before.
+    // Asks when no answer waits: the default shows Qt's file dialog.
     using Prompt = std::function<std::optional<QString>(const Request& request)>;
-    static Prompt SetPrompt(Prompt prompt);
+    static Seam<Prompt>& PromptSeam();
 
 private:
     std::optional<QString> Show() const;

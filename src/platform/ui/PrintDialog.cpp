@@ -26,11 +26,6 @@ CPrintDialog::Request& Last() {
     return last;
 }
 
-CPrintDialog::Prompt& CurrentPrompt() {
-    static CPrintDialog::Prompt prompt;
-    return prompt;
-}
-
 } // namespace
 
 CPrintDialog::CPrintDialog(QPrinter& printer, CPrintInfo& info, QWidget* pParent)
@@ -43,8 +38,8 @@ int CPrintDialog::DoModal() {
     if (!Answers().empty()) {
         answer = Answers().front();
         Answers().pop_front();
-    } else if (CurrentPrompt()) {
-        answer = CurrentPrompt()(Last());
+    } else if (const Prompt& prompt = PromptSeam().Get()) {
+        answer = prompt(Last());
     } else {
         return Show() ? IDOK : IDCANCEL;
     }
@@ -108,6 +103,7 @@ CPrintDialog::Request CPrintDialog::LastRequest() {
     return Last();
 }
 
-CPrintDialog::Prompt CPrintDialog::SetPrompt(Prompt prompt) {
-    return std::exchange(CurrentPrompt(), std::move(prompt));
+Seam<CPrintDialog::Prompt>& CPrintDialog::PromptSeam() {
+    static Seam<Prompt> prompt;
+    return prompt;
 }

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int unitsPerInch = 100;
 
-CPrintTarget::Factory& CurrentFactory() {
-    static CPrintTarget::Factory factory;
-    return factory;
-}
-
 class CPrinterTarget : public CPrintTarget {
 public:
     explicit CPrinterTarget(QPrinter& printer) : m_printer(printer) {}
@@ -81,11 +76,12 @@ private:
 } // namespace
 
 std::unique_ptr<CPrintTarget> CPrintTarget::Create(QPrinter& printer) {
-    if (CurrentFactory())
-        return CurrentFactory()(printer);
+    if (const Factory& factory = FactorySeam().Get())
+        return factory(printer);
     return std::make_unique<CPrinterTarget>(printer);
 }
 
-CPrintTarget::Factory CPrintTarget::SetFactory(Factory factory) {
-    return std::exchange(CurrentFactory(), std::move(factory));
+Seam<CPrintTarget::Factory>& CPrintTarget::FactorySeam() {
+    static Seam<Factory> factory;
+    return factory;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Seam.h"
+
 #include <functional>
 #include <memory>
 
@@ -25,7 +27,7 @@ public:
 
     // The target for a job on `printer`. The default draws on the printer itself.
     static std::unique_ptr<CPrintTarget> Create(QPrinter& printer);
-    // Replaces the default; an empty factory puts it back. Returns the one installed before.
+    // What Create goes through; empty, it is the default.
     using Factory = std::function<std::unique_ptr<CPrintTarget>(QPrinter& printer)>;
-    static Factory SetFactory(Factory factory);
+    static Seam<Factory>& FactorySeam();
 };
