@@ -44,7 +44,7 @@ protected:
     ~AppTest() override {
         app.reset();
         messages.reset();
-        CFileDialog::ClearAnswers();
+        CFileDialog::Answers().Clear();
     }
 
     // Starts the program with a command line.
@@ -116,7 +116,7 @@ protected:
         const QString path = home.Path(name);
         CTresslinDoc* pDoc = NewLog();
         EXPECT_NE(pDoc, nullptr);
-        CFileDialog::SetNextAnswer(path);
+        CFileDialog::Answers().Push(path);
         Frame().SendCommand(ID_FILE_SAVE_AS);
         Frame().SendCommand(ID_FILE_CLOSE);
         EXPECT_TRUE(QFileInfo::exists(path));

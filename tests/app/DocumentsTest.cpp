@@ -20,7 +20,7 @@ using Documents = AppTest;
 TEST_F(Documents, OpenOffersLogFilesAndOpensTheChosenOne) {
     Start();
     const QString path = SavedLog(u"car.log"_s);
-    CFileDialog::SetNextAnswer(path);
+    CFileDialog::Answers().Push(path);
     ActivateFrame();
     QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(CFileDialog::LastRequest().bOpen);
@@ -35,7 +35,7 @@ TEST_F(Documents, OpenOffersLogFilesAndOpensTheChosenOne) {
 TEST_F(Documents, SaveAsAddsTheExtensionToANameTypedWithout) {
     Start();
     ASSERT_NE(NewLog(), nullptr);
-    CFileDialog::SetNextAnswer(home.Path(u"truck"_s));
+    CFileDialog::Answers().Push(home.Path(u"truck"_s));
     Frame().SendCommand(ID_FILE_SAVE); // a log never saved asks for a name
     EXPECT_FALSE(CFileDialog::LastRequest().bOpen);
     EXPECT_EQ(CFileDialog::LastRequest().fileName, u"LOG1"_s);
@@ -129,7 +129,7 @@ TEST_F(Documents, CloseAsksToSaveAModifiedLog) {
     ASSERT_NE(NewLog(), nullptr);
     messages->Clear();
     messages->Answer(IDYES);
-    CFileDialog::SetNextAnswer(home.Path(u"kept.log"_s));
+    CFileDialog::Answers().Push(home.Path(u"kept.log"_s));
     Active()->close();
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_THAT(messages->Texts(), ElementsAre(u"Save Changes to Untitled?"_s));

@@ -129,7 +129,7 @@ TEST_F(Reports, ExportWritesTheWindowsListAddingTheExtension) {
     };
     for (const auto& c : cases) {
         Frame().SendCommand(c.nWindow);
-        CFileDialog::SetNextAnswer(home.Path(c.typed));
+        CFileDialog::Answers().Push(home.Path(c.typed));
         Frame().SendCommand(ID_FILE_EXPORT);
         const CFileDialog::Request request = CFileDialog::LastRequest();
         EXPECT_FALSE(request.bOpen);
@@ -142,9 +142,9 @@ TEST_F(Reports, ExportWritesTheWindowsListAddingTheExtension) {
 
 TEST_F(Reports, AFailedExportSaysSoAndCancelWritesNothing) {
     Frame().SendCommand(ID_TRIP_LOG);
-    CFileDialog::SetNextAnswer(std::nullopt);
+    CFileDialog::Answers().Push(std::nullopt);
     Frame().SendCommand(ID_FILE_EXPORT);
-    CFileDialog::SetNextAnswer(home.Path(u"no folder/trips.csv"_s));
+    CFileDialog::Answers().Push(home.Path(u"no folder/trips.csv"_s));
     Frame().SendCommand(ID_FILE_EXPORT);
     ASSERT_EQ(messages->Texts().size(), 1u);
     EXPECT_TRUE(messages->Texts()[0].endsWith(u"Cannot find this file.\nPlease verify that the "
@@ -175,7 +175,7 @@ TEST_F(Reports, TaxSummaryPrintsTheYearAndRemembersItsRate) {
         user.Fill(IDC_TAXRATE, u"0.3"_s);
         user.Click(IDOK);
     });
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
     Frame().SendCommand(ID_FILE_PRINT_TAX);
     ASSERT_EQ(printer.Pages().size(), 1u);
     std::vector<std::string> texts;
@@ -237,7 +237,7 @@ TEST_F(Reports, TaxSummaryEnterPrintsTheRateTyped) {
         user.Type(u"1994"_s);
         user.Enter();
     });
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
     Frame().SendCommand(ID_FILE_PRINT_TAX);
     ASSERT_EQ(printer.Pages().size(), 1u);
     std::vector<std::string> texts;

@@ -96,7 +96,7 @@ TEST_F(ServiceAndImport, IntervalsTypedAreKeptAndTellWhatIsDue) {
 
     // Opened again from its file, the log's due service is named in the status bar.
     const QString path = home.Path(u"due.log"_s);
-    CFileDialog::SetNextAnswer(path);
+    CFileDialog::Answers().Push(path);
     Frame().SendCommand(ID_FILE_SAVE_AS);
     Frame().SendCommand(ID_FILE_CLOSE);
     app->OpenDocumentFile(path);
@@ -129,13 +129,13 @@ TEST_F(ServiceAndImport, ImportShowsWhatWillBeAddedAndAddsItOnOK) {
         };
     };
     script.Then(preview(IDCANCEL));
-    CFileDialog::SetNextAnswer(csv);
+    CFileDialog::Answers().Push(csv);
     Frame().SendCommand(ID_FILE_IMPORT);
     EXPECT_EQ(pDoc->m_tripList.GetCount(), 1);
     EXPECT_FALSE(pDoc->IsModified());
 
     script.Then(preview(IDOK));
-    CFileDialog::SetNextAnswer(csv);
+    CFileDialog::Answers().Push(csv);
     Frame().SendCommand(ID_FILE_IMPORT);
     EXPECT_TRUE(CFileDialog::LastRequest().bOpen);
     ASSERT_EQ(pDoc->m_tripList.GetCount(), 3);
@@ -146,7 +146,7 @@ TEST_F(ServiceAndImport, ImportShowsWhatWillBeAddedAndAddsItOnOK) {
 
     // A file without the columns a list needs adds nothing and says why.
     WriteFile(csv, "When,Where\n2026-01-03,x\n");
-    CFileDialog::SetNextAnswer(csv);
+    CFileDialog::Answers().Push(csv);
     Frame().SendCommand(ID_FILE_IMPORT);
     EXPECT_EQ(pDoc->m_tripList.GetCount(), 3);
     EXPECT_THAT(messages->Texts(), ElementsAre(csv + u"\nThe file has no date column."_s));

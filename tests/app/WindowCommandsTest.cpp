@@ -192,9 +192,9 @@ TEST_F(WindowCommands, ToolbarButtonsAndTheFileMenuReachTheSameCommands) {
     ASSERT_NE(pFilePrint, nullptr);
 
     RecordingPrinter printer;
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
     buttons[3]->click();
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
     pFilePrint->trigger();
     ASSERT_EQ(printer.Pages().size(), 2u);
     for (const CRecordingDC& page : printer.Pages()) {
@@ -219,7 +219,7 @@ TEST_F(WindowCommands, PrintFromEachKindOfWindow) {
     ASSERT_NE(NewLog(), nullptr);
     EXPECT_TRUE(Enabled(ID_FILE_PRINT));
     RecordingPrinter printer;
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
     ActivateFrame();
     QTest::keyClick(Active()->GetActiveView(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(printer.Pages().size(), 1u);
@@ -232,12 +232,12 @@ TEST_F(WindowCommands, PrintFromEachKindOfWindow) {
         user.Click(IDC_PRINT_WHOLE);
         user.Click(IDOK);
     });
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
     Frame().SendCommand(ID_FILE_PRINT);
     ASSERT_EQ(printer.Pages().size(), 2u);
     ASSERT_FALSE(printer.Pages()[1].Calls().empty());
     EXPECT_EQ(printer.Pages()[1].Calls().front().text, "TRIP LOG");
-    CPrintDialog::ClearAnswers();
+    CPrintDialog::Answers().Clear();
 }
 
 } // namespace

@@ -56,8 +56,8 @@ TEST(WarningBox, InstalledItAnswersAfxMessageBoxWithTheButtonPressed) {
 
 TEST(FileDialog, TakesTheAnswersGivenBeforehand) {
     const QStringList filters{u"LOG Files (*.log)"_s, u"All Files (*.*)"_s};
-    CFileDialog::SetNextAnswer(u"/tmp/car.log"_s);
-    CFileDialog::SetNextAnswer(std::nullopt);
+    CFileDialog::Answers().Push(u"/tmp/car.log"_s);
+    CFileDialog::Answers().Push(std::nullopt);
 
     CFileDialog save(false, u"log"_s, u"LOG1"_s, filters);
     ASSERT_EQ(save.DoModal(), IDOK);
@@ -119,11 +119,11 @@ TEST(FileDialog, AddsTheExtensionAndAsksBeforeReplacingAFileOfTheLongerName) {
         for (int nAnswer : c.answers)
             messages.Answer(nAnswer);
         for (const QString& typed : c.typed)
-            CFileDialog::SetNextAnswer(dir.filePath(typed));
-        CFileDialog::SetNextAnswer(std::nullopt); // a further dialog cancels
+            CFileDialog::Answers().Push(dir.filePath(typed));
+        CFileDialog::Answers().Push(std::nullopt); // a further dialog cancels
         CFileDialog save(false, c.ext, u"LOG1"_s, c.filters);
         const int nResult = save.DoModal();
-        CFileDialog::ClearAnswers();
+        CFileDialog::Answers().Clear();
         if (c.saved.isEmpty()) {
             EXPECT_EQ(nResult, IDCANCEL) << what;
         } else {

@@ -83,7 +83,7 @@ protected:
     }
     ~TripLogPrint() override {
         view.SetDocument(nullptr);
-        CPrintDialog::ClearAnswers();
+        CPrintDialog::Answers().Clear();
     }
 
     // The print options as the user answers them: a button to mark (0 for none) and the bounds.
@@ -107,7 +107,7 @@ protected:
         });
     }
     static void PrintDialog(unsigned nFrom = 0, unsigned nTo = 0) {
-        CPrintDialog::SetNextAnswer(CPrintDialog::Answer{{}, nFrom, nTo});
+        CPrintDialog::Answers().Push(CPrintDialog::Answer{{}, nFrom, nTo});
     }
 
     CTresslinDoc doc;
@@ -122,7 +122,7 @@ TEST_F(TripLogPrint, CancellingEitherDialogPrintsNothingAndSaysNothing) {
     CancelOptions();
     view.OnFilePrint();
     Options(IDC_PRINT_WHOLE);
-    CPrintDialog::SetNextAnswer(std::nullopt);
+    CPrintDialog::Answers().Push(std::nullopt);
     view.OnFilePrint();
     EXPECT_EQ(printer.Jobs(), 0);
     EXPECT_TRUE(printer.Pages().empty());
@@ -222,7 +222,7 @@ TEST_F(TripLogPrint, PrintsIntoAPdfFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"trips.pdf"_s);
     Options(IDC_PRINT_BYDATE, u"02/01/94"_s, u"02/28/94"_s);
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{path, 0, 0});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{path, 0, 0});
     view.OnFilePrint();
     ASSERT_TRUE(QFileInfo::exists(path));
     QProcess text;
@@ -238,7 +238,7 @@ TEST_F(TripLogPrint, PrintsIntoAPdfFile) {
     // A file that cannot be saved: the save says why, as for a log, and the job failed.
     Options(IDC_PRINT_WHOLE);
     const QString unsaved = dir.filePath(u"no/such/folder.pdf"_s);
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{unsaved, 0, 0});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{unsaved, 0, 0});
     view.OnFilePrint();
     EXPECT_EQ(messages.Texts(),
               (std::vector<QString>{unsaved + u"\nCannot find this file.\nPlease verify that the "
@@ -256,7 +256,7 @@ TEST_F(TripLogPrint, ThePrintoutIsTresslinCliPrintout) {
     QTemporaryDir dir;
     const QString printed = dir.filePath(u"printed.pdf"_s);
     Options(IDC_PRINT_WHOLE);
-    CPrintDialog::SetNextAnswer(CPrintDialog::Answer{printed, 0, 0});
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{printed, 0, 0});
     view.OnFilePrint();
 
     const QString written = dir.filePath(u"written.pdf"_s);

@@ -8,16 +8,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <deque>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::deque<std::optional<QString>>& Answers() {
-    static std::deque<std::optional<QString>> answers;
-    return answers;
-}
 
 CFileDialog::Request& Last() {
     static CFileDialog::Request last;
@@ -53,12 +46,8 @@ int CFileDialog::DoModal() {
                   LoadResourceString(m_bOpen ? IDS_FILE_OPEN_TITLE : IDS_FILE_SAVE_AS_TITLE),
                   m_strPathName, m_filters};
         std::optional<QString> answer;
-        if (!Answers().empty()) {
-            answer = Answers().front();
-            Answers().pop_front();
-        } else {
+        if (!Answers().Take(answer))
             answer = PromptSeam().Get() ? PromptSeam().Get()(Last()) : Show();
-        }
         if (!answer)
             return IDCANCEL;
         m_strPathName = *answer;
@@ -95,12 +84,9 @@ std::optional<QString> CFileDialog::Show() const {
     return dialog.selectedFiles().constFirst();
 }
 
-void CFileDialog::SetNextAnswer(std::optional<QString> answer) {
-    Answers().push_back(std::move(answer));
-}
-
-void CFileDialog::ClearAnswers() {
-    Answers().clear();
+AnswerQueue<QString>& CFileDialog::Answers() {
+    static AnswerQueue<QString> answers;
+    return answers;
 }
 
 CFileDialog::Request CFileDialog::LastRequest() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/AnswerQueue.h"
 #include "platform/core/Seam.h"
 
 #include <QString>
@@ -31,9 +32,8 @@ public:
         QString fileName;
         QStringList filters;
     };
-    // Queues the answer of a coming dialog: a path, or nullopt for Cancel.
-    static void SetNextAnswer(std::optional<QString> answer);
-    static void ClearAnswers();
+    // The answers of coming dialogs: a path, or nullopt for Cancel.
+    static AnswerQueue<QString>& Answers();
     // What the last dialog offered, for tests to look at.
     static Request LastRequest();
     // Asks when no answer waits: the default shows Qt's file dialog.

@@ -10,16 +10,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <deque>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-std::deque<std::optional<CPrintDialog::Answer>>& Answers() {
-    static std::deque<std::optional<CPrintDialog::Answer>> answers;
-    return answers;
-}
 
 CPrintDialog::Request& Last() {
     static CPrintDialog::Request last;
@@ -35,13 +28,11 @@ int CPrintDialog::DoModal() {
     Last() = {m_info.GetMinPage(), m_info.GetMaxPage(), m_printer.docName(),
               m_printer.outputFileName()};
     std::optional<Answer> answer;
-    if (!Answers().empty()) {
-        answer = Answers().front();
-        Answers().pop_front();
-    } else if (const Prompt& prompt = PromptSeam().Get()) {
+    if (!Answers().Take(answer)) {
+        const Prompt& prompt = PromptSeam().Get();
+        if (!prompt)
+            return Show() ? IDOK : IDCANCEL;
         answer = prompt(Last());
-    } else {
-        return Show() ? IDOK : IDCANCEL;
     }
     if (!answer)
         return IDCANCEL;
@@ -91,12 +82,9 @@ void CPrintDialog::OfferPdfFile(QPrinter& printer) {
     printer.setOutputFileName(offered);
 }
 
-void CPrintDialog::SetNextAnswer(std::optional<Answer> answer) {
-    Answers().push_back(std::move(answer));
-}
-
-void CPrintDialog::ClearAnswers() {
-    Answers().clear();
+AnswerQueue<CPrintDialog::Answer>& CPrintDialog::Answers() {
+    static AnswerQueue<Answer> answers;
+    return answers;
 }
 
 CPrintDialog::Request CPrintDialog::LastRequest() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/AnswerQueue.h"
 #include "platform/core/Seam.h"
 
 #include <QString>
@@ -39,9 +40,8 @@ public:
         unsigned nFromPage = 0;
         unsigned nToPage = 0;
     };
-    // Queues the answer of a coming dialog, or nullopt for Cancel.
-    static void SetNextAnswer(std::optional<Answer> answer);
-    static void ClearAnswers();
+    // The answers of coming dialogs, or nullopt for Cancel.
+    static AnswerQueue<Answer>& Answers();
     // What the last dialog offered, for tests to look at.
     static Request LastRequest();
     // Asks when no answer waits: the default shows Qt's print dialog.
