@@ -1,18 +1,17 @@
 #pragma once
 
-#include <new>
+#include "platform/core/Seam.h"
+
+#include <functional>
 #include <utility>
 
-// Where the entry commands get memory for new records, so tests can make it run out.
-namespace RecordAllocation {
-// Makes the next `n`-th record allocation from now fail with std::bad_alloc (1: the next one);
-// 0 disarms.
-void FailAllocation(int n);
-// Counts down an armed failure; throws std::bad_alloc when it is reached.
-void Check();
-} // namespace RecordAllocation
+// What runs before the entry commands get memory for a new record: nothing in the program; tests
+// put in a check that throws std::bad_alloc to make memory run out.
+using AllocationCheck = std::function<void()>;
+Seam<AllocationCheck>& RecordAllocationSeam();
 
 template <class T, class... Args> T* NewRecord(Args&&... args) {
-    RecordAllocation::Check();
+    if (const AllocationCheck& check = RecordAllocationSeam().Get())
+        check();
     return new T(std::forward<Args>(args)...);
 }

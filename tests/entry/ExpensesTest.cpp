@@ -254,7 +254,7 @@ TEST_F(Expenses, NoMemoryTakesBackTheWholeCommand) {
     doc.m_fExpenseTotal = 3.0f;
     doc.m_strExpenseTotal = "3.00";
     script.Then(Expense(u"Tires"_s, u"10"_s, IDC_ADD)).Then(Expense(u"Parts"_s, u"20"_s, IDC_DONE));
-    RecordAllocation::FailAllocation(2);
+    const FailingAllocation failing(2);
     EXPECT_FALSE(EnterExpenses(doc));
     EXPECT_THAT(messages.Texts(), ElementsAre(u"Command failed."_s));
     EXPECT_TRUE(doc.m_expenseList.IsEmpty());

@@ -343,7 +343,7 @@ TEST_F(LogEntry, NoMemoryForTheTripLeavesTheLogAsItWas) {
         user.Fill(IDC_ENDING, u"1100"_s);
         user.Click(IDC_ENTRY_OK);
     });
-    RecordAllocation::FailAllocation(1);
+    const FailingAllocation failing(1);
     EXPECT_FALSE(EnterTrip(doc));
     EXPECT_THAT(messages.Texts(), ElementsAre(u"Command failed."_s));
     EXPECT_EQ(doc.m_lastTrip.m_bComplete, 0);

@@ -93,7 +93,7 @@ TEST_F(Maintenance, RefusalsKeepTheDialogOpen) {
 
 TEST_F(Maintenance, NoMemoryLeavesTheLogAsItWas) {
     script.Then([](DialogUser& user) { user.Click(IDC_ENTRY_OK); });
-    RecordAllocation::FailAllocation(1);
+    const FailingAllocation failing(1);
     EXPECT_FALSE(EnterMaintenance(doc));
     EXPECT_THAT(messages.Texts(), ElementsAre(u"Command failed."_s));
     EXPECT_TRUE(doc.m_maintList.IsEmpty());

@@ -404,7 +404,7 @@ TEST_F(TripSearch, UpdateThatCannotGetMemoryLeavesTheListAsItWas) {
     Run([&](DialogUser& user) {
         Search(user, u"01/05/94"_s);
         user.Fill(IDC_SEARCHDATE, u"03/01/94"_s);
-        RecordAllocation::FailAllocation(1);
+        const FailingAllocation failing(1);
         user.Click(IDC_UPDATE);
         EXPECT_THAT(messages.Texts(), ElementsAre(u"Command failed."_s));
         EXPECT_EQ(Current(user), 0);

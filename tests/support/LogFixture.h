@@ -4,7 +4,7 @@
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
-#include "entry/RecordAllocation.h"
+#include "support/FailingAllocation.h"
 #include "support/FixedToday.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
@@ -38,8 +38,6 @@ template <class Record> const Record& Tail(const CObList& list) {
 // the same (04/18/94).
 class LogTest : public ::testing::Test {
 protected:
-    ~LogTest() override { RecordAllocation::FailAllocation(0); }
-
     // A trip with ending 0 is open, with total 0.
     void AddTrip(const char* date, std::int32_t lStart, std::int32_t lEnd, const char* memo = "") {
         doc.m_tripList.AddTail(new CTrip(date, lStart, lEnd, lEnd ? lEnd - lStart : 0, memo));
