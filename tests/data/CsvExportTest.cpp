@@ -1,6 +1,7 @@
 #include "data/CsvExport.h"
 #include "LogFixtures.h"
 #include "platform/core/FileLayer.h"
+#include "support/FailingFileLayer.h"
 #include "support/MessageRecorder.h"
 
 #include <QDir>
@@ -122,21 +123,14 @@ TEST(CsvExport, EachListWithItsHeaderRow) {
 }
 
 // Fails every write with a full disk.
-class CFullDisk : public CFileLayer {
-public:
-    std::size_t Write(std::FILE*, const void*, std::size_t) override {
-        errno = ENOSPC;
-        return 0;
-    }
-};
-
 TEST(CsvExport, SavesAsALogIsSavedAndLeavesTheOldFileWholeOnFailure) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("trips.csv"));
     MessageRecorder messages;
     EXPECT_TRUE(CDocument::SaveFile(path, "Date\r\nx\r\n"));
     {
-        const auto full = CDocument::FileLayerSeam().Replace(std::make_shared<CFullDisk>());
+        const auto full = CDocument::FileLayerSeam().Replace(
+            std::make_shared<CFailingLayer>(CFailingLayer::write, 1, ENOSPC));
         EXPECT_FALSE(CDocument::SaveFile(path, "Date\r\ny\r\n"));
     }
 
