@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build make
   qt6-base-dev qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-format poppler-utils locales
+  clang libclang-rt-14-dev clang-format clang-tidy poppler-utils locales
   xvfb xauth xdotool x11-apps imagemagick openbox fonts-dejavu-core
   libglib2.0-bin xdg-utils desktop-file-utils shared-mime-info appstream dpkg-dev
 )

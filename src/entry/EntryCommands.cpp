@@ -36,7 +36,7 @@ bool RefuseWhenFull(const CTresslinDoc& doc, const CObList& list) {
 template <class Record>
 void InsertNew(CObList& list, const CString& today, std::unique_ptr<Record> pRecord) {
     InsertByDate(list, pRecord.get(), today);
-    pRecord.release();
+    static_cast<void>(pRecord.release());
 }
 
 // The expenses one Expenses command has stored, so that a failure can take them all back.

@@ -37,7 +37,7 @@ QString Member(const QString& path, const QString& key) {
 // One JSON object whose members are taken by name; what it holds besides them is refused.
 class ObjectReader {
 public:
-    ObjectReader(const QJsonValue& value, QString path, QStringList ignored = {})
+    ObjectReader(const QJsonValue& value, QString path, const QStringList& ignored = {})
         : m_path(std::move(path)) {
         if (!value.isObject())
             Refuse(m_path.isEmpty() ? QStringLiteral("(top level)") : m_path,
@@ -160,7 +160,7 @@ void ReadList(ObjectReader& in, const QString& key, CObList& list, Read read) {
         std::unique_ptr<CObject> record =
             read(array.at(i), QStringLiteral("%1[%2]").arg(in.PathOf(key)).arg(i));
         list.AddTail(record.get());
-        record.release();
+        static_cast<void>(record.release());
     }
 }
 

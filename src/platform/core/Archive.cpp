@@ -230,7 +230,7 @@ void CArchive::ReadList(CObList& list, const CRuntimeClass& kind) {
     for (std::uint16_t i = 0; i < count; ++i) {
         std::unique_ptr<CObject> pObject(ReadEntry(&kind));
         list.AddTail(pObject.get());
-        pObject.release();
+        static_cast<void>(pObject.release());
     }
 }
 

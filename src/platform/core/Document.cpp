@@ -176,8 +176,8 @@ bool CDocument::OfferBackup(const QString& path) {
     return true;
 }
 
-void CDocument::ReportSaveLoadException(const QString& path, std::exception_ptr error, bool bSaving,
-                                        const QString& defaultMessage) {
+void CDocument::ReportSaveLoadException(const QString& path, const std::exception_ptr& error,
+                                        bool bSaving, const QString& defaultMessage) {
     QString message;
     try {
         std::rethrow_exception(error);

@@ -77,8 +77,8 @@ public:
 protected:
     // Shows the message for an error that stopped the open or save step; `defaultMessage` is
     // the step's own for errors the message table does not name.
-    static void ReportSaveLoadException(const QString& path, std::exception_ptr error, bool bSaving,
-                                        const QString& defaultMessage);
+    static void ReportSaveLoadException(const QString& path, const std::exception_ptr& error,
+                                        bool bSaving, const QString& defaultMessage);
 
 private:
     // When a save in place of the log at `path` failed and left a backup, asks whether to put

@@ -257,7 +257,7 @@ void CRecoveryStore::Remove(const QString& key) const {
 QString CRecoveryStore::SetAside(const QString& key) const {
     const QString aside =
         key + u".damaged-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-hhmmss"_s);
-    const QString path = m_strFolder + u'/' + aside + copySuffix;
+    QString path = m_strFolder + u'/' + aside + copySuffix;
     ::rename(Native(CopyPath(key)).constData(), Native(path).constData());
     ::rename(Native(SidecarPath(key)).constData(),
              Native(m_strFolder + u'/' + aside + sidecarSuffix).constData());

@@ -17,7 +17,7 @@ namespace {
 // A live save holds its file locked from the moment it has a name; only in the instant between
 // making a named file and locking it, or where files cannot be locked at all, does the file's
 // age tell a live save from a dead one. No save goes this long without writing.
-constexpr std::time_t kLeftoverAge = 10 * 60;
+constexpr std::time_t kLeftoverAge = std::time_t{10} * 60;
 
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;

@@ -29,7 +29,7 @@ CString& CString::TakeMemory(CString& other) noexcept {
 CString& CString::operator+=(const CString& other) {
     const std::size_t n = m_nLength + other.m_nLength;
     if (n > m_nCapacity)
-        Reserve(std::max<std::size_t>(n, 2 * m_nCapacity));
+        Reserve(std::max<std::size_t>(n, std::size_t{2} * m_nCapacity));
     std::memmove(m_p + m_nLength, other.m_p, other.m_nLength);
     m_nLength = static_cast<std::uint32_t>(n);
     m_p[n] = '\0';

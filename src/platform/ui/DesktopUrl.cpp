@@ -15,7 +15,7 @@ namespace {
 // exit then tells of the program, not of the opening.
 constexpr qint64 openingMs = 10000;
 
-void RunDesktopOpener(const QUrl& url, std::function<void()> failed) {
+void RunDesktopOpener(const QUrl& url, const std::function<void()>& failed) {
     // Owned by the application, so it outlives the command that started it.
     auto* pOpener = new QProcess(QCoreApplication::instance());
     auto started = std::make_shared<QElapsedTimer>();
@@ -46,7 +46,7 @@ void OpenDesktopUrl(const QUrl& url, std::function<void()> failed) {
     if (const DesktopUrlOpener& opener = DesktopUrlOpenerSeam().Get())
         opener(url, std::move(failed));
     else
-        RunDesktopOpener(url, std::move(failed));
+        RunDesktopOpener(url, failed);
 }
 
 Seam<DesktopUrlOpener>& DesktopUrlOpenerSeam() {

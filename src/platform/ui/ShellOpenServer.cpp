@@ -245,7 +245,7 @@ bool CShellOpenServer::SendOpenRequest(const QString& socketPath, const QString&
     // The timeout bounds the connect as well as the sending.
     timeval timeout{};
     timeout.tv_sec = msTimeout / 1000;
-    timeout.tv_usec = (msTimeout % 1000) * 1000;
+    timeout.tv_usec = static_cast<suseconds_t>(msTimeout % 1000) * 1000;
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     // The socket's owner is the user's own instance, or the path goes nowhere.
     bool bSent = ::connect(fd, AsAddress(addr), sizeof addr) == 0 && PeerIs(fd, geteuid());

@@ -103,7 +103,7 @@ QString EntryFile(const QStringList& dataDirs, const QString& id) {
     for (const QString& dir : dataDirs) {
         QString name = id;
         for (;;) {
-            const QString path = dir + u"/applications/"_s + name;
+            QString path = dir + u"/applications/"_s + name;
             if (QFileInfo(path).isFile())
                 return path;
             const qsizetype dash = name.indexOf(u'-');

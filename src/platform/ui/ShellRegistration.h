@@ -69,7 +69,7 @@ private:
         QString type;
         QString app; // a default to name (empty: none of the program's), an association to add
     };
-    bool SetUserLines(const std::vector<UserLine>& lines);
+    bool SetUserLines(const std::vector<UserLine>& wanted);
 
     QString m_strAppName;
     QString m_strDesktopEntry;
