@@ -298,8 +298,8 @@ CCsvImport<CTrip> ReadTripsCsv(const QByteArray& bytes) {
             const std::optional<std::int32_t> end = ReadMileage(row(nEnd), u"ending mileage", why);
             if (!end)
                 return std::nullopt;
-            if (*end <= *start) {
-                why = u"the ending mileage %1 is not above the starting mileage %2"_s.arg(*end).arg(
+            if (*end < *start) {
+                why = u"the ending mileage %1 is below the starting mileage %2"_s.arg(*end).arg(
                     *start);
                 return std::nullopt;
             }

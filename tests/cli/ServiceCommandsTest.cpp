@@ -40,6 +40,14 @@ TEST(DueCommand, PrintsEachIntervalAndExitsOneWhenSomethingIsDue) {
     const CliRun bad = Cli({u"due"_s, log, u"--interval"_s, u"Oil change"_s});
     EXPECT_EQ(bad.code, exitRefused);
     EXPECT_TRUE(bad.err.contains("NAME=MILES,MONTHS")) << bad.err.constData();
+
+    // A log that cannot be read, whole or at all, tells nothing either way.
+    const QString cut = folder.Put(u"cut.log"_s, ExampleBytes().left(0xC4));
+    for (const QString& unreadable : {cut, folder.Path(u"none.log"_s)}) {
+        const CliRun run = Cli({u"due"_s, unreadable, u"--interval"_s, u"Oil change=5000,"_s});
+        EXPECT_EQ(run.code, exitRefused) << unreadable.toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << unreadable.toStdString();
+    }
 }
 
 TEST(DueCommand, ReadsTheIntervalsOfTheSettings) {
@@ -78,7 +86,7 @@ TEST(ImportCommand, AddsTheRowsOrNamesTheRefusedAndWritesNothing) {
     const CliRun refused = Cli({u"import"_s, u"trips"_s, log, bad, folder.Path(u"no.log"_s)});
     EXPECT_EQ(refused.code, exitFindings);
     EXPECT_EQ(refused.err, (bad + u":3: no date\n"_s + bad +
-                            u":4: the ending mileage 850 is not above the starting mileage 900\n"_s)
+                            u":4: the ending mileage 850 is below the starting mileage 900\n"_s)
                                .toUtf8());
     EXPECT_FALSE(QFile::exists(folder.Path(u"no.log"_s)));
 

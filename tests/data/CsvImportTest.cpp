@@ -1,5 +1,7 @@
 #include "data/CsvImport.h"
 #include "data/CsvExport.h"
+#include "data/ImportEntries.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +68,12 @@ TEST(CsvImport, RefusesRowsThatCannotBeEntriesAndSaysWhy) {
         {"Date,Start,End\n01/01/2070,500,650\n", 2,
          "the date \"01/01/2070\" is not yyyy-mm-dd, mm/dd/yy, mm/dd/yyyy or m/d/yyyy"},
         {"Date,Start,End\n04/18/94,500,400\n", 2,
-         "the ending mileage 400 is not above the starting mileage 500"},
+         "the ending mileage 400 is below the starting mileage 500"},
         {"Date,Start,End\n04/18/94,5x0,650\n", 2, "the starting mileage is not a whole number"},
         {"Date,Start,End,Distance\n04/18/94,500,650,140\n", 2,
          "the distance 140 is not the ending minus the starting mileage (150)"},
         {"Date,Start,End,Memo\n04/18/94,500,650,\"two\nlines\"\n04/19/94,650,600,x\n", 4,
-         "the ending mileage 600 is not above the starting mileage 650"},
+         "the ending mileage 600 is below the starting mileage 650"},
         {"Date,Start,End,Memo\n04/18/94,500,650,\xE2\x82\xAC\xE2\x98\x83\n", 2,
          "the memo holds a character a log cannot store"},
     };
@@ -129,37 +131,46 @@ TEST(CsvImport, ReadsExpensesAndMaintenanceInEitherEncoding) {
     EXPECT_EQ(Text(service.entries[0].m_strDescription), "Oil change");
 }
 
-// What the program exports it takes back, field for field.
+// What the program exports, imported into a log with empty lists, gives back each list field
+// for field.
 TEST(CsvImport, TakesBackWhatAnExportWrote) {
     CTresslinDoc doc;
     doc.m_tripList.AddTail(new CTrip("12/28/94", 600, 700, 100, "=HYPERLINK(\"x\"), caf\xE9"));
     doc.m_tripList.AddTail(new CTrip("01/03/95", 700, 800, 100, "two\r\nlines"));
+    // A trip that went nowhere is a trip the log keeps.
+    doc.m_tripList.AddTail(new CTrip("01/03/95", 800, 800, 0, ""));
     doc.m_tripList.AddTail(new CTrip("13/01/95", 800, 801, 1, "-5 miles"));
     doc.m_expenseList.AddTail(new CExpense("Gas & Oil", "04/18/94", "+tip", 12345.67f));
-    doc.m_expenseList.AddTail(new CExpense("Other", "02/30/94", "", 0.1f));
+    doc.m_expenseList.AddTail(new CExpense("Other", "04/31/94", "", 0.1f));
     doc.m_maintList.AddTail(new CMaintenance("04/20/94", "@home", 730));
+    doc.m_maintList.AddTail(new CMaintenance("04/21/94", "Oil change", 740));
 
+    CTresslinDoc back;
     const CCsvImport<CTrip> trips = ReadTripsCsv(ListCsv<CTrip>(doc));
     const CCsvImport<CExpense> expenses = ReadExpensesCsv(ListCsv<CExpense>(doc));
     const CCsvImport<CMaintenance> service = ReadMaintenanceCsv(ListCsv<CMaintenance>(doc));
-    ASSERT_TRUE(trips.refused.empty());
+    ASSERT_TRUE(trips.refused.empty()) << trips.refused[0].strWhy.toStdString();
     ASSERT_TRUE(expenses.refused.empty());
     ASSERT_TRUE(service.refused.empty());
-    ASSERT_EQ(trips.entries.size(), 3u);
-    ASSERT_EQ(expenses.entries.size(), 2u);
-    ASSERT_EQ(service.entries.size(), 1u);
+    ASSERT_TRUE(AddEntries(back, trips.entries));
+    ASSERT_TRUE(AddEntries(back, expenses.entries));
+    ASSERT_TRUE(AddEntries(back, service.entries));
+    ASSERT_EQ(back.m_tripList.GetCount(), doc.m_tripList.GetCount());
+    ASSERT_EQ(back.m_expenseList.GetCount(), doc.m_expenseList.GetCount());
+    ASSERT_EQ(back.m_maintList.GetCount(), doc.m_maintList.GetCount());
 
     POSITION pos = doc.m_tripList.GetHeadPosition();
-    for (const CTrip& trip : trips.entries) {
+    for (const CTrip& trip : Records<CTrip>(back)) {
         const auto& was = static_cast<const CTrip&>(*doc.m_tripList.GetNext(pos));
         EXPECT_EQ(Text(trip.m_strDate), Text(was.m_strDate));
         EXPECT_EQ(Text(trip.m_strMemo), Text(was.m_strMemo));
         EXPECT_EQ(trip.m_lStartMileage, was.m_lStartMileage);
         EXPECT_EQ(trip.m_lEndMileage, was.m_lEndMileage);
         EXPECT_EQ(trip.m_lTotalMileage, was.m_lTotalMileage);
+        EXPECT_EQ(trip.m_bComplete, was.m_bComplete);
     }
     pos = doc.m_expenseList.GetHeadPosition();
-    for (const CExpense& expense : expenses.entries) {
+    for (const CExpense& expense : Records<CExpense>(back)) {
         const auto& was = static_cast<const CExpense&>(*doc.m_expenseList.GetNext(pos));
         EXPECT_EQ(Text(expense.m_strDate), Text(was.m_strDate));
         EXPECT_EQ(Text(expense.m_strCategory), Text(was.m_strCategory));
@@ -167,9 +178,13 @@ TEST(CsvImport, TakesBackWhatAnExportWrote) {
         // Amounts of whole cents: the two decimals written read back to the same float.
         EXPECT_EQ(expense.m_fAmount, was.m_fAmount);
     }
-    const auto& entry = static_cast<const CMaintenance&>(*doc.m_maintList.GetHead());
-    EXPECT_EQ(Text(service.entries[0].m_strDescription), Text(entry.m_strDescription));
-    EXPECT_EQ(service.entries[0].m_lMileage, entry.m_lMileage);
+    pos = doc.m_maintList.GetHeadPosition();
+    for (const CMaintenance& entry : Records<CMaintenance>(back)) {
+        const auto& was = static_cast<const CMaintenance&>(*doc.m_maintList.GetNext(pos));
+        EXPECT_EQ(Text(entry.m_strDate), Text(was.m_strDate));
+        EXPECT_EQ(Text(entry.m_strDescription), Text(was.m_strDescription));
+        EXPECT_EQ(entry.m_lMileage, was.m_lMileage);
+    }
 }
 
 } // namespace
