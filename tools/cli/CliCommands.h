@@ -7,7 +7,7 @@
 class CTresslinDoc;
 
 // Exit codes of tresslin-cli: the command ran and has nothing to report; it ran and reports a
-// damaged log, findings or a service due; it did not run.
+// damaged log, findings or a service due; it did not run (for `due`, also a damaged log).
 enum CliExit : int { exitWhole = 0, exitFindings = 1, exitRefused = 2 };
 
 // `json FILE.log`: reads the file as the program opens a log and prints it as JSON on `out`.

@@ -70,9 +70,12 @@ int RunDue(const QStringList& args, QByteArray& out, QByteArray& err) {
         out += (state.Line() + u'\n').toUtf8();
         bDue = bDue || state.status == CServiceState::due;
     }
-    if (log.doc.m_bDamaged)
+    // The latest service may be in the part that was not read: neither due nor not due holds.
+    if (log.doc.m_bDamaged) {
         err += log.messages.Text();
-    return bDue || log.doc.m_bDamaged ? exitFindings : exitWhole;
+        return exitRefused;
+    }
+    return bDue ? exitFindings : exitWhole;
 }
 
 int RunImport(const QStringList& args, QByteArray& out, QByteArray& err) {
