@@ -1,10 +1,14 @@
 #include "platform/ui/DialogLayout.h"
+#include "platform/ui/PrintSetupDlg.h"
 #include "resources/EntryDialogs.h"
 #include "resources/LogSheetTemplate.h"
 #include "resources/PrintOptionsTemplate.h"
+#include "resources/ReportDialogs.h"
 #include "resources/SearchDialogs.h"
+#include "resources/ServiceDialogs.h"
 
 #include <QAccessible>
+#include <QPrinter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -14,7 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 bool IsField(const QAccessibleInterface& item) {
-    return item.role() == QAccessible::EditableText || item.role() == QAccessible::ComboBox;
+    return item.role() == QAccessible::EditableText || item.role() == QAccessible::ComboBox ||
+           item.role() == QAccessible::List;
 }
 
 // Each field of a template laid out as a dialog or form, as a screen reader walks it: its name
@@ -49,6 +54,8 @@ std::ostream& operator<<(std::ostream& out, const ReadField& field) {
 
 TEST(AccessibleNames, EveryFieldIsNamedAndLabelledByTheTextBesideIt) {
     const QString search = u"Enter the date for this search: (mm/dd/yy)"_s;
+    QPrinter printer;
+    const CPrintSetupDlg printSetup(printer);
     struct Case {
         const char* name;
         const DialogTemplate& tmpl;
@@ -118,6 +125,24 @@ TEST(AccessibleNames, EveryFieldIsNamedAndLabelledByTheTextBesideIt) {
         {"print options",
          PrintOptionsTemplate(),
          {{u"Beginning Date"_s, u"Beginning Date"_s}, {u"Ending Date"_s, u"Ending Date"_s}}},
+        {"print setup",
+         printSetup.GetTemplate(),
+         {{u"Printer"_s, u"Printer:"_s}, {u"Paper size"_s, u"Paper size:"_s}}},
+        {"service intervals",
+         ServiceIntervalsTemplate(),
+         {{u"Name in the descriptions"_s, u"Name in the descriptions:"_s},
+          {u"Every (miles)"_s, u"Every (miles):"_s},
+          {u"Every (months)"_s, u"Every (months):"_s},
+          {u"Intervals"_s, {}}}},
+        // A list is read by its name alone: the desktop's list views tell no labelled-by.
+        {"import preview", ImportPreviewTemplate(), {{u"Rows that will not be added"_s, {}}}},
+        // A list that is all its dialog shows is read by the dialog's caption.
+        {"service due", ServiceDueTemplate(), {{u"Service Due"_s, {}}}},
+        {"odometer check", OdometerCheckTemplate(), {{u"Check Odometer"_s, {}}}},
+        {"tax summary",
+         TaxSummaryTemplate(),
+         {{u"Tax year"_s, u"Tax year:"_s},
+          {u"Standard mileage rate ($ a mile)"_s, u"Standard mileage rate ($ a mile):"_s}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -132,12 +132,16 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, CRadioGroup*& pG
 }
 
 // A screen reader reads each field by the label beside it: its name, and the label's relation
-// to it. `controls` are the template's controls, in table order.
+// to it. A list with no text beside it is what its dialog shows (findings, services due) and is
+// read by the dialog's caption. `controls` are the template's controls, in table order.
 void NameFields(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlTemplate* pLabel = FieldLabel(tmpl, tmpl.controls[i]);
-        if (!pLabel)
+        if (!pLabel) {
+            if (tmpl.controls[i].kind == ControlKind::listBox && (tmpl.style & DS_MODALFRAME))
+                controls[i]->setAccessibleName(ResourceText(tmpl.caption));
             continue;
+        }
         auto* pLabelWidget =
             qobject_cast<QLabel*>(controls[std::size_t(pLabel - tmpl.controls.data())]);
         if (!pLabelWidget)
