@@ -119,6 +119,21 @@ TEST(TaxYear, NamesTheProblemsOfTheYearsTrips) {
     EXPECT_EQ(ReadTaxYear(doc, 1996, 0.3, today).problems, QStringList());
 }
 
+// Trips on the year's last day follow one another in the order they are listed, whatever the
+// list holds around them: the year ends at the last one listed, with nothing to warn about.
+TEST(TaxYear, TripsSharingTheLastDayEndTheYearInListOrder) {
+    PagesDoc doc;
+    doc.Trip("01/01/96", 1480, 1500, "New year").Trip("12/30/95", 1300, 1400, "Before");
+    doc.Trip("12/31/95", 1400, 1450, "Morning").Trip("12/31/95", 1450, 1480, "Evening");
+    doc.RecalcTotals();
+    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    EXPECT_EQ(year.problems, QStringList());
+    ExpectReading(year.highest, 1480, "12/31/95", "end of a trip");
+    EXPECT_EQ(year.lYearMiles, 180);
+    EXPECT_EQ(ReadTaxYear(doc, 1996, 0.3, today).problems, QStringList());
+    EXPECT_EQ(LatestTripYear(doc), 1996);
+}
+
 TEST(MileageRate, ReadsADecimalFromZeroToTenWithUpToFourDecimalsAndPrintsItAsTyped) {
     const struct {
         const char* typed;
