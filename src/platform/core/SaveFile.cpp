@@ -297,25 +297,19 @@ void CSaveFile::Flush() {
 
 void CSaveFile::Commit() {
     Flush();
-    if (m_bInPlace) {
-        // What the new log does not reach of the old one goes.
-        if (::ftruncate(m_fd, m_nLength) != 0)
-            ThrowErrno(errno);
-        KeepSetIdBits();
-        errno = 0;
-        if (m_layer.Sync(m_fd) != 0)
-            ThrowErrno(errno);
-        if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
-            ThrowErrno(errno);
-        RemoveBackups(m_target);
-        return;
-    }
+    // Written in place, what the new log does not reach of the old one goes.
+    if (m_bInPlace && ::ftruncate(m_fd, m_nLength) != 0)
+        ThrowErrno(errno);
     KeepSetIdBits();
     errno = 0;
     if (m_layer.Sync(m_fd) != 0)
         ThrowErrno(errno);
     if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
         ThrowErrno(errno);
+    if (m_bInPlace) {
+        RemoveBackups(m_target);
+        return;
+    }
     if (m_bUnnamed) {
         m_tempName = Claim(m_tempPrefix, [&](const QByteArray& name) {
             return ::linkat(AT_FDCWD, ProcPath(m_fd).constData(), m_dirFd, name.constData(),
