@@ -1,6 +1,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "resources/EntryDialogs.h"
 #include "resources/LogSheetTemplate.h"
+#include "resources/ServiceDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -53,6 +54,8 @@ TEST(FieldTextFit, TheWidestTextsShowWholeUnderEveryStyle) {
         {"an expense's date", ExpensesTemplate(), IDC_EXPDATE, u"12/24/26"_s},
         {"an expense's amount", ExpensesTemplate(), IDC_AMOUNT, u"9999.99"_s},
         {"a maintenance date", MaintenanceTemplate(), IDC_MAINTDATE, u"12/24/26"_s},
+        {"a service's miles", ServiceIntervalsTemplate(), IDC_SERVICEMILES, u"100000"_s},
+        {"a service's months", ServiceIntervalsTemplate(), IDC_SERVICEMONTHS, u"120"_s},
     };
     const QString plainStyle = QApplication::style()->name();
     for (const bool bPadding : {false, true}) {
