@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +97,10 @@ TEST_F(Recovery, AChangeIsWrittenOfferedAndRecoveredAsTheModifiedLogWhichSaveThe
     EXPECT_THAT(
         Offers()[0].toStdString(),
         StartsWith("TRESSLIN was not closed properly.\nRecover the changes made to car.log at "));
+    // Enter at the offer recovers.
+    const auto& texts = messages->Texts();
+    const auto offer = std::find(texts.begin(), texts.end(), Offers()[0]) - texts.begin();
+    EXPECT_EQ(messages->Types()[static_cast<std::size_t>(offer)] & MB_ENTERYES, MB_ENTERYES);
     ASSERT_NE(ActiveDoc(), nullptr);
     EXPECT_EQ(ActiveDoc()->m_strMake, "Volvo");
     EXPECT_EQ(ActiveDoc()->GetPathName(), path);

@@ -142,6 +142,9 @@ TEST(FileDialog, AddsTheExtensionAndAsksBeforeReplacingAFileOfTheLongerName) {
     EXPECT_EQ(pAsk->standardButtons(), QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(pAsk->defaultButton(), qobject_cast<QPushButton*>(pAsk->button(QMessageBox::No)));
     EXPECT_EQ(pAsk->escapeButton(), pAsk->button(QMessageBox::No));
+    // A question whose No throws something away takes Enter as Yes.
+    const auto pKeep = CreateWarningBox(u"Recover?"_s, MB_YESNO | MB_ENTERYES, title);
+    EXPECT_EQ(pKeep->defaultButton(), qobject_cast<QPushButton*>(pKeep->button(QMessageBox::Yes)));
 }
 
 TEST(WaitCursor, ShowsQtsWaitCursorWhileItLives) {

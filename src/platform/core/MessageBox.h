@@ -13,6 +13,8 @@ enum : unsigned {
     MB_YESNOCANCEL = 0x3,
     MB_YESNO = 0x4,
     MB_ICONEXCLAMATION = 0x30,
+    // With MB_YESNO: Enter answers Yes, for a question whose No throws something away.
+    MB_ENTERYES = 0x1000,
 };
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 

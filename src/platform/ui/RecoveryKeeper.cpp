@@ -137,8 +137,9 @@ void CRecoveryKeeper::Discard(CDocument& doc) {
 
 bool CRecoveryKeeper::AskToRecover(const CRecoveryStore::Copy& copy) {
     const QString time = QLocale().toString(copy.time, QLocale::ShortFormat);
+    // Enter recovers: a key pressed as the question comes up must not throw the changes away.
     return AfxMessageBox(LoadResourceString(IDP_RECOVER_OFFER).arg(LogName(copy), time),
-                         MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+                         MB_YESNO | MB_ENTERYES | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CRecoveryKeeper::ReadCopy(const CRecoveryStore::Copy& copy, CDocument& doc) {

@@ -26,7 +26,7 @@ std::unique_ptr<QMessageBox> CreateWarningBox(const QString& text, unsigned type
     } else if ((type & 0xF) == MB_YESNO) {
         // A question whose Yes replaces something: Enter or Esc keeps it.
         pBox->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        pBox->setDefaultButton(QMessageBox::No);
+        pBox->setDefaultButton((type & MB_ENTERYES) ? QMessageBox::Yes : QMessageBox::No);
         pBox->setEscapeButton(QMessageBox::No);
     } else {
         pBox->setStandardButtons(QMessageBox::Ok);
