@@ -3,10 +3,8 @@
 #include "app/TaxSummaryDlg.h"
 
 #include "data/TresslinDoc.h"
-#include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
-
-#include <QPrinter>
+#include "platform/ui/Printer.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,7 +16,7 @@ CTaxSummaryView::CTaxSummaryView(const CTresslinDoc& doc, CTaxYear year, QWidget
 bool CTaxSummaryView::OnPreparePrinting(CPrintInfo* pInfo) {
     // The print loop named the job before it knew this view; the PDF offered names the year.
     pInfo->m_pPrinter->setDocName(u"%1 tax summary %2"_s.arg(m_doc.GetTitle()).arg(m_year.nYear));
-    CPrintDialog::OfferPdfFile(*pInfo->m_pPrinter);
+    pInfo->m_pPrinter->OfferPdfFile();
     pInfo->SetMaxPage(
         static_cast<unsigned>(CountTaxSummaryPages(m_doc, m_year, pInfo->m_nPageHeight)));
     return DoPreparePrinting(pInfo);

@@ -1,12 +1,11 @@
 #include "platform/core/MessageBox.h"
-#include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintSetupDlg.h"
+#include "platform/ui/Printer.h"
 #include "support/ModalScript.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
@@ -23,11 +22,11 @@ protected:
         if (!QPrinterInfo::availablePrinters().isEmpty())
             GTEST_SKIP() << "this machine has printers";
         printer.setDocName(dir.filePath(u"trips"_s));
-        CPrintDialog::OfferPdfFile(printer);
+        printer.OfferPdfFile();
     }
 
     QTemporaryDir dir;
-    QPrinter printer;
+    CPrinter printer;
     ModalScript script;
 };
 
@@ -49,7 +48,7 @@ TEST_F(PrintSetup, OkSetsThePaperAndOrientationAndPrintsNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     // The next print offers the paper set up, not the PDF file's first.
-    CPrintDialog::OfferPdfFile(printer);
+    printer.OfferPdfFile();
     EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }

@@ -3,14 +3,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/PrintInfo.h"
 
-#include <QDir>
-#include <QMarginsF>
-#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -62,24 +56,6 @@ void CPrintDialog::Take(const Answer& answer) {
     m_printer.setOutputFormat(QPrinter::PdfFormat);
     m_printer.setOutputFileName(answer.outputFile);
     m_info.SetPageRange(answer.nFromPage, answer.nToPage);
-}
-
-void CPrintDialog::OfferPdfFile(QPrinter& printer) {
-    static QString offered;
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    // The first offer on this printer; later the user's paper stays too.
-    if (printer.outputFileName().isEmpty())
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                          QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
-    // A name the user chose stays; the one offered follows the log printed.
-    if (!printer.outputFileName().isEmpty() && printer.outputFileName() != offered)
-        return;
-    QString name = printer.docName().isEmpty() ? u"print"_s : printer.docName();
-    name.replace(u'/', u'_');
-    offered = QDir::home().filePath(name + u".pdf"_s);
-    printer.setOutputFileName(offered);
 }
 
 AnswerQueue<CPrintDialog::Answer>& CPrintDialog::Answers() {

@@ -22,10 +22,6 @@ public:
     // IDOK with the printer and the page range set, IDCANCEL otherwise.
     int DoModal();
 
-    // On a machine without printers, readies `printer` for a PDF file named after its
-    // document, on US Letter with margins of a quarter inch, the paper of the program's PDFs.
-    static void OfferPdfFile(QPrinter& printer);
-
     // What a dialog offers.
     struct Request {
         unsigned nMinPage = 1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-class QPrinter;
+class CPrinter;
 
 // One print job's state, from the print dialog to the last page: the pages there are, the
 // range the user chose, the page being printed and the printable area's height.
@@ -21,7 +21,7 @@ public:
     unsigned GetToPage() const { return m_nToPage ? std::min(m_nToPage, m_nMaxPage) : m_nMaxPage; }
 
     // The printer the job goes to, as the print dialog leaves it.
-    QPrinter* m_pPrinter = nullptr;
+    CPrinter* m_pPrinter = nullptr;
     unsigned m_nCurPage = 1;
     // The printable area's height in 0.01 inch: the printer's before the job starts, the page
     // surface's once it has.

@@ -8,20 +8,10 @@
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/PrintTarget.h"
+#include "platform/ui/Printer.h"
 #include "platform/ui/WinApp.h"
 
-#include <QPrinter>
-
-namespace {
-
-QPrinter& JobPrinter() {
-    if (CWinApp* pApp = AfxGetApp())
-        return pApp->GetPrinter();
-    static QPrinter printer;
-    return printer;
-}
-
-} // namespace
+#include <optional>
 
 void CView::OnDraw(CDC*) {}
 
@@ -45,10 +35,14 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*) {
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CView::OnFilePrint() {
-    QPrinter& printer = JobPrinter();
+    // A view without an application prints on a printer of the job's own: there is no Print
+    // Setup whose choices it would have to keep.
+    std::optional<CPrinter> jobPrinter;
+    CWinApp* pApp = AfxGetApp();
+    CPrinter& printer = pApp ? pApp->GetPrinter() : jobPrinter.emplace();
     if (const CDocument* pDoc = GetDocument())
         printer.setDocName(pDoc->GetTitle());
-    CPrintDialog::OfferPdfFile(printer);
+    printer.OfferPdfFile();
     const std::unique_ptr<CPrintTarget> pTarget = CPrintTarget::Create(printer);
     CPrintInfo info;
     info.m_pPrinter = &printer;

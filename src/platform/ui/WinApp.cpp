@@ -9,8 +9,8 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintSetupDlg.h"
+#include "platform/ui/Printer.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/RecoveryKeeper.h"
 #include "platform/ui/ShellOpenServer.h"
@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -198,9 +197,9 @@ void CWinApp::AddToRecentFileList(const QString& path) {
         m_pRecentFileList->Add(path);
 }
 
-QPrinter& CWinApp::GetPrinter() {
+CPrinter& CWinApp::GetPrinter() {
     if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>();
+        m_pPrinter = std::make_unique<CPrinter>();
     return *m_pPrinter;
 }
 
@@ -279,9 +278,9 @@ void CWinApp::OnFileOpen() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    QPrinter& printer = GetPrinter();
+    CPrinter& printer = GetPrinter();
     // Without printers, jobs go into a PDF file: the paper set up here is that file's.
-    CPrintDialog::OfferPdfFile(printer);
+    printer.OfferPdfFile();
     CPrintSetupDlg dlg(printer, m_pMainWnd.get());
     dlg.DoModal();
 }

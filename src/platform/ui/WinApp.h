@@ -13,10 +13,10 @@
 class CDocTemplate;
 class CDocument;
 class CMDIFrameWnd;
+class CPrinter;
 class CRecentFileList;
 class CRecoveryKeeper;
 class CShellOpenServer;
-class QPrinter;
 
 // The one application object: start-up, the document templates, the recent-file list and the
 // settings file, the commands that need no log window, and the shell's open requests.
@@ -75,7 +75,7 @@ public:
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     void AddToRecentFileList(const QString& path);
     // The printer every printout uses, as Print Setup leaves it.
-    QPrinter& GetPrinter();
+    CPrinter& GetPrinter();
 
     // Opens a log: an open one shows and activates its earliest remaining window instead.
     CDocument* OpenDocumentFile(const QString& path);
@@ -128,7 +128,7 @@ private:
     QString m_strAppName;
     std::vector<std::unique_ptr<CDocTemplate>> m_templateList; // registered
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    std::unique_ptr<CPrinter> m_pPrinter;
     std::unique_ptr<CShellOpenServer> m_pShellServer;
     std::unique_ptr<CRecoveryKeeper> m_pRecovery; // outlives every document
     mutable std::optional<QString> m_shellSocket;

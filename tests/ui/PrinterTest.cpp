@@ -1,7 +1,6 @@
-#include "platform/ui/PrintDialog.h"
+#include "platform/ui/Printer.h"
 
 #include <QPageLayout>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
@@ -10,12 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(PrintDialog, WithoutPrintersOffersAPdfFileNamedAfterTheLog) {
+TEST(Printer, WithoutPrintersOffersAPdfFileNamedAfterTheLog) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has printers";
-    QPrinter printer;
+    CPrinter printer;
     printer.setDocName(u"trips.log"_s);
-    CPrintDialog::OfferPdfFile(printer);
+    printer.OfferPdfFile();
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_TRUE(printer.outputFileName().endsWith(u"/trips.log.pdf"_s));
     const QPageLayout layout = printer.pageLayout();
@@ -24,11 +23,11 @@ TEST(PrintDialog, WithoutPrintersOffersAPdfFileNamedAfterTheLog) {
 
     // The name offered follows the next log; a name the user chose stays.
     printer.setDocName(u"LOG2"_s);
-    CPrintDialog::OfferPdfFile(printer);
+    printer.OfferPdfFile();
     EXPECT_TRUE(printer.outputFileName().endsWith(u"/LOG2.pdf"_s));
     printer.setOutputFileName(u"/tmp/mine.pdf"_s);
     printer.setDocName(u"LOG3"_s);
-    CPrintDialog::OfferPdfFile(printer);
+    printer.OfferPdfFile();
     EXPECT_EQ(printer.outputFileName(), u"/tmp/mine.pdf"_s);
 }
 
