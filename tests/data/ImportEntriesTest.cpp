@@ -1,21 +1,14 @@
 #include "data/ImportEntries.h"
 #include "data/TresslinDoc.h"
+#include "support/ListAccess.h"
 
 #include <gmock/gmock.h>
 
-#include <string>
 #include <vector>
 
 using ::testing::ElementsAre;
 
 namespace {
-
-template <class Record> std::vector<std::string> Dates(const CObList& list) {
-    std::vector<std::string> dates;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        dates.push_back(static_cast<const Record*>(list.GetNext(pos))->m_strDate.str());
-    return dates;
-}
 
 // Imported trips go in by the calendar among those listed, and the totals follow them.
 TEST(ImportEntries, PlacesEachEntryByDateAndUpdatesTheTotals) {

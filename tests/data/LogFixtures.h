@@ -7,6 +7,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "support/ExampleLog.h"
+#include "support/ListAccess.h"
 #include "support/LogBytes.h"
 
 #include <QStringList>
@@ -57,11 +58,4 @@ inline void Load(CTresslinDoc& doc, const QByteArray& bytes) {
     CArchive ar(&file, CArchive::load);
     doc.Serialize(ar);
     ar.Close();
-}
-
-template <class T> const T& At(const CObList& list, int index) {
-    POSITION pos = list.GetHeadPosition();
-    for (int i = 0; i < index; ++i)
-        list.GetNext(pos);
-    return *static_cast<const T*>(list.GetAt(pos));
 }

@@ -6,33 +6,13 @@
 #include "data/Trip.h"
 #include "support/FailingAllocation.h"
 #include "support/FixedToday.h"
+#include "support/ListAccess.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
-#include <vector>
-
-// The dates of a list's records, head to tail.
-template <class Record> std::vector<std::string> Dates(const CObList& list) {
-    std::vector<std::string> dates;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        dates.push_back(static_cast<const Record*>(list.GetNext(pos))->m_strDate.str());
-    return dates;
-}
-
-template <class Record> const Record& At(const CObList& list, int nIndex) {
-    POSITION pos = list.GetHeadPosition();
-    while (nIndex-- > 0)
-        list.GetNext(pos);
-    return *static_cast<const Record*>(list.GetAt(pos));
-}
-
-template <class Record> const Record& Tail(const CObList& list) {
-    return *static_cast<const Record*>(list.GetTail());
-}
 
 // A log whose lists a test fills, the user's script, the messages shown, and a day that stays
 // the same (04/18/94).
