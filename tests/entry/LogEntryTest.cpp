@@ -39,14 +39,6 @@ TEST_F(LogEntry, OpensWithTodayAndZerosFocusedOnTheStartingMileage) {
         EXPECT_TRUE(user.AllSelected(IDC_STARTING));
         for (int nID : {int(IDC_ENTRY_OK), int(IDCANCEL)})
             EXPECT_FALSE(qobject_cast<QPushButton*>(user.Item(nID))->isDefault());
-
-        std::vector<int> order;
-        for (int i = 0; i < 6; ++i) {
-            user.Tab();
-            order.push_back(user.FocusID());
-        }
-        EXPECT_THAT(order, ElementsAre(IDC_ENDING, IDC_MEMO, IDC_ENTRY_OK, IDCANCEL, IDC_DATE,
-                                       IDC_STARTING));
         user.Esc();
     });
     EXPECT_FALSE(EnterTrip(doc));

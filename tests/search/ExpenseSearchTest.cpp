@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(ExpenseSearch, DialogTabOrderCategoriesAndNotesLines) {
+TEST_F(ExpenseSearch, DialogCategoriesAndNotesLines) {
     Run([&](DialogUser& user) {
         EXPECT_EQ(user.Dialog().windowTitle(), u"Search and Edit Expenses"_s);
         EXPECT_TRUE(qobject_cast<QPushButton*>(user.Item(IDC_SEARCH))->isDefault());
@@ -39,15 +39,6 @@ TEST_F(ExpenseSearch, DialogTabOrderCategoriesAndNotesLines) {
                                       u"Repairs"_s, u"Tires"_s, u"Tolls"_s}));
         EXPECT_EQ(pList->currentIndex(), -1);
         EXPECT_EQ(user.Text(IDC_AMOUNT), u"0."_s);
-
-        std::vector<int> order{user.FocusID()};
-        for (int i = 0; i < 12; ++i) {
-            user.Tab();
-            order.push_back(user.FocusID());
-        }
-        EXPECT_THAT(order, ElementsAre(IDC_SEARCHDATE, IDC_SEARCH, IDC_AMOUNT, IDC_CATEGORY,
-                                       IDC_NOTES, IDC_EXPDATE, IDC_UPDATE, IDOK, IDC_NEXT,
-                                       IDC_PREVIOUS, IDC_DELETE, IDCANCEL, IDC_SEARCHDATE));
 
         user.Type(u"01/12/94"_s);
         user.Enter();

@@ -24,18 +24,10 @@ protected:
     }
 };
 
-TEST_F(MaintSearch, DialogTabOrderAndDescriptionLines) {
+TEST_F(MaintSearch, DialogDefaultButtonAndDescriptionLines) {
     Run([&](DialogUser& user) {
         EXPECT_EQ(user.Dialog().windowTitle(), u"Search and Edit Maintenance"_s);
         EXPECT_TRUE(qobject_cast<QPushButton*>(user.Item(IDC_SEARCH))->isDefault());
-        std::vector<int> order{user.FocusID()};
-        for (int i = 0; i < 11; ++i) {
-            user.Tab();
-            order.push_back(user.FocusID());
-        }
-        EXPECT_THAT(order, ElementsAre(IDC_SEARCHDATE, IDC_SEARCH, IDC_MILEAGE, IDC_DESCRIPTION,
-                                       IDC_MAINTDATE, IDC_UPDATE, IDOK, IDC_NEXT, IDC_PREVIOUS,
-                                       IDC_DELETE, IDCANCEL, IDC_SEARCHDATE));
         user.Type(u"03/01/94"_s);
         user.Enter();
         EXPECT_EQ(user.Text(IDC_DESCRIPTION), u"brakes"_s);

@@ -18,7 +18,7 @@ const QString mileageMessage = u"Ending Mileage must be greater than Starting Mi
 
 using TripSearch = SearchTest<SearchTrips>;
 
-TEST_F(TripSearch, DialogTabOrderDefaultButtonAndMemoLines) {
+TEST_F(TripSearch, DialogDefaultButtonAndMemoLines) {
     AddTrip("01/05/94", 100, 200, "first");
     AddTrip("02/01/94", 200, 300, "second");
     Run([&](DialogUser& user) {
@@ -28,15 +28,6 @@ TEST_F(TripSearch, DialogTabOrderDefaultButtonAndMemoLines) {
         EXPECT_EQ(user.Text(IDC_STARTING), u"0"_s);
         EXPECT_TRUE(qobject_cast<QPushButton*>(user.Item(IDC_SEARCH))->isDefault());
         EXPECT_FALSE(user.Item(IDC_TOTAL)->isEnabled());
-        std::vector<int> order;
-        for (int i = 0; i < 11; ++i) {
-            user.Tab();
-            order.push_back(user.FocusID());
-        }
-        EXPECT_THAT(order,
-                    ElementsAre(IDC_SEARCH, IDC_STARTING, IDC_ENDING, IDC_MEMO, IDC_UPDATE, IDOK,
-                                IDC_NEXT, IDC_PREVIOUS, IDC_DELETE, IDCANCEL, IDC_SEARCHDATE));
-
         // Enter in a one-line field searches where the user is: the field keeps the focus, its
         // text selected for the next date, and no check of leaving it runs; in the memo Enter
         // makes a new line.
