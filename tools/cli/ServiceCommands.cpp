@@ -45,7 +45,6 @@ int Import(const QString& csvPath, CTresslinDoc& doc, QByteArray& out, QByteArra
 
 int RunDue(const QStringList& args, QByteArray& out, QByteArray& err) {
     std::vector<CServiceInterval> given;
-    bool bGiven = false;
     for (qsizetype i = 1; i < args.size(); i += 2) {
         const std::optional<CServiceInterval> interval =
             args[i] == u"--interval" && i + 1 < args.size() ? ReadServiceInterval(args[i + 1])
@@ -56,13 +55,12 @@ int RunDue(const QStringList& args, QByteArray& out, QByteArray& err) {
             return exitRefused;
         }
         given.push_back(*interval);
-        bGiven = true;
     }
     OpenedLog log;
     if (!log.Open(args.value(0), err))
         return exitRefused;
     const std::vector<CServiceInterval> intervals =
-        bGiven ? given : ReadServiceIntervals(CProfile(CProfile::PathFor(u"tresslin"_s)));
+        !given.empty() ? given : ReadServiceIntervals(CProfile(CProfile::PathFor(u"tresslin"_s)));
     if (intervals.empty())
         out += "No service intervals are set.\n";
     bool bDue = false;
