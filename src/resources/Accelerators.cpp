@@ -3,8 +3,8 @@
 #include "resources/CommandIds.h"
 
 const std::vector<Accelerator>& AcceleratorResource(unsigned nID) {
-    // No Ctrl+N: the New items show the text but the table never had the key.
     static const std::vector<Accelerator> mainFrame{
+        {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
         {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
         {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
         {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},

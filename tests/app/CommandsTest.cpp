@@ -8,9 +8,13 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMenuBar>
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
@@ -83,21 +87,21 @@ TEST_F(Commands, CommandsNothingTakesAreGreyed) {
               QStringList({u"&File"_s, u"&Edit"_s, u"&View"_s, u"&Window"_s, u"&Help"_s}));
 }
 
-TEST_F(Commands, CtrlNDoesNothingWhileFileNewNumbersTheLogs) {
+TEST_F(Commands, CtrlNAndFileNewNumberTheLogs) {
     Start();
-    ActivateFrame();
-    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(script.Shown(), 0);
-    EXPECT_EQ(OpenLogs(), 0u);
-
     // A cancelled new log takes no number.
     script.Then(Cancel());
     Frame().SendCommand(ID_FILE_NEW);
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_TRUE(messages->Texts().empty());
 
-    CTresslinDoc* pFirst = NewLog();
+    // Ctrl+N, which the New item shows, is File New.
+    ActivateFrame();
+    script.Then(Vehicle(u"Ford"_s));
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    CTresslinDoc* pFirst = ActiveDoc();
     ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(OpenLogs(), 1u);
     EXPECT_EQ(pFirst->GetTitle(), u"LOG1"_s);
     EXPECT_TRUE(pFirst->IsModified());
     EXPECT_EQ(Active()->windowTitle(), u"LOG1"_s);
@@ -166,31 +170,66 @@ TEST_F(Commands, SeveralVisibleWindowsOfALogAreNumbered) {
     EXPECT_TRUE(messages->Texts().empty());
 }
 
-TEST_F(Commands, WindowPopupListsTheVisibleLogWindows) {
+// The numbers stay with the windows in the order they were opened, whichever is active, so that
+// "Window > 2" always means the same log.
+TEST_F(Commands, WindowPopupNumbersTheLogWindowsInTheOrderTheyOpened) {
     Start();
-    ASSERT_NE(NewLog(), nullptr);
-    CMDIChildWnd* pFirst = Active();
-    ASSERT_NE(NewLog(u"Saab"_s), nullptr);
+    std::vector<CMDIChildWnd*> windows;
+    for (const QString& make : {u"Ford"_s, u"Saab"_s, u"Fiat"_s}) {
+        ASSERT_NE(NewLog(make), nullptr);
+        windows.push_back(Active());
+    }
     QMenu* pWindowMenu = nullptr;
     for (QAction* pAction : Frame().menuBar()->actions()) {
         if (pAction->text() == u"&Window"_s)
             pWindowMenu = pAction->menu();
     }
     ASSERT_NE(pWindowMenu, nullptr);
-    Q_EMIT pWindowMenu->aboutToShow();
-    QStringList listed;
-    QAction* pFirstEntry = nullptr;
-    for (QAction* pAction : pWindowMenu->actions()) {
-        if (!pAction->text().startsWith(u"&1 "_s) && !pAction->text().startsWith(u"&2 "_s))
-            continue;
-        listed << pAction->text() + (pAction->isChecked() ? u" *"_s : QString());
-        if (pAction->text().startsWith(u"&1 "_s))
-            pFirstEntry = pAction;
+    const auto listed = [&] {
+        Q_EMIT pWindowMenu->aboutToShow();
+        std::map<QString, QAction*> entries;
+        for (QAction* pAction : pWindowMenu->actions()) {
+            if (pAction->text().size() > 2 && pAction->text()[0] == u'&' &&
+                pAction->text()[1].isDigit())
+                entries[pAction->text() + (pAction->isChecked() ? u" *"_s : QString())] = pAction;
+        }
+        return entries;
+    };
+    const struct {
+        std::size_t nActivate; // 0-based, through the menu entry numbered nActivate + 1
+        QStringList expected;
+    } steps[] = {
+        {0, {u"&1 LOG1 *"_s, u"&2 LOG2"_s, u"&3 LOG3"_s}},
+        {2, {u"&1 LOG1"_s, u"&2 LOG2"_s, u"&3 LOG3 *"_s}},
+        {1, {u"&1 LOG1"_s, u"&2 LOG2 *"_s, u"&3 LOG3"_s}},
+        {0, {u"&1 LOG1 *"_s, u"&2 LOG2"_s, u"&3 LOG3"_s}},
+    };
+    for (const auto& step : steps) {
+        for (const auto& [text, pAction] : listed()) {
+            if (text.startsWith(u'&' + QString::number(step.nActivate + 1) + u' '))
+                pAction->trigger();
+        }
+        EXPECT_EQ(Active(), windows[step.nActivate]);
+        QStringList texts;
+        for (const auto& entry : listed())
+            texts << entry.first;
+        EXPECT_EQ(texts, step.expected) << texts.join(u", ").toStdString();
     }
-    EXPECT_EQ(listed, QStringList({u"&1 LOG1"_s, u"&2 LOG2 *"_s}));
-    ASSERT_NE(pFirstEntry, nullptr);
-    pFirstEntry->trigger();
-    EXPECT_EQ(Active(), pFirst);
+    // Activated otherwise (a click, Ctrl+F6), the numbers stay too.
+    Frame().MDIClient()->activateNextSubWindow();
+    Frame().MDIClient()->setActiveSubWindow(windows[2]);
+    QStringList texts;
+    for (const auto& entry : listed())
+        texts << entry.first;
+    EXPECT_EQ(texts, QStringList({u"&1 LOG1"_s, u"&2 LOG2"_s, u"&3 LOG3 *"_s}));
+    // A window command's window takes the place of the one it hides.
+    Frame().MDIActivate(windows[0]);
+    Frame().SendCommand(ID_TRIP_LOG);
+    ASSERT_NE(Active(), windows[0]);
+    texts.clear();
+    for (const auto& entry : listed())
+        texts << entry.first;
+    EXPECT_EQ(texts, QStringList({u"&1 LOG1 *"_s, u"&2 LOG2"_s, u"&3 LOG3"_s}));
 }
 
 TEST_F(Commands, StatusBarShowsThePromptOfTheCommandUnderThePointer) {

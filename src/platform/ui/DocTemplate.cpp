@@ -158,6 +158,8 @@ CMDIChildWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CMDIChildWnd* pOther
         return nullptr;
     CDocTemplate* pOwner = pOther ? pOther->GetDocumentOwner() : this;
     auto* pFrame = new CMDIChildWnd(pOwner, pView);
+    if (pOther)
+        pFrame->TakePlaceOf(*pOther);
     pFrame->setWindowIcon(m_icon);
     pView->SetDocument(pDoc);
     if (!pView->OnCreate()) {

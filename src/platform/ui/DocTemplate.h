@@ -62,7 +62,8 @@ public:
     // shown in a new window. Null when it failed.
     CDocument* OpenRecovered(const std::function<bool(CDocument&)>& fill);
     // A new window of this template's kind for `pDoc`, not yet shown; null when it cannot be
-    // made. `pOther` is the window it is made from, if any.
+    // made. `pOther` is the window it is made from, if any; the new one takes its place among
+    // the log windows.
     CMDIChildWnd* CreateNewFrame(CDocument* pDoc, CMDIChildWnd* pOther);
     // The new window's first update from its document, then showing and activating it.
     void InitialUpdateFrame(CMDIChildWnd* pFrame, CDocument* pDoc, bool bMakeVisible = true);

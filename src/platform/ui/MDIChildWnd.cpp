@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 
+#include <algorithm>
+
 namespace {
 
 // The window under one that closed takes the activation, as on the desktop's multiple-document
@@ -28,9 +30,25 @@ void ActivateNext(QMdiArea& area, const QMdiSubWindow* pClosed, bool bMaximized)
     }
 }
 
+unsigned long long NextPlace() {
+    static unsigned long long nPlaces = 0;
+    return ++nPlaces;
+}
+
 } // namespace
 
-CMDIChildWnd::CMDIChildWnd(CDocTemplate* pOwner, CView* pView) : m_pOwner(pOwner), m_pView(pView) {
+QList<QMdiSubWindow*> WindowsInPlaceOrder(const QMdiArea& area) {
+    QList<QMdiSubWindow*> windows = area.subWindowList(QMdiArea::CreationOrder);
+    const auto place = [](const QMdiSubWindow* pWindow) {
+        const auto* pFrame = qobject_cast<const CMDIChildWnd*>(pWindow);
+        return pFrame ? pFrame->GetPlace() : 0;
+    };
+    std::ranges::stable_sort(windows, {}, place);
+    return windows;
+}
+
+CMDIChildWnd::CMDIChildWnd(CDocTemplate* pOwner, CView* pView)
+    : m_pOwner(pOwner), m_pView(pView), m_nPlace(NextPlace()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(pView);
     m_stateChanged = connect(this, &QMdiSubWindow::windowStateChanged, this, [this] {

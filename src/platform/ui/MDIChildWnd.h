@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 class CDocTemplate;
+class QMdiArea;
 class CDocument;
 class CView;
 
@@ -23,6 +24,11 @@ public:
     // Set by the document's closing so that it does not ask again.
     void SetClosingByDocument() { m_bClosingByDocument = true; }
     bool IsClosingByDocument() const { return m_bClosingByDocument; }
+    // Where the window stands among the log windows (the Window menu's numbers, the captions'
+    // window numbers): each new window comes after those opened before it; one opened in place
+    // of another takes that one's place.
+    void TakePlaceOf(const CMDIChildWnd& other) { m_nPlace = other.m_nPlace; }
+    unsigned long long GetPlace() const { return m_nPlace; }
 
 protected:
     void closeEvent(QCloseEvent* pEvent) override;
@@ -39,4 +45,9 @@ private:
     // gone: the destructor cuts this connection first.
     QMetaObject::Connection m_stateChanged;
     bool m_bClosingByDocument = false;
+    unsigned long long m_nPlace;
 };
+
+// The log windows of `area` by their places; windows of the same place in the order they were
+// made.
+QList<QMdiSubWindow*> WindowsInPlaceOrder(const QMdiArea& area);

@@ -259,7 +259,7 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* pMenu) {
     std::vector<QAction*>& entries = m_windowEntries[pMenu];
     QMdiSubWindow* pActive = MDIGetActive();
     int n = 0;
-    for (QMdiSubWindow* pWindow : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    for (QMdiSubWindow* pWindow : WindowsInPlaceOrder(*m_pMdiArea)) {
         if (pWindow->isHidden() || n == maxListedWindows)
             continue;
         if (n == 0)
@@ -279,7 +279,7 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* pMenu) {
 }
 
 void CMDIFrameWnd::UpdateFrameTitles() {
-    const QList<QMdiSubWindow*> windows = m_pMdiArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow*> windows = WindowsInPlaceOrder(*m_pMdiArea);
     std::map<const CDocument*, int> visibleCount;
     for (QMdiSubWindow* pWindow : windows) {
         auto* pFrame = qobject_cast<CMDIChildWnd*>(pWindow);
