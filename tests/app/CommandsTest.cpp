@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <gmock/gmock.h>
@@ -248,6 +248,7 @@ TEST_F(Commands, IndicatorsFollowTheKeyStatesTheDesktopTells) {
     CStatusBar* pBar = Frame().GetStatusBar();
     const auto lit = [&] {
         std::vector<bool> shown;
+        shown.reserve(3);
         for (int i = 0; i < 3; ++i)
             shown.push_back(pBar->IsIndicatorLit(i));
         return shown;
