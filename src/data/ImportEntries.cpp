@@ -47,8 +47,8 @@ bool AddEntries(CTresslinDoc& doc, const std::vector<CTrip>& trips) {
 bool AddEntries(CTresslinDoc& doc, const std::vector<CExpense>& expenses) {
     if (!Place(doc, expenses))
         return false;
-    for (const CExpense& expense : expenses)
-        doc.AddExpenseAmount(expense.m_fAmount);
+    if (!expenses.empty())
+        doc.RecountExpenseTotal();
     return true;
 }
 

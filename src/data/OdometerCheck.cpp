@@ -1,5 +1,7 @@
 #include "data/OdometerCheck.h"
 
+#include "data/Expense.h"
+#include "data/Maintenance.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
@@ -23,12 +25,19 @@ long long Apart(long long a, long long b) {
     return a > b ? a - b : b - a;
 }
 
+QString DateName(const CString& date) {
+    return date.IsEmpty() ? u"(no date)"_s : DecodeWindows1252(date);
+}
+
+QString OneLine(const CString& text) {
+    QString line = DecodeWindows1252(text);
+    return line.replace(u"\r\n"_s, u" "_s).replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
 // A trip as the user knows it: its date and memo, the memo on one line.
 QString TripName(const CTrip& trip) {
-    QString memo = DecodeWindows1252(trip.m_strMemo);
-    memo.replace(u"\r\n"_s, u" "_s).replace(u'\r', u' ').replace(u'\n', u' ');
-    const QString date =
-        trip.m_strDate.IsEmpty() ? u"(no date)"_s : DecodeWindows1252(trip.m_strDate);
+    const QString memo = OneLine(trip.m_strMemo);
+    const QString date = DateName(trip.m_strDate);
     return memo.isEmpty() ? u"%1 (no memo)"_s.arg(date) : u"%1 \"%2\""_s.arg(date, memo);
 }
 
@@ -36,7 +45,7 @@ QString TripName(const CTrip& trip) {
 bool CheckTrip(const CTrip& trip, const CalendarDate& today, OdometerCheck& check) {
     const QString name = TripName(trip);
     const std::optional<CalendarDate> date = ReadCalendarDate(trip.m_strDate);
-    auto find = [&](const QString& text) { check.findings.push_back({text, date}); };
+    auto find = [&](const QString& text) { check.findings.push_back({text, date, !date}); };
     const long long start = trip.m_lStartMileage;
     const long long end = trip.m_lEndMileage;
     if (end == 0) {
@@ -125,10 +134,32 @@ void CheckTotals(const CTresslinDoc& doc, const CTrip* pLast, bool bLastOfKeptOu
     const CString pct = CTresslinDoc::BusinessPctText(doc.m_lBusinessMileage, doc.m_lMilesToDate);
     if (doc.m_strBusinessPct != pct)
         find(u"Business use reads \"%1\" %, but %2 business miles of %3 miles to date make "
-             u"\"%4\" %."_s.arg(DecodeWindows1252(doc.m_strBusinessPct).trimmed())
+             u"\"%4\" %."_s.arg(DecodeWindows1252(doc.m_strBusinessPct))
                  .arg(business)
                  .arg(toDate)
-                 .arg(DecodeWindows1252(pct).trimmed()));
+                 .arg(DecodeWindows1252(pct)));
+}
+
+// Expenses and maintenance entries no year's figures can hold.
+void CheckOtherDates(const CTresslinDoc& doc, OdometerCheck& check) {
+    const QString notCalendar = u": the date is not a calendar date."_s;
+    for (const CExpense& expense : Records<CExpense>(doc))
+        if (!ReadCalendarDate(expense.m_strDate))
+            check.findings.push_back(
+                {u"Expense of %1 (%2, $%3, \"%4\")"_s.arg(DateName(expense.m_strDate))
+                         .arg(OneLine(expense.m_strCategory))
+                         .arg(static_cast<double>(expense.m_fAmount), 0, 'f', 2)
+                         .arg(OneLine(expense.m_strNotes)) +
+                     notCalendar,
+                 std::nullopt, true});
+    for (const CMaintenance& entry : Records<CMaintenance>(doc))
+        if (!ReadCalendarDate(entry.m_strDate))
+            check.findings.push_back(
+                {u"Maintenance of %1 (\"%2\" at %3)"_s
+                         .arg(DateName(entry.m_strDate), OneLine(entry.m_strDescription))
+                         .arg(entry.m_lMileage) +
+                     notCalendar,
+                 std::nullopt, true});
 }
 
 } // namespace
@@ -149,6 +180,7 @@ OdometerCheck CheckOdometer(const CTresslinDoc& doc, const CalendarDate& today) 
         return CompareDates(a->m_strDate, b->m_strDate) < 0;
     });
     CheckChain(chain, check);
+    CheckOtherDates(doc, check);
     CheckTotals(doc, chain.empty() ? nullptr : chain.back(),
                 std::ranges::find(keptOutEnds, doc.m_lLastMileage) != keptOutEnds.end(), sum,
                 check);

@@ -13,9 +13,11 @@ class CTresslinDoc;
 // One thing in a log's trips that does not add up, in words.
 struct OdometerFinding {
     QString text;
-    // The calendar date of the trip it names; none for the log's totals and for a trip whose
+    // The calendar date of the trip it names; none for the log's totals and for an entry whose
     // date is no calendar date.
     std::optional<CalendarDate> tripDate;
+    // It names an entry whose date no year holds, which every year's figures leave out.
+    bool bNoCalendarDay = false;
 };
 
 // What the odometer check found. The log's trips are its business trips; the miles from one
@@ -34,7 +36,8 @@ struct OdometerCheck {
 // calendar date or after `today`), then the trips in date order, each start against the end of
 // the trip before it (an odometer running backwards beyond a small overlap), then the stored
 // totals against the trips. A trip is named by its date and memo, and each finding gives the
-// miles. A trip with a bad date or no ending is named once and kept out of the chain.
+// miles. A trip with a bad date or no ending is named once and kept out of the chain. Expenses
+// and maintenance entries whose dates are no calendar dates are named too.
 OdometerCheck CheckOdometer(const CTresslinDoc& doc, const CalendarDate& today);
 
 // What the check shows when it finds nothing.

@@ -1,5 +1,6 @@
 #include "data/TresslinDoc.h"
 
+#include "data/Money.h"
 #include "data/RecordTraits.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
@@ -223,16 +224,15 @@ void CTresslinDoc::RecalcTotals() {
         m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
         BuildBusinessPct();
     }
-    if (!m_expenseList.IsEmpty()) {
-        float fTotal = 0.0f;
-        for (const CExpense& expense : Records<CExpense>(*this))
-            fTotal += expense.m_fAmount;
-        SetExpenseTotal(fTotal);
-    }
+    if (!m_expenseList.IsEmpty())
+        RecountExpenseTotal();
 }
 
-void CTresslinDoc::AddExpenseAmount(float fAmount) {
-    SetExpenseTotal(m_fExpenseTotal + fAmount);
+void CTresslinDoc::RecountExpenseTotal() {
+    CExactSum sum;
+    for (const CExpense& expense : Records<CExpense>(*this))
+        sum.Add(expense.m_fAmount);
+    SetExpenseTotal(static_cast<float>(sum.Value()));
 }
 
 void CTresslinDoc::SetExpenseTotal(float fTotal) {

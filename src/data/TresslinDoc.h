@@ -39,7 +39,10 @@ public:
     // and, when the most recent trip copied a listed one, that trip is cleared. `pRemoved` takes
     // its business miles along (null when the totals were recounted without it).
     void LastTripGone(const CTrip* pRemoved, bool bLastTripListed);
-    void AddExpenseAmount(float fAmount);
+    // The expenses to date from the listed amounts, summed exactly and rounded to a float once,
+    // so that every page shows the cents the tax summary adds up. Every command that adds,
+    // changes or removes an expense runs it.
+    void RecountExpenseTotal();
     // The expenses to date and their text, in the one form every command writes.
     void SetExpenseTotal(float fTotal);
 

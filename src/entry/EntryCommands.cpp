@@ -55,7 +55,7 @@ public:
         CExpense* pStored = pExpense.get();
         InsertNew(m_doc.m_expenseList, today, std::move(pExpense));
         m_stored.push_back(pStored);
-        m_doc.AddExpenseAmount(dlg.m_fAmount);
+        m_doc.RecountExpenseTotal();
         return true;
     }
 

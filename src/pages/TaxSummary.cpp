@@ -2,6 +2,7 @@
 
 #include "data/Expense.h"
 #include "data/Maintenance.h"
+#include "data/Money.h"
 #include "data/OdometerCheck.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
@@ -31,6 +32,17 @@ CString Formatted(const char* fmt, auto... args) {
     CString text;
     text.Format(fmt, args...);
     return text;
+}
+
+// An amount as the page prints it, in whole cents rounded half away from zero.
+CString Dollars(double dAmount) {
+    return CentsText(RoundedCents(dAmount));
+}
+
+// One line of a figure: what is counted, and the amount at the page's right.
+CString Amount(const CString& what, const CString& cents) {
+    return Formatted("  %-70s %14s", what.GetString(),
+                     Formatted("$%s", cents.GetString()).GetString());
 }
 
 // One row of the page: a line of text, a section heading with its rule, or a blank gap.
@@ -102,25 +114,48 @@ std::vector<Row> TaxSummaryRows(const CTresslinDoc& doc, const CTaxYear& year) {
                                 reading->what));
     if (year.lowest)
         page.Line(Formatted("Miles between them : %lld", year.lYearMiles));
-    page.Line(year.dBusinessPct ? Formatted("Business use : %.2f %%", *year.dBusinessPct)
-                                : CString("Business use : not known (no miles in the year)"));
+    if (!year.dBusinessPct)
+        page.Line("Business use : not known (no miles in the year)");
+    else if (const std::optional<double> least = year.LeastBusinessPct())
+        page.Line(Formatted("Business use : at most %.2f %% and at least %.2f %% (%lld miles no "
+                            "year counts)",
+                            *year.dBusinessPct, *least, year.lUncountedMiles));
+    else
+        page.Line(Formatted("Business use : %.2f %%", *year.dBusinessPct));
 
     page.Heading("Expenses");
     for (const auto& [category, amount] : year.categories)
-        page.Line(Formatted("%-24s %12.2f",
-                            category.IsEmpty() ? "(no category)" : category.GetString(), amount));
-    page.Line(Formatted("%-24s %12.2f", "Total", year.dExpenses));
+        page.Line(Formatted("%-24s %12s",
+                            category.IsEmpty() ? "(no category)" : category.GetString(),
+                            Dollars(amount).GetString()));
+    page.Line(Formatted("%-24s %12s", "Total", Dollars(year.dExpenses).GetString()));
 
     page.Heading("Two ways to figure the vehicle's cost");
-    page.Line(Formatted("Standard mileage figure : %lld business miles x $%s a mile = $%.2f",
-                        year.lBusinessMiles, MileageRateText(year.dRate).GetString(),
-                        year.StandardMileage()));
-    page.Line(year.ActualExpenses()
-                  ? Formatted("Actual expense figure : $%.2f of expenses x %.2f %% business use = "
-                              "$%.2f",
-                              year.dExpenses, *year.dBusinessPct, *year.ActualExpenses())
-                  : CString("Actual expense figure : not known (no business use percentage)"));
+    const CString tolls = CentsText(RoundedCents(year.dTolls));
+    page.Line("Standard mileage figure:");
+    page.Line(Amount(Formatted("%lld business miles x $%s a mile", year.lBusinessMiles,
+                               MileageRateText(year.dRate).GetString()),
+                     CentsText(year.MileageCents())));
+    page.Line(Amount("+ business tolls (category Tolls), which the rate does not cover", tolls));
+    page.Line(Amount("= standard mileage figure", CentsText(year.StandardCents())));
+    page.Gap();
+    if (year.ActualCents()) {
+        const char* bound = year.LeastBusinessPct() ? "at most " : "";
+        page.Line("Actual expense figure:");
+        page.Line(Amount(Formatted("$%s of expenses other than tolls x %s%.2f %% business use",
+                                   Dollars(year.dExpenses - year.dTolls).GetString(), bound,
+                                   *year.dBusinessPct),
+                         CentsText(*year.ProratedCents())));
+        page.Line(Amount("+ business tolls, at 100 %", tolls));
+        page.Line(
+            Amount(Formatted("= %sactual expense figure", bound), CentsText(*year.ActualCents())));
+    } else {
+        page.Line("Actual expense figure : not known (no business use percentage)");
+    }
 
+    page.Gap();
+    page.Wrapped(u"Parking paid on business trips may be added to either figure. Personal tolls "
+                 u"should not be in the log: its tolls are counted as business tolls."_s);
     page.Gap();
     page.Line("These figures are for record keeping only. They are not tax advice, and this page "
               "claims");
@@ -144,17 +179,99 @@ std::vector<std::size_t> PageStarts(const std::vector<Row>& rows, int nPageHeigh
     return starts;
 }
 
-void TakeReading(std::optional<OdometerReading>& lowest, std::optional<OdometerReading>& highest,
-                 std::int32_t lMileage, const CString& date, const char* what) {
-    if (!lowest || lMileage < lowest->lMileage)
-        lowest = OdometerReading{lMileage, date, what};
-    if (!highest || lMileage > highest->lMileage)
-        highest = OdometerReading{lMileage, date, what};
+// One odometer reading with its day, for finding the readings around a year.
+struct DatedReading {
+    OdometerReading reading;
+    CalendarDate date;
+};
+
+std::vector<DatedReading> DatedReadings(const CTresslinDoc& doc) {
+    std::vector<DatedReading> readings;
+    auto take = [&](std::int32_t lMileage, const CString& date, const char* what) {
+        // A mileage of 0 is none given: a trip still open, or a service without the odometer.
+        if (const std::optional<CalendarDate> day = ReadCalendarDate(date); day && lMileage != 0)
+            readings.push_back({{lMileage, date, what}, *day});
+    };
+    for (const CTrip& trip : Records<CTrip>(doc)) {
+        take(trip.m_lStartMileage, trip.m_strDate, "start of a trip");
+        take(trip.m_lEndMileage, trip.m_strDate, "end of a trip");
+    }
+    for (const CMaintenance& entry : Records<CMaintenance>(doc))
+        take(entry.m_lMileage, entry.m_strDate, "maintenance entry");
+    return readings;
+}
+
+// A finding of the page and the day it is about, for putting the earliest first.
+struct DatedProblem {
+    std::optional<CalendarDate> date;
+    QString text;
+};
+
+// The year's readings, and the miles between the year's first (last) one and the latest (the
+// earliest) one of the year before (after), when the year's first (last) day has none.
+void ReadOdometer(const CTresslinDoc& doc, CTaxYear& year, std::vector<DatedProblem>& problems) {
+    const std::vector<DatedReading> readings = DatedReadings(doc);
+    const DatedReading* pBefore = nullptr;
+    const DatedReading* pAfter = nullptr;
+    const DatedReading* pLowest = nullptr;
+    const DatedReading* pHighest = nullptr;
+    for (const DatedReading& r : readings) {
+        const std::int32_t lMiles = r.reading.lMileage;
+        if (r.date.nYear < year.nYear) {
+            if (!pBefore || r.date > pBefore->date ||
+                (r.date == pBefore->date && lMiles > pBefore->reading.lMileage))
+                pBefore = &r;
+        } else if (r.date.nYear > year.nYear) {
+            if (!pAfter || r.date < pAfter->date ||
+                (r.date == pAfter->date && lMiles < pAfter->reading.lMileage))
+                pAfter = &r;
+        } else {
+            if (!pLowest || lMiles < pLowest->reading.lMileage)
+                pLowest = &r;
+            if (!pHighest || lMiles > pHighest->reading.lMileage)
+                pHighest = &r;
+        }
+    }
+    if (!pLowest)
+        return;
+    year.lowest = pLowest->reading;
+    year.highest = pHighest->reading;
+    year.lYearMiles =
+        static_cast<long long>(pHighest->reading.lMileage) - pLowest->reading.lMileage;
+    const auto uncounted = [&](const DatedReading& from, const DatedReading& to,
+                               const CalendarDate& day, const CalendarDate& shown) {
+        const long long lMiles =
+            static_cast<long long>(to.reading.lMileage) - from.reading.lMileage;
+        if (lMiles <= 0)
+            return;
+        year.lUncountedMiles += lMiles;
+        problems.push_back(
+            {shown, u"%1 miles between %2 (%3) and %4 (%5) are counted in neither year: enter the "
+                    u"odometer reading of %6 as a maintenance entry."_s.arg(lMiles)
+                        .arg(DecodeWindows1252(from.reading.strDate))
+                        .arg(from.reading.lMileage)
+                        .arg(DecodeWindows1252(to.reading.strDate))
+                        .arg(to.reading.lMileage)
+                        .arg(u"%1/%2/%3"_s.arg(day.nMonth, 2, 10, QChar(u'0'))
+                                 .arg(day.nDay, 2, 10, QChar(u'0'))
+                                 .arg(day.nYear % 100, 2, 10, QChar(u'0')))});
+    };
+    if (pBefore && pBefore->date.nYear == year.nYear - 1 &&
+        pLowest->date != CalendarDate{year.nYear, 1, 1})
+        uncounted(*pBefore, *pLowest, {year.nYear, 1, 1}, pLowest->date);
+    if (pAfter && pAfter->date.nYear == year.nYear + 1 &&
+        pHighest->date != CalendarDate{year.nYear, 12, 31})
+        uncounted(*pHighest, *pAfter, {year.nYear, 12, 31}, pHighest->date);
 }
 
 bool InYear(const CString& date, int nYear) {
     const std::optional<CalendarDate> day = ReadCalendarDate(date);
     return day && day->nYear == nYear;
+}
+
+// Whole cents of an amount in hundredths of a cent, half away from zero.
+std::int64_t HalfAwayCents(std::int64_t nHundredths) {
+    return (nHundredths + (nHundredths < 0 ? -50 : 50)) / 100;
 }
 
 } // namespace
@@ -179,11 +296,9 @@ CString MileageRateText(double dRate) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", mileageRateDecimals, dRate);
     std::string digits(text);
-    if (digits.find('.') != std::string::npos) {
-        digits.erase(digits.find_last_not_of('0') + 1);
-        if (digits.back() == '.')
-            digits.pop_back();
-    }
+    const std::size_t cents = digits.find('.') + 3;
+    while (digits.size() > cents && digits.back() == '0')
+        digits.pop_back();
     return CString(digits.c_str());
 }
 
@@ -196,28 +311,24 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const Cal
             continue;
         ++year.nTrips;
         year.lBusinessMiles += trip.m_lTotalMileage;
-        TakeReading(year.lowest, year.highest, trip.m_lStartMileage, trip.m_strDate,
-                    "start of a trip");
-        // An ending of 0 is no reading; the odometer check names it.
-        if (trip.m_lEndMileage != 0)
-            TakeReading(year.lowest, year.highest, trip.m_lEndMileage, trip.m_strDate,
-                        "end of a trip");
     }
-    for (const CMaintenance& entry : Records<CMaintenance>(doc)) {
-        // A maintenance entry's mileage is the odometer when it was done; 0 is none given.
-        if (InYear(entry.m_strDate, nYear) && entry.m_lMileage != 0)
-            TakeReading(year.lowest, year.highest, entry.m_lMileage, entry.m_strDate,
-                        "maintenance entry");
-    }
-    if (year.lowest)
-        year.lYearMiles = static_cast<long long>(year.highest->lMileage) - year.lowest->lMileage;
+    std::vector<DatedProblem> problems;
+    ReadOdometer(doc, year, problems);
     if (year.lYearMiles > 0)
         year.dBusinessPct =
             static_cast<double>(year.lBusinessMiles) / static_cast<double>(year.lYearMiles) * 100;
 
-    for (const OdometerFinding& finding : CheckOdometer(doc, today).findings)
-        if (finding.tripDate && finding.tripDate->nYear == nYear)
-            year.problems << finding.text;
+    std::vector<DatedProblem> undated;
+    for (const OdometerFinding& finding : CheckOdometer(doc, today).findings) {
+        if (finding.bNoCalendarDay)
+            undated.push_back({std::nullopt, finding.text});
+        else if (finding.tripDate && finding.tripDate->nYear == nYear)
+            problems.push_back({finding.tripDate, finding.text});
+    }
+    std::ranges::stable_sort(problems, {}, &DatedProblem::date);
+    for (const auto& list : {problems, undated})
+        for (const DatedProblem& problem : list)
+            year.problems << problem.text;
     if (year.dBusinessPct && *year.dBusinessPct > 100)
         year.problems << u"Business use comes out at %1 %, above 100 %: the year's trips hold "
                          u"more miles than its odometer readings span."_s.arg(*year.dBusinessPct, 0,
@@ -225,17 +336,58 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const Cal
 
     for (const char* category : CExpense::categories)
         year.categories.emplace_back(category, 0.0);
+    std::vector<CExactSum> sums(year.categories.size());
+    CExactSum total;
+    CExactSum tolls;
     for (const CExpense& expense : Records<CExpense>(doc)) {
         if (!InYear(expense.m_strDate, nYear))
             continue;
         auto it = std::find_if(year.categories.begin(), year.categories.end(),
                                [&](const auto& c) { return c.first == expense.m_strCategory; });
-        if (it == year.categories.end())
+        if (it == year.categories.end()) {
             it = year.categories.emplace(year.categories.end(), expense.m_strCategory, 0.0);
-        it->second += expense.m_fAmount;
-        year.dExpenses += expense.m_fAmount;
+            sums.emplace_back();
+        }
+        sums[static_cast<std::size_t>(it - year.categories.begin())].Add(expense.m_fAmount);
+        total.Add(expense.m_fAmount);
+        if (expense.m_strCategory == "Tolls")
+            tolls.Add(expense.m_fAmount);
     }
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        year.categories[i].second = sums[i].Value();
+    year.dExpenses = total.Value();
+    year.dTolls = tolls.Value();
     return year;
+}
+
+std::optional<double> CTaxYear::LeastBusinessPct() const {
+    if (!dBusinessPct || lUncountedMiles == 0)
+        return std::nullopt;
+    return static_cast<double>(lBusinessMiles) / static_cast<double>(lYearMiles + lUncountedMiles) *
+           100;
+}
+
+std::int64_t CTaxYear::MileageCents() const {
+    // The rate has at most four decimals: in ten-thousandths of a dollar it is a whole number,
+    // and the product is exact.
+    const auto nRate = static_cast<std::int64_t>(std::llround(dRate * 10000));
+    return HalfAwayCents(lBusinessMiles * nRate);
+}
+
+std::int64_t CTaxYear::StandardCents() const {
+    return MileageCents() + RoundedCents(dTolls);
+}
+
+std::optional<std::int64_t> CTaxYear::ProratedCents() const {
+    if (!dBusinessPct)
+        return std::nullopt;
+    return RoundedCents((dExpenses - dTolls) * static_cast<double>(lBusinessMiles) /
+                        static_cast<double>(lYearMiles));
+}
+
+std::optional<std::int64_t> CTaxYear::ActualCents() const {
+    const std::optional<std::int64_t> prorated = ProratedCents();
+    return prorated ? std::optional(*prorated + RoundedCents(dTolls)) : std::nullopt;
 }
 
 std::optional<int> LatestTripYear(const CTresslinDoc& doc) {

@@ -182,20 +182,20 @@ TEST_F(Reports, TaxSummaryPrintsTheYearAndRemembersItsRate) {
     for (const CRecordingDC::Call& call : printer.Pages()[0].Calls())
         texts.push_back(call.text.str());
     EXPECT_EQ(texts.front(), "TAX YEAR SUMMARY 1995");
-    EXPECT_THAT(texts, ::testing::Contains("Standard mileage figure : 200 business miles x $0.3 "
-                                           "a mile = $60.00"));
-    EXPECT_TRUE(Settings().contains(u"[Mileage Rates]\n1995=0.3\n"_s)) << Settings().toStdString();
+    EXPECT_THAT(texts, ::testing::Contains(::testing::MatchesRegex(
+                           "  200 business miles x \\$0\\.30 a mile +\\$60\\.00")));
+    EXPECT_TRUE(Settings().contains(u"[Mileage Rates]\n1995=0.30\n"_s)) << Settings().toStdString();
 
     // The rate comes back with its year only, and what does not read is refused.
     script.Then([this](DialogUser& user) {
         Activate(user);
-        EXPECT_EQ(user.Text(IDC_TAXRATE), u"0.3"_s);
+        EXPECT_EQ(user.Text(IDC_TAXRATE), u"0.30"_s);
         user.Fill(IDC_TAXYEAR, u"1996"_s);
         user.Tab();
         EXPECT_EQ(user.Text(IDC_TAXRATE), QString());
         user.Fill(IDC_TAXYEAR, u"1995"_s);
         user.Tab();
-        EXPECT_EQ(user.Text(IDC_TAXRATE), u"0.3"_s);
+        EXPECT_EQ(user.Text(IDC_TAXRATE), u"0.30"_s);
         user.Fill(IDC_TAXRATE, u"abc"_s);
         user.Click(IDOK);
         EXPECT_FALSE(user.Ended());
@@ -244,7 +244,7 @@ TEST_F(Reports, TaxSummaryEnterPrintsTheRateTyped) {
     for (const CRecordingDC::Call& call : printer.Pages()[0].Calls())
         texts.push_back(call.text.str());
     EXPECT_EQ(texts.front(), "TAX YEAR SUMMARY 1994");
-    EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("x $0.5 a mile")));
+    EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("x $0.50 a mile")));
     EXPECT_THAT(messages->Texts(), IsEmpty());
 }
 
@@ -281,8 +281,8 @@ TEST_F(Reports, TaxSummaryOffersTheYearPrintedLastForTheLogAndNamesThePdfAfterTh
     for (const CRecordingDC::Call& call : printer.Pages()[1].Calls())
         texts.push_back(call.text.str());
     EXPECT_EQ(texts.front(), "TAX YEAR SUMMARY 1995");
-    EXPECT_THAT(texts, ::testing::Contains("Standard mileage figure : 200 business miles x "
-                                           "$0.655 a mile = $131.00"));
+    EXPECT_THAT(texts, ::testing::Contains(::testing::MatchesRegex(
+                           "  200 business miles x \\$0\\.655 a mile +\\$131\\.00")));
 
     // Another log starts from its own latest trip.
     CTresslinDoc* pOther = NewLog();

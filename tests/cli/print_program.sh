@@ -98,7 +98,7 @@ grep -q '^Trips dated in 1995 : 58$' "$dir/tax.txt"
 grep -q "^Lowest odometer reading dated in 1995 : 1 (03/01/95, start of a trip)$" "$dir/tax.txt"
 grep -q "^Highest odometer reading dated in 1995 : 59 (03/01/95, end of a trip)$" "$dir/tax.txt"
 grep -q '^Business use : 100.00 %$' "$dir/tax.txt"
-grep -q '^Standard mileage figure : 58 business miles x \$0.5 a mile = \$29.00$' "$dir/tax.txt"
+grep -q '^58 business miles x \$0.50 a mile \$29.00$' "$dir/tax.txt"
 grep -q 'not tax advice' "$dir/tax.txt"
 
 # A user whose locale writes a decimal comma gets the same figures, with their points.
@@ -106,7 +106,7 @@ localedef -i de_DE -f UTF-8 "$dir/de_DE.UTF-8"
 LOCPATH=$dir LC_ALL=de_DE.UTF-8 "$cli" print tax --year 1995 --rate 0.5 "$dir/in.log" "$dir/tax-de.pdf"
 pdftotext -layout "$dir/tax-de.pdf" - | sed 's/  */ /g; s/^ //' > "$dir/tax-de.txt"
 grep -qxF 'Business use : 100.00 %' "$dir/tax-de.txt"
-grep -qxF 'Standard mileage figure : 58 business miles x $0.5 a mile = $29.00' "$dir/tax-de.txt"
+grep -qxF '58 business miles x $0.50 a mile $29.00' "$dir/tax-de.txt"
 LOCPATH=$dir LC_ALL=de_DE.UTF-8 "$cli" print summary "$dir/in.log" "$dir/summary-de.pdf"
 pdftotext -layout "$dir/summary-de.pdf" - | grep -q 'Business Use Pct : *100[.]00 %'
 

@@ -108,6 +108,19 @@ TEST(OdometerCheck, FindsEachKindOfProblemAndNamesItOnce) {
          [](CTresslinDoc& doc) { doc.m_strBusinessPct = "50.00"; },
          {"Business use reads \"50.00\" %, but 170 business miles of 170 miles to date make "
           "\"100.00\" %."}},
+        // A stored text is named as it stands, its blanks with it.
+        {{{"01/02/95", 100, 150, 50, "A"}, {"01/03/95", 250, 300, 50, "B"}},
+         [](CTresslinDoc& doc) { doc.m_strBusinessPct = " 50.00"; },
+         {"Business use reads \" 50.00\" %, but 100 business miles of 200 miles to date make "
+          "\"50.00\" %."}},
+        // Entries of the other lists that no year holds.
+        {{first},
+         [](CTresslinDoc& doc) {
+             doc.m_expenseList.AddTail(new CExpense("Tolls", "04/31/95", "Bridge", 2.5f));
+             doc.m_maintList.AddTail(new CMaintenance("", "Oil change", 12000));
+         },
+         {"Expense of 04/31/95 (Tolls, $2.50, \"Bridge\"): the date is not a calendar date.",
+          "Maintenance of (no date) (\"Oil change\" at 12000): the date is not a calendar date."}},
         {{first, second},
          [](CTresslinDoc& doc) {
              doc.m_lLastMileage = 260;

@@ -10,7 +10,7 @@ TEST(Totals, ExpenseTextHasOneFormWhicheverStepWroteIt) {
     CTresslinDoc doc;
     for (const float amount : {10.10f, 15.15f}) {
         doc.m_expenseList.AddTail(new CExpense("Tolls", "01/01/95", "", amount));
-        doc.AddExpenseAmount(amount);
+        doc.RecountExpenseTotal();
     }
     EXPECT_EQ(doc.m_strExpenseTotal, "$     25.25");
     EXPECT_EQ(doc.m_fExpenseTotal, 10.10f + 15.15f);
@@ -19,18 +19,18 @@ TEST(Totals, ExpenseTextHasOneFormWhicheverStepWroteIt) {
     EXPECT_EQ(doc.m_strExpenseTotal, "$     25.25");
 }
 
-TEST(Totals, ExpenseSumsAreRoundedToFloatAtEveryStep) {
-    // 2^24 + 1 is no float: each addition of 1 to 2^24 rounds back down.
+TEST(Totals, ExpenseTotalIsTheExactSumRoundedToAFloatOnce) {
+    // 2^24 + 1 is no float: a running float total adding 1 to 2^24 twice stays at 2^24.
     CTresslinDoc doc;
-    doc.AddExpenseAmount(16777216.0f);
-    doc.AddExpenseAmount(1.0f);
-    doc.AddExpenseAmount(1.0f);
-    EXPECT_EQ(doc.m_fExpenseTotal, 16777216.0f);
-    for (const float amount : {16777216.0f, 1.0f, 1.0f})
+    for (const float amount : {16777216.0f, 1.0f, 1.0f}) {
         doc.m_expenseList.AddTail(new CExpense("Other", "", "", amount));
+        doc.RecountExpenseTotal();
+    }
+    EXPECT_EQ(doc.m_fExpenseTotal, 16777218.0f);
+    EXPECT_EQ(doc.m_strExpenseTotal, "$16777218.00");
+    doc.m_fExpenseTotal = 0;
     doc.RecalcTotals();
-    EXPECT_EQ(doc.m_fExpenseTotal, 16777216.0f);
-    EXPECT_EQ(doc.m_strExpenseTotal, "$16777216.00");
+    EXPECT_EQ(doc.m_fExpenseTotal, 16777218.0f);
 }
 
 TEST(Totals, RecalculationTakesEverythingFromTheTrips) {

@@ -111,8 +111,9 @@ TEST_F(Expenses, DoneStoresOneExpenseAtTheEnd) {
     EXPECT_EQ(stored.m_strDate, "04/18/94");
     EXPECT_EQ(stored.m_strNotes, "fill up");
     EXPECT_EQ(stored.m_fAmount, 12.5f);
-    EXPECT_EQ(doc.m_fExpenseTotal, 12.5f);
-    EXPECT_EQ(doc.m_strExpenseTotal, "$     12.50");
+    // The total is that of the listed amounts, the one there before included.
+    EXPECT_EQ(doc.m_fExpenseTotal, 13.5f);
+    EXPECT_EQ(doc.m_strExpenseTotal, "$     13.50");
     EXPECT_TRUE(messages.Texts().empty());
 }
 

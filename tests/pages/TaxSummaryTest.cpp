@@ -1,7 +1,10 @@
 #include "pages/TaxSummary.h"
 #include "PageFixtures.h"
+#include "pages/ListPages.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
@@ -51,9 +54,14 @@ TEST(TaxYear, TakesTheTripsAndExpensesDatedInTheYear) {
     ExpectReading(year.lowest, 1000, "01/02/95", "start of a trip");
     ExpectReading(year.highest, 1450, "12/31/95", "end of a trip");
     EXPECT_EQ(year.lYearMiles, 450);
-    EXPECT_EQ(year.problems, QStringList());
+    // The entries no year holds are named on every year's page.
+    const QStringList undated{
+        u"02/30/95 \"No such day\" (100 miles): the date is not a calendar date."_s,
+        u"Expense of 1995 (Other, $1000.00, \"\"): the date is not a calendar date."_s};
+    EXPECT_EQ(year.problems, undated);
     ASSERT_TRUE(year.dBusinessPct);
     EXPECT_DOUBLE_EQ(*year.dBusinessPct, 200.0 / 450 * 100);
+    EXPECT_EQ(year.lUncountedMiles, 0);
     EXPECT_THAT(year.categories,
                 ElementsAre(Pair(CString("Gas & Oil"), 20.5), Pair(CString("Tires"), 0.0),
                             Pair(CString("Tolls"), 3.25),
@@ -62,14 +70,16 @@ TEST(TaxYear, TakesTheTripsAndExpensesDatedInTheYear) {
                             Pair(CString("Parts"), 0.0), Pair(CString("Repairs"), 100.0),
                             Pair(CString("Other"), 0.0), Pair(CString(""), 5.0)));
     EXPECT_DOUBLE_EQ(year.dExpenses, 128.75);
-    EXPECT_DOUBLE_EQ(year.StandardMileage(), 60.0);
-    ASSERT_TRUE(year.ActualExpenses());
-    EXPECT_DOUBLE_EQ(*year.ActualExpenses(), 128.75 * 200 / 450);
+    EXPECT_DOUBLE_EQ(year.dTolls, 3.25);
+    EXPECT_EQ(year.StandardCents(), 6000 + 325);
+    ASSERT_TRUE(year.ActualCents());
+    EXPECT_EQ(*year.ActualCents(), 5578 + 325); // 125.50 x 200 / 450 = 55.777...
 
     const CTaxYear before = ReadTaxYear(doc, 1994, 0.3, today);
     EXPECT_EQ(before.nTrips, 1);
     EXPECT_EQ(before.lYearMiles, 100);
     EXPECT_DOUBLE_EQ(before.dExpenses, 10.0);
+    EXPECT_EQ(before.problems, undated);
     EXPECT_EQ(LatestTripYear(doc), 1996);
 }
 
@@ -78,8 +88,8 @@ TEST(TaxYear, AYearWithoutMilesHasNoPercentageAndNoActualFigure) {
     const CTaxYear empty = ReadTaxYear(doc, 1997, 0.3, today);
     EXPECT_EQ(empty.nTrips, 0);
     EXPECT_FALSE(empty.dBusinessPct);
-    EXPECT_FALSE(empty.ActualExpenses());
-    EXPECT_DOUBLE_EQ(empty.StandardMileage(), 0.0);
+    EXPECT_FALSE(empty.ActualCents());
+    EXPECT_EQ(empty.StandardCents(), 0);
 
     PagesDoc standing; // one trip that ends where it starts
     standing.Trip("05/05/95", 700, 700, "Parked");
@@ -111,7 +121,10 @@ TEST(TaxYear, NamesTheProblemsOfTheYearsTrips) {
     doc.RecalcTotals();
     const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
     EXPECT_EQ(year.problems,
-              QStringList({u"03/02/95 \"B\": starts at 1000, 100 miles below the end of the trip "
+              QStringList({u"100 miles between 12/30/94 (900) and 03/01/95 (1000) are counted in "
+                           u"neither year: enter the odometer reading of 01/01/95 as a maintenance "
+                           u"entry."_s,
+                           u"03/02/95 \"B\": starts at 1000, 100 miles below the end of the trip "
                            u"before it by date, 03/01/95 \"A\" (1100): the odometer runs "
                            u"backwards."_s,
                            u"Business use comes out at 200.00 %, above 100 %: the year's trips "
@@ -134,19 +147,123 @@ TEST(TaxYear, TripsSharingTheLastDayEndTheYearInListOrder) {
     EXPECT_EQ(LatestTripYear(doc), 1996);
 }
 
-TEST(MileageRate, ReadsADecimalFromZeroToTenWithUpToFourDecimalsAndPrintsItAsTyped) {
+// The texts of the page, each line whole.
+std::vector<std::string> PageTexts(const CTresslinDoc& doc, const CTaxYear& year) {
+    CRecordingDC dc(true);
+    PrintTaxSummaryPage(dc, doc, year, 1, 100000);
+    std::vector<std::string> texts;
+    for (const CRecordingDC::Call& call : dc.Calls())
+        if (call.kind == CRecordingDC::Call::textOut)
+            texts.push_back(call.text.str());
+    return texts;
+}
+
+// Each figure as an accountant checks it: the page holds these texts, in this order, each
+// within one of its lines.
+TEST(TaxSummaryPage, FiguresAsAnAccountantReadsThem) {
+    const CalendarDate now{2027, 1, 2};
+    const struct {
+        const char* what;
+        std::function<void(PagesDoc&)> fill;
+        int nYear;
+        double dRate;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"tolls: added to the rate's figure, kept whole in the actual one",
+         [](PagesDoc& doc) {
+             doc.Trip("03/01/26", 1000, 2000, "Business").Service("09/01/26", 3000, "Oil");
+             doc.Expense("03/01/26", "Gas & Oil", 100.0f).Expense("03/01/26", "Tolls", 20.0f);
+         },
+         2026,
+         0.5,
+         {"Business use : 50.00 %", "1000 business miles x $0.50 a mile", "$500.00",
+          "+ business tolls (category Tolls), which the rate does not cover", "$20.00",
+          "= standard mileage figure", "$520.00",
+          "$100.00 of expenses other than tolls x 50.00 % business use", "$50.00",
+          "+ business tolls, at 100 %", "$20.00", "= actual expense figure", "$70.00",
+          "Parking paid on business trips may be added to either figure. Personal tolls"}},
+        {"the miles between the year before's last reading and a late first one",
+         [](PagesDoc& doc) {
+             doc.Trip("12/30/25", 1000, 1100, "Old year").Trip("01/03/26", 1250, 1300, "New");
+             doc.Trip("06/01/26", 1300, 1400, "Summer");
+         },
+         2026,
+         0.5,
+         {"150 miles between 12/30/25 (1100) and 01/03/26 (1250) are counted in neither year:",
+          "enter the odometer reading of 01/01/26 as a maintenance entry.",
+          "Business use : at most 100.00 % and at least 50.00 % (150 miles no year counts)",
+          "x at most 100.00 % business use", "= at most actual expense figure"}},
+        {"a reading on the year's first day closes the gap",
+         [](PagesDoc& doc) {
+             doc.Trip("12/30/25", 1000, 1100, "Old year").Trip("01/03/26", 1250, 1300, "New");
+             doc.Service("01/01/26", 1200, "Odometer at start of 2026");
+         },
+         2026,
+         0.5,
+         {"Business use : 50.00 %", "x 50.00 % business use", "= actual expense figure"}},
+        {"an amount rounded half away from zero on its exact value",
+         [](PagesDoc& doc) { doc.Trip("03/01/26", 10000, 22345, "Long"); },
+         2026,
+         0.625,
+         {"12345 business miles x $0.625 a mile", "$7715.63"}},
+        {"a rate with fewer than two decimals",
+         [](PagesDoc& doc) { doc.Trip("03/01/26", 1000, 1010, "Short"); },
+         2026,
+         0.3,
+         {"10 business miles x $0.30 a mile", "$3.00"}},
+        {"findings by date, whatever finds them",
+         [](PagesDoc& doc) {
+             doc.Trip("03/01/26", 1000, 1100, "A").Trip("03/02/26", 1050, 1150, "B");
+             doc.Trip("05/01/26", 1200, 1190, "C").Expense("02/30/26", "Tolls", 1.0f);
+             doc.RecalcTotals();
+         },
+         2026,
+         0.5,
+         {"- 03/02/26 \"B\": starts at 1050", "- 05/01/26 \"C\": ends at 1190",
+          "- Expense of 02/30/26 (Tolls, $1.00, \"\"): the date is not a calendar date."}},
+    };
+    for (const auto& c : cases) {
+        PagesDoc doc;
+        c.fill(doc);
+        const std::vector<std::string> page =
+            PageTexts(doc, ReadTaxYear(doc, c.nYear, c.dRate, now));
+        auto line = page.begin();
+        for (const std::string& text : c.texts) {
+            line = std::find_if(line, page.end(), [&](const std::string& l) {
+                return l.find(text) != std::string::npos;
+            });
+            EXPECT_NE(line, page.end()) << c.what << ": " << text;
+        }
+    }
+
+    // 300 expenses whose running float total drifts a cent: the summary page, the sheet and
+    // the tax page show the cents of their exact sum.
+    PagesDoc doc;
+    for (int i = 0; i < 300; ++i) {
+        doc.Expense("03/01/26", "Other", static_cast<float>((2757 + 23 * i % 997) / 100.0));
+        doc.RecountExpenseTotal();
+    }
+    EXPECT_EQ(doc.m_strExpenseTotal, "$   9753.08");
+    CRecordingDC summary(true);
+    PrintSummaryPage(summary, doc);
+    EXPECT_THAT(Drawn(summary), ::testing::Contains(::testing::HasSubstr("$   9753.08")));
+    EXPECT_THAT(PageTexts(doc, ReadTaxYear(doc, 2026, 0.5, now)),
+                ::testing::Contains(::testing::MatchesRegex("Total +9753\\.08")));
+}
+
+TEST(MileageRate, ReadsADecimalFromZeroToTenWithUpToFourDecimalsAndPrintsTwoToFour) {
     const struct {
         const char* typed;
         std::optional<double> rate;
         const char* printed;
     } cases[] = {
         {"0.655", 0.655, "0.655"},
-        {" 0.3 ", 0.3, "0.3"},
-        {"10", 10, "10"},
-        {"0", 0, "0"},
-        {".5", 0.5, "0.5"},
+        {" 0.3 ", 0.3, "0.30"},
+        {"10", 10, "10.00"},
+        {"0", 0, "0.00"},
+        {".5", 0.5, "0.50"},
         {"1.2345", 1.2345, "1.2345"},
-        {"7.", 7, "7"},
+        {"7.", 7, "7.00"},
         {"10.0001", {}, ""},
         {"-0.1", {}, ""},
         {"0.12345", {}, ""},
@@ -172,6 +289,7 @@ TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
     doc.m_strModel = "Vester";
     doc.Trip("03/01/95", 1000, 1100, "Client").Trip("03/02/95", 1150, 1250, "Client");
     doc.Expense("03/01/95", "Gas & Oil", 30.0f).Expense("03/05/95", "Parts", 12.5f);
+    doc.Expense("03/02/95", "Tolls", 4.0f);
     doc.RecalcTotals();
     const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
     EXPECT_EQ(CountTaxSummaryPages(doc, year, letterHeight), 1);
@@ -190,21 +308,35 @@ TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
                     "P 0 -230 Expenses", "P line 0 -248 800 -248",
                     "P 0 -252 Gas & Oil                       30.00",
                     "P 0 -272 Tires                            0.00",
-                    "P 0 -292 Tolls                            0.00",
+                    "P 0 -292 Tolls                            4.00",
                     "P 0 -312 License/Registration             0.00",
                     "P 0 -332 Inspection                       0.00",
                     "P 0 -352 Insurance                        0.00",
                     "P 0 -372 Parts                           12.50",
                     "P 0 -392 Repairs                          0.00",
                     "P 0 -412 Other                            0.00",
-                    "P 0 -432 Total                           42.50",
+                    "P 0 -432 Total                           46.50",
                     "P 0 -468 Two ways to figure the vehicle's cost", "P line 0 -486 800 -486",
-                    "P 0 -490 Standard mileage figure : 200 business miles x $0.3 a mile = $60.00",
-                    "P 0 -510 Actual expense figure : $42.50 of expenses x 80.00 % business use "
-                    "= $34.00",
-                    "P 0 -546 These figures are for record keeping only. They are not tax "
+                    "P 0 -490 Standard mileage figure:",
+                    "P 0 -510   200 business miles x $0.30 a mile                         "
+                    "                     $60.00",
+                    "P 0 -530   + business tolls (category Tolls), which the rate does not"
+                    " cover                $4.00",
+                    "P 0 -550   = standard mileage figure                                 "
+                    "                     $64.00",
+                    "P 0 -586 Actual expense figure:",
+                    "P 0 -606   $42.50 of expenses other than tolls x 80.00 % business use"
+                    "                     $34.00",
+                    "P 0 -626   + business tolls, at 100 %                                "
+                    "                      $4.00",
+                    "P 0 -646   = actual expense figure                                   "
+                    "                     $38.00",
+                    "P 0 -682 Parking paid on business trips may be added to either figure. "
+                    "Personal tolls should not",
+                    "P 0 -702 be in the log: its tolls are counted as business tolls.",
+                    "P 0 -738 These figures are for record keeping only. They are not tax "
                     "advice, and this page claims",
-                    "P 0 -566 no compliance with any tax rule. Ask a tax adviser which figure "
+                    "P 0 -758 no compliance with any tax rule. Ask a tax adviser which figure "
                     "applies to you."));
 }
 
