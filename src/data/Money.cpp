@@ -6,7 +6,7 @@
 void CExactSum::Add(double dAmount) {
     const double dSum = m_dSum + dAmount;
     m_dCarry += std::abs(m_dSum) >= std::abs(dAmount) ? (m_dSum - dSum) + dAmount
-                                                       : (dAmount - dSum) + m_dSum;
+                                                      : (dAmount - dSum) + m_dSum;
     m_dSum = dSum;
 }
 
