@@ -109,7 +109,7 @@ void CTresslinApp::RegisterShellFileTypes() {
     CShellRegistration registration(GetAppName(), DesktopEntryResource(), MimeInfoResource(),
                                     CShellRegistration::DesktopPaths());
     const QString program = QCoreApplication::applicationFilePath();
-    registration.Register(program, LogMimeType(), QStringLiteral("*.log"));
+    registration.Register(program, LogMimeType());
     if (!registration.InstalledWithEntry(program))
         registration.InstallIcon(IconImage(IDR_MAINFRAME, 32));
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/ShellRegistration.h"
 #include "resources/ShellResources.h"
+#include "support/ExampleLog.h"
 #include "support/ScopedEnv.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A throwaway home and system, with the program's own registration files, read by the
-// desktop's real clients: GLib's gio, xdg-utils' xdg-mime, desktop-file-validate.
+// desktop's real clients: GLib's gio, shared-mime-info, desktop-file-utils.
 class ClientDesktop {
 public:
     ClientDesktop()
@@ -50,8 +51,13 @@ public:
     }
     // The MIME database of a usual desktop: .log files are text/x-log, a kind of text/plain.
     void UsualLogType() const {
-        Write(u"share/mime/globs2"_s, "50:text/x-log:*.log\n50:text/plain:*.txt\n");
-        Write(u"share/mime/subclasses"_s, "text/x-log text/plain\n");
+        Write(u"share/mime/packages/desktop.xml"_s,
+              "<?xml version=\"1.0\"?>\n"
+              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+              "<mime-type type=\"text/plain\"><glob pattern=\"*.txt\"/></mime-type>\n"
+              "<mime-type type=\"text/x-log\"><sub-class-of type=\"text/plain\"/>"
+              "<glob pattern=\"*.log\"/></mime-type>\n</mime-info>\n");
+        Run(u"update-mime-database"_s, {Path(u"share/mime"_s)});
     }
     // A text editor for text/plain that writes down what it was asked to open.
     void Editor() const {
@@ -65,14 +71,12 @@ public:
 
     bool Register(const QString& program) {
         const CShellRegistration::Paths paths{Path(u"home/.local/share"_s),
-                                              Path(u"home/.config"_s),
-                                              {Path(u"home/.config"_s), Path(u"etc"_s)},
                                               {Path(u"home/.local/share"_s), Path(u"share"_s)}};
         CShellRegistration registration(u"tresslin"_s, DesktopEntryResource(), MimeInfoResource(),
                                         paths);
         registration.SetToolRunner(
             [this](const QString& tool, const QStringList& arguments) { Run(tool, arguments); });
-        return registration.Register(program, LogMimeType(), u"*.log"_s);
+        return registration.Register(program, LogMimeType());
     }
 
     // The tool's exit code and output; -1 when it could not run.
@@ -85,24 +89,59 @@ public:
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() +
                                                       process.readAllStandardError())};
     }
-    // What a program started through `marker`'s Program was given, once it has run.
+    // What a program started through `marker`'s Program was given, once it has run; the
+    // marker goes, ready for the next start.
     QString Opened(const QString& marker) const {
         QFile file(Path(marker));
         if (!QTest::qWaitFor([&] { return file.exists() && file.size() > 0; }, 5000))
             return QString();
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
-                                              : QString();
+        QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed()
+                                                      : QString();
+        file.remove();
+        return text;
     }
-    // `gio mime TYPE`: its default application and whether `app` is among those registered.
+    QString GioType(const QString& name) const {
+        const QString text =
+            Run(u"gio"_s, {u"info"_s, u"-a"_s, u"standard::content-type"_s, Path(name)}).second;
+        const QString key = u"standard::content-type: "_s;
+        const qsizetype at = text.indexOf(key);
+        return at < 0 ? QString() : text.mid(at + key.size()).section(u'\n', 0, 0);
+    }
+    // `gio mime TYPE`: its default application.
     QString GioDefault(const QString& type) const {
         const QString text = Run(u"gio"_s, {u"mime"_s, type}).second;
         const qsizetype at = text.indexOf(u": "_s);
         return at < 0 ? QString() : text.mid(at + 2, text.indexOf(u'\n') - at - 2);
     }
-    bool GioRegistered(const QString& type, const QString& app) const {
-        const QString text = Run(u"gio"_s, {u"mime"_s, type}).second;
-        const qsizetype at = text.indexOf(u"Registered applications:"_s);
-        return at >= 0 && text.indexOf(u'\t' + app + u'\n', at) >= 0;
+    // A desktop with an editor for text, the program, and a log of each kind. The program in
+    // the system's bin/ comes with its entry and type there, as its package installs them.
+    void Usual(const QString& program) const {
+        if (program == u"bin/tresslin"_s) {
+            Write(u"share/mime/packages/tresslin.xml"_s, MimeInfoResource().toUtf8());
+            QString entry = DesktopEntryResource();
+            entry.replace(u"@EXEC@"_s, Path(program)).replace(u"@MIMETYPES@"_s, LogMimeType());
+            Write(u"share/applications/tresslin.desktop"_s, entry.toUtf8());
+        }
+        UsualLogType();
+        Editor();
+        Program(program, u"tresslin-opened"_s);
+        Write(u"Xorg.0.log"_s, "[    0.000] X.Org X Server 1.21\n");
+        Write(u"trips.log"_s, ExampleBytes());
+        // No trip: the first class record is the maintenance entry's, or the expense's.
+        LogBytes head;
+        head.Str("1994").Str("Lumo").Str("Vester").I32(500).I32(500).I32(0).I32(0);
+        head.Str("0.00").Str("$      0.00").F32(0.0f).Trip(0, "", "", 0, 0, 0).U16(0);
+        Write(
+            u"maintenance.log"_s,
+            LogBytes(head).U16(1).NewClass(0, "CMaintenance").Str("04/20/94").Str("Oil").I32(730));
+        Write(u"expenses.log"_s, LogBytes(head)
+                                     .U16(0)
+                                     .U16(1)
+                                     .NewClass(0, "CExpense")
+                                     .Str("Gas")
+                                     .Str("04/18/94")
+                                     .Str("")
+                                     .F32(5.0f));
     }
 
 private:
@@ -116,52 +155,69 @@ bool Have(const QString& tool) {
     return !QStandardPaths::findExecutable(tool).isEmpty();
 }
 
-TEST(DesktopClients, ATextEditorKeepsLogFilesAndTheProgramIsOfferedBesideIt) {
-    if (!Have(u"gio"_s) || !Have(u"update-desktop-database"_s))
-        GTEST_SKIP() << "gio (libglib2.0-bin) or desktop-file-utils is not installed";
-    ClientDesktop desktop;
-    desktop.UsualLogType();
-    desktop.Editor();
-    desktop.Program(u"bin/tresslin"_s, u"tresslin-opened"_s);
-    desktop.Write(u"Xorg.0.log"_s, "[    0.000] X.Org X Server 1.21\n");
-    ASSERT_EQ(desktop.GioDefault(u"text/x-log"_s), u"editor.desktop"_s);
+bool HaveDesktopTools() {
+    return Have(u"gio"_s) && Have(u"update-desktop-database"_s) && Have(u"update-mime-database"_s);
+}
 
-    ASSERT_TRUE(desktop.Register(desktop.Path(u"bin/tresslin"_s)));
-    EXPECT_EQ(desktop.GioDefault(u"text/x-log"_s), u"editor.desktop"_s);
-    EXPECT_TRUE(desktop.GioRegistered(u"text/x-log"_s, u"tresslin.desktop"_s));
-    EXPECT_EQ(desktop.Run(u"gio"_s, {u"open"_s, desktop.Path(u"Xorg.0.log"_s)}).first, 0);
-    EXPECT_EQ(desktop.Opened(u"editor-opened"_s), desktop.Path(u"Xorg.0.log"_s));
-    EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"tresslin-opened"_s)));
-    if (Have(u"xdg-mime"_s)) {
-        EXPECT_EQ(desktop.Run(u"xdg-mime"_s, {u"query"_s, u"default"_s, u"text/x-log"_s}).second,
-                  u"editor.desktop\n"_s);
+TEST(DesktopClients, TheContentTellsTheProgramsLogsFromTextLogsAndEachOpensInItsOwnProgram) {
+    if (!HaveDesktopTools())
+        GTEST_SKIP() << "gio (libglib2.0-bin), desktop-file-utils or shared-mime-info is missing";
+    const struct {
+        QString file;
+        QString type;
+        QString marker;
+        QString arguments;
+    } cases[] = {
+        {u"Xorg.0.log"_s, u"text/x-log"_s, u"editor-opened"_s, u""_s},
+        {u"trips.log"_s, LogMimeType(), u"tresslin-opened"_s, u"-e "_s},
+        {u"maintenance.log"_s, LogMimeType(), u"tresslin-opened"_s, u"-e "_s},
+        {u"expenses.log"_s, LogMimeType(), u"tresslin-opened"_s, u"-e "_s},
+    };
+    // A build that registers itself for the user, where a path must be quoted and a % escaped,
+    // and an installed copy.
+    for (const QString& program : {u"my 100% apps/tresslin"_s, u"bin/tresslin"_s}) {
+        ClientDesktop desktop;
+        desktop.Usual(program);
+        ASSERT_TRUE(desktop.Register(desktop.Path(program)));
+        for (const auto& c : cases) {
+            const std::string what = program.toStdString() + ", " + c.file.toStdString();
+            EXPECT_EQ(desktop.GioType(c.file).toStdString(), c.type.toStdString()) << what;
+            EXPECT_EQ(desktop.Run(u"gio"_s, {u"open"_s, desktop.Path(c.file)}).first, 0) << what;
+            EXPECT_EQ(desktop.Opened(c.marker).toStdString(),
+                      (c.arguments + desktop.Path(c.file)).toStdString())
+                << what;
+        }
+        EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"editor-opened"_s)));
+        EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"tresslin-opened"_s)));
     }
 }
 
-TEST(DesktopClients, WithNoOtherApplicationTheProgramOpensLogFiles) {
-    if (!Have(u"gio"_s) || !Have(u"update-desktop-database"_s) || !Have(u"update-mime-database"_s))
+TEST(DesktopClients, TheDefaultsTheUserSetStayAtTheNextStart) {
+    if (!HaveDesktopTools())
         GTEST_SKIP() << "gio (libglib2.0-bin), desktop-file-utils or shared-mime-info is missing";
-    // The program lives where a path must be quoted and a % escaped.
-    const QString program = u"my 100% apps/tresslin"_s;
     const struct {
-        const char* what;
-        bool bUsualType;
-        QString type;
+        QByteArray line; // under [Default Applications]
+        QString file;
+        QString marker;
     } cases[] = {
-        {"a desktop whose .log files are text/x-log", true, u"text/x-log"_s},
-        {"a desktop that knows no type for .log files", false, LogMimeType()},
+        {"text/x-log=tresslin.desktop;", u"Xorg.0.log"_s, u"tresslin-opened"_s},
+        {"text/x-log=tresslin.desktop;editor.desktop;", u"Xorg.0.log"_s, u"tresslin-opened"_s},
+        {"application/x-tresslin-log=editor.desktop;", u"trips.log"_s, u"editor-opened"_s},
+        {"application/x-tresslin-log=editor.desktop;tresslin.desktop;", u"trips.log"_s,
+         u"editor-opened"_s},
     };
     for (const auto& c : cases) {
         ClientDesktop desktop;
-        if (c.bUsualType)
-            desktop.UsualLogType();
-        desktop.Program(program, u"tresslin-opened"_s);
-        desktop.Write(u"trips.log"_s, "log");
-        ASSERT_TRUE(desktop.Register(desktop.Path(program))) << c.what;
-        EXPECT_EQ(desktop.GioDefault(c.type), u"tresslin.desktop"_s) << c.what;
-        EXPECT_EQ(desktop.Run(u"gio"_s, {u"open"_s, desktop.Path(u"trips.log"_s)}).first, 0);
-        EXPECT_EQ(desktop.Opened(u"tresslin-opened"_s), u"-e "_s + desktop.Path(u"trips.log"_s))
-            << c.what;
+        desktop.Usual(u"bin/tresslin"_s);
+        ASSERT_TRUE(desktop.Register(desktop.Path(u"bin/tresslin"_s)));
+        const QByteArray list = "[Default Applications]\n" + c.line + '\n';
+        desktop.Write(u"home/.config/mimeapps.list"_s, list);
+        ASSERT_TRUE(desktop.Register(desktop.Path(u"bin/tresslin"_s)));
+        QFile written(desktop.Path(u"home/.config/mimeapps.list"_s));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), list);
+        EXPECT_EQ(desktop.Run(u"gio"_s, {u"open"_s, desktop.Path(c.file)}).first, 0);
+        EXPECT_TRUE(desktop.Opened(c.marker).endsWith(desktop.Path(c.file))) << c.line.data();
     }
 }
 

@@ -23,7 +23,7 @@ const QByteArray editor = "[Desktop Entry]\nType=Application\nName=Editor\nExec=
                           "MimeType=text/plain;text/x-csrc;\n";
 
 // A desktop in folders of the test's own: the user's data and configuration ("data",
-// "config"), the system's ("share", "etc"), with the desktop looking where the test says.
+// "config"), the system's ("share"), with the desktop looking where the test says.
 class Desktop {
 public:
     Desktop()
@@ -32,10 +32,7 @@ public:
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     CShellRegistration Make() {
-        CShellRegistration::Paths paths{Path(u"data"_s),
-                                        Path(u"config"_s),
-                                        {Path(u"config"_s), Path(u"etc"_s)},
-                                        {Path(u"data"_s), Path(u"share"_s)}};
+        CShellRegistration::Paths paths{Path(u"data"_s), {Path(u"data"_s), Path(u"share"_s)}};
         CShellRegistration registration(u"tresslin"_s,
                                         u"Exec=@EXEC@ -e %f\nMimeType=@MIMETYPES@\n"_s,
                                         u"<mime-info/>"_s, paths);
@@ -45,7 +42,7 @@ public:
         return registration;
     }
     bool Register(const QString& program = u"/usr/bin/tresslin"_s) {
-        return Make().Register(program, ownType, u"*.log"_s);
+        return Make().Register(program, ownType);
     }
     // The MIME database of a usual desktop: .log files are text/x-log, a kind of text/plain.
     void UsualLogType() const {
@@ -62,18 +59,6 @@ public:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    // The user's default for `type`, as the desktop reads it.
-    QString DefaultFor(const QString& type) const {
-        bool inSection = false;
-        for (const QString& line : Read(u"config/mimeapps.list"_s).split(u'\n')) {
-            if (line.startsWith(u'['))
-                inSection = line == u"[Default Applications]"_s;
-            else if (inSection && line.startsWith(type + u'='))
-                return line.mid(type.size() + 1);
-        }
-        return {};
-    }
-
     QStringList runs;
 
 private:
@@ -82,17 +67,12 @@ private:
     ScopedEnv m_dataDirs;
 };
 
-TEST(Registration, WhereLogFilesHaveNoTypeItInstallsItsOwnAndBecomesItsDefault) {
+TEST(Registration, InstallsItsEntryForItsOwnTypeAndTheTypeForTheUser) {
     Desktop desktop;
     ASSERT_TRUE(desktop.Register(u"/opt/my apps/tresslin"_s));
     EXPECT_EQ(desktop.Read(u"data/applications/tresslin.desktop"_s),
               u"Exec=\"/opt/my apps/tresslin\" -e %f\nMimeType=application/x-tresslin-log;\n"_s);
     EXPECT_EQ(desktop.Read(u"data/mime/packages/tresslin.xml"_s), u"<mime-info/>"_s);
-    const QString list = desktop.Read(u"config/mimeapps.list"_s);
-    EXPECT_EQ(list, u"[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;\n"_s);
-    // Every start registers again, and changes nothing that is already so.
-    ASSERT_TRUE(desktop.Register(u"/opt/my apps/tresslin"_s));
-    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s), list);
 }
 
 // A disk on which no file can take its new name.
@@ -120,7 +100,6 @@ TEST(Registration, ItsFilesAreSavedAsALogIsWholeOrNotAtAll) {
     for (const QString& folder : {u"dotfiles"_s, u"data/applications"_s})
         EXPECT_EQ(QDir(desktop.Path(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList{u"tresslin.desktop"_s});
-    EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"config/mimeapps.list"_s)));
     EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/mime/packages/tresslin.xml"_s)));
 
     ASSERT_TRUE(desktop.Register());
@@ -128,93 +107,28 @@ TEST(Registration, ItsFilesAreSavedAsALogIsWholeOrNotAtAll) {
     EXPECT_TRUE(desktop.Read(u"dotfiles/tresslin.desktop"_s).startsWith(u"Exec="_s));
 }
 
-TEST(Registration, TheLogTypeIsTheDesktopsHeaviestGlobWithAllItInheritsFrom) {
-    Desktop desktop;
-    EXPECT_TRUE(desktop.Make().DesktopTypes(u"*.log"_s, ownType).isEmpty());
-    desktop.UsualLogType();
-    // The program's own type, once installed, is not the desktop's.
-    desktop.Write(u"data/mime/globs2"_s, "80:application/x-tresslin-log:*.log\n");
-    EXPECT_EQ(desktop.Make().DesktopTypes(u"*.log"_s, ownType),
-              (QStringList{u"text/x-log"_s, u"text/plain"_s, u"application/octet-stream"_s}));
-    desktop.Write(u"data/mime/globs2"_s, "60:application/x-trace:*.log\n");
-    desktop.Write(u"data/mime/subclasses"_s, "application/x-trace application/xml\n"
-                                             "application/xml text/plain\n");
-    EXPECT_EQ(desktop.Make().DesktopTypes(u"*.log"_s, ownType),
-              (QStringList{u"application/x-trace"_s, u"application/xml"_s, u"text/plain"_s,
-                           u"application/octet-stream"_s}));
-}
-
-TEST(Registration, TheApplicationThatOpenedLogFilesStaysTheirDefault) {
-    const QByteArray pager = "[Desktop Entry]\nMimeType=text/x-log;\n";
-    const struct {
-        const char* what;
-        std::vector<std::pair<QString, QByteArray>> files;
-        QString wanted; // the default for text/x-log afterwards
-    } cases[] = {
-        {"an editor for the type .log files inherit from",
-         {{u"share/applications/editor.desktop"_s, editor}},
-         u"editor.desktop;"_s},
-        {"an editor in a subfolder",
-         {{u"share/applications/office/editor.desktop"_s, editor}},
-         u"office-editor.desktop;"_s},
-        {"an application for the type itself, above an editor for its parent",
-         {{u"share/applications/editor.desktop"_s, editor},
-          {u"share/applications/pager.desktop"_s, pager}},
-         u"pager.desktop;"_s},
-        {"a folder's cache",
-         {{u"share/applications/mimeinfo.cache"_s, "[MIME Cache]\ntext/plain=editor.desktop;\n"},
-          {u"share/applications/editor.desktop"_s, editor}},
-         u"editor.desktop;"_s},
-        {"an association the user added, above the system's entries",
-         {{u"config/mimeapps.list"_s, "[Added Associations]\ntext/plain=pager.desktop;\n"},
-          {u"share/applications/pager.desktop"_s, pager},
-          {u"share/applications/editor.desktop"_s, editor}},
-         u"pager.desktop;"_s},
-        {"a default of the system for a parent, above an application for the type",
-         {{u"etc/mimeapps.list"_s, "[Default Applications]\ntext/plain=editor.desktop;\n"},
-          {u"share/applications/editor.desktop"_s, editor},
-          {u"share/applications/pager.desktop"_s, pager}},
-         u"editor.desktop;"_s},
-        {"a default whose application is not installed",
-         {{u"etc/mimeapps.list"_s, "[Default Applications]\ntext/plain=gone.desktop;\n"}},
-         u"tresslin.desktop;"_s},
-        {"an application for other types",
-         {{u"share/applications/viewer.desktop"_s,
-           "[Desktop Entry]\nMimeType=image/png;\n[Desktop Action New]\nMimeType=text/plain;\n"}},
-         u"tresslin.desktop;"_s},
-        {"a cache that names only the program",
-         {{u"data/applications/mimeinfo.cache"_s, "[MIME Cache]\ntext/x-log=tresslin.desktop;\n"}},
-         u"tresslin.desktop;"_s},
+TEST(Registration, TheUsersDefaultsAndAssociationsStayAsTheyAre) {
+    // Whoever wrote them, the user or an earlier start: the program cannot tell, and a default
+    // that names it may well be the user's choice.
+    const QByteArray lists[] = {
+        "[Default Applications]\ntext/x-log=tresslin.desktop;\n",
+        "[Default Applications]\ntext/x-log=editor.desktop;tresslin.desktop;\n",
+        "[Default Applications]\napplication/x-tresslin-log=editor.desktop;\n\n"
+        "[Added Associations]\ntext/x-log=tresslin.desktop;\n",
+        "[Default Applications]\napplication/x-tresslin-log=tresslin.desktop;editor.desktop;\n"
+        "text/plain=editor.desktop;\n\n[Removed "
+        "Associations]\napplication/x-tresslin-log=tresslin.desktop;\n",
     };
-    for (const auto& c : cases) {
+    for (const QByteArray& list : lists) {
         Desktop desktop;
         desktop.UsualLogType();
-        for (const auto& [file, text] : c.files)
-            desktop.Write(file, text);
-        ASSERT_TRUE(desktop.Register()) << c.what;
-        // Offered in every case, among the programs that open .log files, with no type of its
-        // own to shadow theirs.
-        EXPECT_TRUE(desktop.Read(u"data/applications/tresslin.desktop"_s)
-                        .contains(u"MimeType=text/x-log;\n"_s))
-            << c.what;
-        EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/mime/packages/tresslin.xml"_s)));
-        EXPECT_EQ(desktop.DefaultFor(u"text/x-log"_s), c.wanted) << c.what;
+        desktop.Write(u"share/applications/editor.desktop"_s, editor);
+        desktop.Write(u"config/mimeapps.list"_s, list);
+        desktop.Write(u"data/applications/mimeapps.list"_s, list);
+        ASSERT_TRUE(desktop.Register());
+        EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s).toUtf8(), list);
+        EXPECT_EQ(desktop.Read(u"data/applications/mimeapps.list"_s).toUtf8(), list);
     }
-}
-
-TEST(Registration, AnEditorInstalledSinceItsFolderCacheWasBuiltCounts) {
-    Desktop desktop;
-    desktop.UsualLogType();
-    desktop.Write(u"share/applications/mimeinfo.cache"_s,
-                  "[MIME Cache]\nimage/png=viewer.desktop;\n");
-    QFile cache(desktop.Path(u"share/applications/mimeinfo.cache"_s));
-    ASSERT_TRUE(cache.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(cache.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                  QFileDevice::FileModificationTime));
-    cache.close();
-    desktop.Write(u"share/applications/editor.desktop"_s, editor);
-    ASSERT_TRUE(desktop.Register());
-    EXPECT_EQ(desktop.DefaultFor(u"text/x-log"_s), u"editor.desktop;"_s);
 }
 
 TEST(Registration, TheExecKeyQuotesAndEscapesOnlyWhatTheRulesAsk) {
@@ -235,37 +149,6 @@ TEST(Registration, TheExecKeyQuotesAndEscapesOnlyWhatTheRulesAsk) {
         EXPECT_EQ(CShellRegistration::QuoteExec(c.path), c.exec) << c.path.toStdString();
 }
 
-TEST(Registration, GivesUpWhatTheRuleNoLongerGivesAndKeepsTheUsersLines) {
-    Desktop desktop;
-    desktop.Write(u"config/mimeapps.list"_s, "[Default Applications]\nimage/png=viewer.desktop;\n\n"
-                                             "[Added Associations]\nimage/png=viewer.desktop;\n");
-    ASSERT_TRUE(desktop.Register());
-    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s),
-              u"[Default Applications]\nimage/png=viewer.desktop;\n"
-              u"application/x-tresslin-log=tresslin.desktop;\n\n"
-              u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
-
-    // The desktop learns a type for .log files: the program's own type goes, and its default.
-    desktop.UsualLogType();
-    ASSERT_TRUE(desktop.Register());
-    EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/mime/packages/tresslin.xml"_s)));
-    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s),
-              u"[Default Applications]\nimage/png=viewer.desktop;\n"
-              u"text/x-log=tresslin.desktop;\n\n"
-              u"[Added Associations]\nimage/png=viewer.desktop;\n"_s);
-
-    // An editor is installed: .log files go back to it, and stay there.
-    desktop.Write(u"share/applications/editor.desktop"_s, editor);
-    ASSERT_TRUE(desktop.Register());
-    const QString list = u"[Default Applications]\nimage/png=viewer.desktop;\n"
-                         u"text/x-log=editor.desktop;\n\n"
-                         u"[Added Associations]\nimage/png=viewer.desktop;\n"_s;
-    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s), list);
-    ASSERT_TRUE(QFile::remove(desktop.Path(u"share/applications/editor.desktop"_s)));
-    ASSERT_TRUE(desktop.Register());
-    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s), list);
-}
-
 TEST(Registration, AnInstalledCopyLeavesTheUserNoEntryOfItsOwn) {
     Desktop desktop;
     desktop.UsualLogType();
@@ -273,16 +156,14 @@ TEST(Registration, AnInstalledCopyLeavesTheUserNoEntryOfItsOwn) {
     desktop.Write(u"share/applications/tresslin.desktop"_s, "[Desktop Entry]\n");
     desktop.Write(u"bin/tresslin"_s, "program");
     const QString program = desktop.Path(u"bin/tresslin"_s);
-    // What this copy wrote at an earlier start.
+    // What this copy wrote at an earlier start, and the type an older one wrote.
     desktop.Write(u"data/applications/tresslin.desktop"_s,
-                  "Exec=" + program.toUtf8() + " -e %f\nMimeType=text/x-log;\n");
+                  "Exec=" + program.toUtf8() + " -e %f\nMimeType=application/x-tresslin-log;\n");
+    desktop.Write(u"data/mime/packages/tresslin.xml"_s, "<mime-info>older</mime-info>");
     ASSERT_TRUE(desktop.Make().InstalledWithEntry(program));
     ASSERT_TRUE(desktop.Register(program));
     EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/applications/tresslin.desktop"_s)));
-    // The system's entry opens the program's own type: the log type is added for the user.
-    EXPECT_EQ(desktop.Read(u"config/mimeapps.list"_s),
-              u"[Default Applications]\ntext/x-log=tresslin.desktop;\n\n"
-              u"[Added Associations]\ntext/x-log=tresslin.desktop;\n"_s);
+    EXPECT_FALSE(QFileInfo::exists(desktop.Path(u"data/mime/packages/tresslin.xml"_s)));
 
     // Another copy, and an entry the user made, are left alone.
     desktop.Write(u"data/applications/tresslin.desktop"_s, "[Desktop Entry]\nName=Mine\n");
@@ -316,13 +197,16 @@ TEST(Registration, RebuildsTheCachesOnlyWhenTheirFilesChange) {
     ASSERT_TRUE(desktop.Register(u"/opt/tresslin"_s));
     EXPECT_EQ(desktop.runs, QStringList{mime});
 
-    // The program's type removed is a change to the database as well; then nothing is.
-    desktop.UsualLogType();
+    // A copy installed with the system's entry removes the user's type, a change to the
+    // database (the entry of the copy in /opt stays); then nothing is.
+    desktop.Write(u"share/applications/tresslin.desktop"_s, "[Desktop Entry]\n");
+    desktop.Write(u"bin/tresslin"_s, "program");
+    const QString installed = desktop.Path(u"bin/tresslin"_s);
     desktop.runs.clear();
-    ASSERT_TRUE(desktop.Register(u"/opt/tresslin"_s));
-    EXPECT_EQ(desktop.runs, (QStringList{mime, apps}));
+    ASSERT_TRUE(desktop.Register(installed));
+    EXPECT_EQ(desktop.runs, QStringList{mime});
     desktop.runs.clear();
-    ASSERT_TRUE(desktop.Register(u"/opt/tresslin"_s));
+    ASSERT_TRUE(desktop.Register(installed));
     EXPECT_TRUE(desktop.runs.isEmpty()) << desktop.runs.join(u", "_s).toStdString();
 
     // Where the desktop does not look, nothing is worth rebuilding.

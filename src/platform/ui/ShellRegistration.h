@@ -6,18 +6,16 @@
 
 #include <functional>
 #include <utility>
-#include <vector>
 
 // The desktop's file-type registry, freedesktop style: a desktop entry that opens the files
-// through the program, a MIME type for them, and the program as their default application only
-// while no other application opens them.
+// through the program and a MIME type of the program's own, which the desktop tells from other
+// files named alike by their content. Which application the user makes the default is theirs:
+// nothing here writes or changes a default.
 class CShellRegistration {
 public:
     struct Paths {
-        QString dataHome;       // XDG_DATA_HOME: applications/ and mime/packages/ go here
-        QString configHome;     // XDG_CONFIG_HOME: the user's mimeapps.list
-        QStringList configDirs; // every folder that may hold a mimeapps.list, user's first
-        QStringList dataDirs;   // every data folder, user's first
+        QString dataHome;     // XDG_DATA_HOME: applications/ and mime/packages/ go here
+        QStringList dataDirs; // every data folder, user's first
     };
     // The desktop's own folders.
     static Paths DesktopPaths();
@@ -27,20 +25,12 @@ public:
     // it opens.
     CShellRegistration(QString appName, QString desktopEntry, QString mimeInfo, Paths paths);
 
-    // Registers the program for the files named `pattern` ("*.log"). Where the desktop gives
-    // them a type already, the program is offered for that type, and no type of its own is
-    // installed (one installed before is removed); elsewhere the MIME type `ownType` is
-    // installed for them and the program offered for it. The application that opened them
-    // before stays their default (named so in the user's list, since the desktop would rank
-    // the program above an application for a type they inherit from); the program is the
-    // default only where no other application opens them. A copy installed with the system's
-    // entry writes no entry or type of the user's. The desktop's caches are rebuilt, never
-    // waited for, only when a file they are built from changed. False when a file could not
-    // be written.
-    bool Register(const QString& programPath, const QString& ownType, const QString& pattern);
-    // The type the desktop's MIME database gives files named `pattern`, other than `ownType`,
-    // then every type it inherits from; empty when there is none.
-    QStringList DesktopTypes(const QString& pattern, const QString& ownType) const;
+    // Offers the program for the MIME type `ownType` that its MIME package declares, and
+    // installs both for the user. A copy installed with the system's entry writes no entry or
+    // type of the user's, and removes those an earlier start wrote. The desktop's caches are
+    // rebuilt, never waited for, only when a file they are built from changed. False when a
+    // file could not be written.
+    bool Register(const QString& programPath, const QString& ownType);
 
     // How the caches' tools are started (by default detached, where they are installed).
     using ToolRunner = std::function<void(const QString& tool, const QStringList& arguments)>;
@@ -52,11 +42,6 @@ public:
     QString DesktopFileName() const { return m_strAppName + QStringLiteral(".desktop"); }
     QString DesktopFilePath() const;
     QString MimeFilePath() const;
-    // The application other than this one that the desktop opens files of the first of
-    // `mimeTypes` (a type, then those it inherits from) with, as GLib picks it: a default
-    // named for any of the types, else the first added or declared for the type, then for
-    // each parent; only applications whose entry is installed count. Empty when there is none.
-    QString OtherDefault(const QStringList& mimeTypes) const;
     // Whether `programPath` is a copy installed beside the system's entry for it
     // (PREFIX/bin/NAME and PREFIX/share/applications/NAME.desktop).
     bool InstalledWithEntry(const QString& programPath) const;
@@ -64,13 +49,6 @@ public:
     static QString QuoteExec(const QString& programPath);
 
 private:
-    struct UserLine {
-        QString section; // "Default Applications" or "Added Associations"
-        QString type;
-        QString app; // a default to name (empty: none of the program's), an association to add
-    };
-    bool SetUserLines(const std::vector<UserLine>& wanted);
-
     QString m_strAppName;
     QString m_strDesktopEntry;
     QString m_strMimeInfo;
