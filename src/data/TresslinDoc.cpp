@@ -1,5 +1,6 @@
 #include "data/TresslinDoc.h"
 
+#include "data/LogSummary.h"
 #include "data/Money.h"
 #include "data/RecordTraits.h"
 #include "platform/core/Archive.h"
@@ -71,6 +72,10 @@ bool CTresslinDoc::OnOpenDocument(const QString& path) {
     if (!FitsInFile())
         AfxMessageBox(LoadResourceString(IDP_LOG_TOO_LARGE).arg(path).arg(GetEntryCount()));
     return true;
+}
+
+QString CTresslinDoc::DescribeContent(const QByteArray& bytes) const {
+    return LogSummary(bytes);
 }
 
 int CTresslinDoc::GetEntryCount() const {

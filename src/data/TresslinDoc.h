@@ -88,6 +88,9 @@ public:
     CObList m_maintList;
     CObList m_expenseList;
 
+protected:
+    QString DescribeContent(const QByteArray& bytes) const override;
+
 private:
     // The indexes that writing the log gives out: one for each entry and one for the kind of
     // each list that has any.

@@ -57,38 +57,50 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// Stops in the middle of the save's Nth write, once half of it is on disk, and tells the test
-// so; it waits there to be killed.
+// Stops in the middle of the save's Nth write, once half of it is on disk, or just after its
+// Nth sync, and tells the test so; it waits there to be killed.
 class CStallingLayer : public CTestLayer {
 public:
-    CStallingLayer(bool named, int n, int notifyFd)
-        : CTestLayer(named), m_nLeft(n), m_notifyFd(notifyFd) {}
+    enum Step { write, sync };
+    CStallingLayer(bool named, Step step, int n, int notifyFd)
+        : CTestLayer(named), m_step(step), m_nLeft(n), m_notifyFd(notifyFd) {}
     std::size_t Write(std::FILE* fp, const void* buffer, std::size_t n) override {
-        if (--m_nLeft > 0)
+        if (m_step != write || --m_nLeft > 0)
             return CFileLayer::Write(fp, buffer, n);
         CFileLayer::Write(fp, buffer, n / 2);
         std::fflush(fp);
+        Stall();
+        return 0;
+    }
+    int Sync(int fd) override {
+        const int synced = CFileLayer::Sync(fd);
+        if (m_step == sync && --m_nLeft == 0)
+            Stall();
+        return synced;
+    }
+
+private:
+    void Stall() const {
         if (::write(m_notifyFd, "w", 1) == 1) {
             for (;;)
                 ::pause();
         }
-        return 0;
     }
-
-private:
+    Step m_step;
     int m_nLeft;
     int m_notifyFd;
 };
 
-// Kills a save of the example log to `path` in the middle of its Nth write.
-inline void KillASaveMidWrite(const QString& path, bool named, int n) {
+// Kills a save of the example log with another model to `path` with SIGKILL, where `step` N
+// of it stalls.
+inline void KillASave(const QString& path, bool named, CStallingLayer::Step step, int n) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        const auto layer =
-            CDocument::FileLayerSeam().Replace(std::make_shared<CStallingLayer>(named, n, fds[1]));
+        const auto layer = CDocument::FileLayerSeam().Replace(
+            std::make_shared<CStallingLayer>(named, step, n, fds[1]));
         CTresslinDoc doc;
         FillExample(doc);
         doc.m_strModel = "Vester II";
@@ -97,12 +109,17 @@ inline void KillASaveMidWrite(const QString& path, bool named, int n) {
     }
     ::close(fds[1]);
     char signal = 0;
-    EXPECT_EQ(::read(fds[0], &signal, 1), 1); // the child is in the middle of its write
+    EXPECT_EQ(::read(fds[0], &signal, 1), 1); // the child is where it stalls
     ::close(fds[0]);
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+// Kills a save of the example log to `path` in the middle of its Nth write.
+inline void KillASaveMidWrite(const QString& path, bool named, int n) {
+    KillASave(path, named, CStallingLayer::write, n);
 }
 
 class OpenSaveTest : public ::testing::Test {

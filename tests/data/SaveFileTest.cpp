@@ -304,22 +304,18 @@ TEST_F(OpenSaveTest, SavesKilledMidWriteLeaveNothingThatStays) {
         for (int kill = 0; kill < 3; ++kill)
             KillASaveMidWrite(path, named, 1);
         EXPECT_EQ(ReadAll(path), kOldBytes);
-        // Named files outlive their processes, each under a name of its own.
+        // A named file outlives its process, under the log's first temporary name: each killed
+        // save removed what the one before it left.
         const QStringList left = Entries(m_dir.path());
-        EXPECT_EQ(left.size(), named ? 4 : 1) << left.join(u' ').toStdString();
-
-        // A file written to a moment ago may be a save just starting: it stays.
-        const auto layer = CDocument::FileLayerSeam().Replace(std::make_shared<CTestLayer>(named));
-        EXPECT_TRUE(SaveExample(path));
-        EXPECT_EQ(Entries(m_dir.path()), left);
-        // Once nothing has written to them for long, the next save of the log removes them.
-        for (const QString& name : left) {
-            const timespec anHourAgo[2] = {{std::time(nullptr) - 3600, 0},
-                                           {std::time(nullptr) - 3600, 0}};
-            if (name != QStringLiteral("van.log")) {
-                ASSERT_EQ(::utimensat(AT_FDCWD, Name(Path(name)).constData(), anHourAgo, 0), 0);
-            }
+        ASSERT_EQ(left.size(), named ? 2 : 1) << left.join(u' ').toStdString();
+        if (named) {
+            EXPECT_TRUE(left[0].endsWith(QStringLiteral("-0"))) << left[0].toStdString();
         }
+        // The next open of the log removes it, and so does the next save.
+        EXPECT_TRUE(CTresslinDoc().OnOpenDocument(path));
+        ExpectOnly(m_dir.path(), {QStringLiteral("van.log")});
+        KillASaveMidWrite(path, named, 1);
+        const auto layer = CDocument::FileLayerSeam().Replace(std::make_shared<CTestLayer>(named));
         EXPECT_TRUE(SaveExample(path));
         EXPECT_EQ(ReadAll(path), ExampleBytes());
         ExpectOnly(m_dir.path(), {QStringLiteral("van.log")});

@@ -1,10 +1,12 @@
 #include "OpenSaveFixture.h"
 
+#include "platform/core/SaveBackup.h"
 #include "platform/core/SaveFile.h"
 #include "platform/core/SaveWay.h"
 #include "support/ScopedEnv.h"
 
 #include <optional>
+#include <sys/file.h>
 
 namespace {
 
@@ -94,12 +96,23 @@ protected:
         const bool saved = doc.OnSaveDocument(path);
         return QStringLiteral("%1 %2 ").arg(saved).arg(doc.IsModified()) + Messages().join(u'|');
     }
-    QString Offer(const QString& log, const QString& backup) const {
+    static QString Offer(const QString& log, const QString& backup, const QString& now) {
         return QStringLiteral("%1\nA save of this log did not finish. The log as it was before "
-                              "that save is kept in %2.\nPut that copy back in place of the log? "
-                              "No opens the log as it is now.")
+                              "that save is kept in %2.\nThe log now holds %3.\nThat copy holds "
+                              "4 entries, the last dated 04/20/94.\nPut that copy back in place "
+                              "of the log? No opens the log as it is now.")
+            .arg(log, backup, now);
+    }
+    static QString Damaged(const QString& log, const QString& backup) {
+        return QStringLiteral("%1\nA save of this log did not finish, and the copy of the log as "
+                              "it was before that save, kept in %2, is damaged, so it cannot be "
+                              "put back. The log opens as it is now.")
             .arg(log, backup);
     }
+    // The log as a save killed half-way through writing it leaves it.
+    static QByteArray Torn() { return NewBytes().left(100); }
+    static inline const QString kTornHolds =
+        QStringLiteral("no entries, then a damaged part that cannot be read");
     // Every file in the two folders the backups may go to.
     QStringList Backups() const {
         QStringList found;
@@ -173,10 +186,10 @@ TEST_F(SaveInPlaceTest, WhereARenameWouldLoseSomethingTheLogIsRewrittenInPlace) 
     }
 }
 
-TEST_F(SaveInPlaceTest, AFailedSaveInPlaceLeavesTheOldLogInABackupThatTheNextOpenOffers) {
+TEST_F(SaveInPlaceTest, AFailedSaveInPlaceLeavesTheLogOrABackupOfItWhole) {
     // Rewriting a hard-linked log in place: the backup is written (one write and a flush),
-    // synced, renamed to its name and its folder synced; then the log gets a flush when it
-    // starts, one write and a flush when it ends, the commit's flush and its sync.
+    // synced, renamed to its name and its folder synced; then the log is written (one write
+    // and a flush) and synced.
     using L = CFailingLayer;
     const QString log = Path(QStringLiteral("logs/van.log"));
     const QString other = Path(QStringLiteral("logs/snapshot.log"));
@@ -187,22 +200,17 @@ TEST_F(SaveInPlaceTest, AFailedSaveInPlaceLeavesTheOldLogInABackupThatTheNextOpe
         int err;
         QString message;
         bool backupLeft; // else the log was never touched
-        int answer;
     } cases[] = {
-        {L::write, 1, EIO, WriteError(log), false, 0},
-        {L::flush, 1, ENOSPC, kDiskFull, false, 0},
-        {L::sync, 1, EIO, WriteError(log), false, 0},
-        {L::rename, 1, EIO, WriteError(log), false, 0},
-        {L::sync, 2, EIO, WriteError(log), false, 0},
-        {L::write, 2, ENOSPC, kDiskFull, true, IDYES},
-        {L::flush, 3, EIO, WriteError(log), true, IDYES},
-        {L::flush, 4, EDQUOT, kDiskFull, true, IDNO},
-        {L::sync, 3, EIO, WriteError(log), true, IDYES},
+        {L::write, 1, EIO, WriteError(log), false}, {L::flush, 1, ENOSPC, kDiskFull, false},
+        {L::sync, 1, EIO, WriteError(log), false},  {L::rename, 1, EIO, WriteError(log), false},
+        {L::sync, 2, EIO, WriteError(log), false},  {L::write, 2, ENOSPC, kDiskFull, true},
+        {L::flush, 2, EDQUOT, kDiskFull, true},     {L::sync, 3, EIO, WriteError(log), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " #" << c.n);
         QFile::remove(log);
         QFile::remove(other);
+        QFile::remove(beside);
         WriteAll(log, ExampleBytes());
         ASSERT_EQ(::link(Name(log).constData(), Name(other).constData()), 0);
         messages.Clear();
@@ -216,66 +224,114 @@ TEST_F(SaveInPlaceTest, AFailedSaveInPlaceLeavesTheOldLogInABackupThatTheNextOpe
             EXPECT_EQ(Backups(), QStringList());
             continue;
         }
+        // The backup says what the save was writing, for the next open to judge by.
         EXPECT_EQ(Backups(), QStringList{QStringLiteral("logs/.van.log.tresslin-backup")});
-        EXPECT_EQ(ReadAll(beside), ExampleBytes());
-        // As a save killed half-way would have left it.
-        WriteAll(log, NewBytes().left(100));
+        EXPECT_EQ(ReadAll(beside), BackupBytes(ExampleBytes(), NewBytes()));
+    }
+}
 
+TEST_F(SaveInPlaceTest, TheNextOpenAsksOnlyWhenTheLogIsNeitherTheOldNorTheNew) {
+    const QString log = Path(QStringLiteral("logs/van.log"));
+    const QString beside = Path(QStringLiteral("logs/.van.log.tresslin-backup"));
+    const QByteArray old = ExampleBytes();
+    const QByteArray written = NewBytes();
+    const QByteArray whole = BackupBytes(old, written);
+    const QByteArray cut = whole.left(whole.size() - 10);
+    const QByteArray missing;
+    const struct {
+        const char* name;
+        QByteArray log;
+        QByteArray backup; // none when null
+        bool live;         // a save holds the backup
+        int answer;
+        QString asked; // the backup's message, if any
+        bool backupStays;
+        QByteArray logAfter;
+    } cases[] = {
+        {"the save finished", written, whole, false, 0, {}, false, written},
+        {"the save never touched the log", old, whole, false, 0, {}, false, old},
+        {"a torn log, put back", Torn(), whole, false, IDYES, Offer(log, beside, kTornHolds), false,
+         old},
+        {"a torn log, kept", Torn(), whole, false, IDNO, Offer(log, beside, kTornHolds), true,
+         Torn()},
+        {"no backup", Torn(), missing, false, 0, {}, false, Torn()},
+        {"a backup cut short, the save finished", written, cut, false, 0, {}, false, written},
+        {"a backup cut short, the log untouched", old, cut, false, 0, {}, false, old},
+        {"a backup cut short, the log torn", Torn(), cut, false, 0, Damaged(log, beside), true,
+         Torn()},
+        {"no backup at all under its name", Torn(), "a note", false, 0, Damaged(log, beside), true,
+         Torn()},
+        {"a live save's backup", old, whole, true, 0, {}, true, old},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(log, c.log);
+        QFile::remove(beside);
+        if (!c.backup.isNull())
+            WriteAll(beside, c.backup);
+        QFile held(beside);
+        if (c.live) {
+            ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+            ASSERT_EQ(::flock(held.handle(), LOCK_EX), 0);
+        }
         messages.Clear();
-        messages.Answer(c.answer);
+        if (c.answer)
+            messages.Answer(c.answer);
         CTresslinDoc doc;
-        const bool opened = doc.OnOpenDocument(log);
-        ASSERT_FALSE(messages.Types().empty());
-        EXPECT_EQ(messages.Types().front(), MB_YESNO | MB_ICONEXCLAMATION);
-        EXPECT_EQ(Messages().front(), Offer(log, beside));
-        if (c.answer == IDYES) {
-            EXPECT_TRUE(opened);
-            EXPECT_EQ(Messages().size(), 1);
-            EXPECT_EQ(doc.m_strModel, "Vester");
-            EXPECT_EQ(ReadAll(log), ExampleBytes());
-            EXPECT_EQ(ReadAll(other), ExampleBytes());
-            EXPECT_EQ(Backups(), QStringList());
+        doc.OnOpenDocument(log);
+        held.close();
+        const QStringList shown = Messages();
+        const qsizetype asked = shown.indexOf(c.asked);
+        if (c.asked.isEmpty()) {
+            EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("did not finish")))
+                << shown.join(u'|').toStdString();
         } else {
-            // The log as it is: a damaged one here; the backup stays until the log is saved.
-            EXPECT_EQ(ReadAll(log), NewBytes().left(100));
-            EXPECT_EQ(Backups(), QStringList{QStringLiteral("logs/.van.log.tresslin-backup")});
-            EXPECT_EQ(SaveChanged(log).left(4), QStringLiteral("1 0 "));
-            EXPECT_EQ(Backups(), QStringList());
+            EXPECT_EQ(asked, 0) << shown.join(u'|').toStdString();
+        }
+        EXPECT_EQ(QFile::exists(beside), c.backupStays);
+        EXPECT_EQ(ReadAll(log), c.logAfter);
+        if (c.logAfter == old) {
+            EXPECT_EQ(doc.m_strModel, "Vester");
         }
     }
 }
 
-TEST_F(SaveInPlaceTest, ASaveInPlaceKilledMidWriteLeavesTheOldLogInTheBackup) {
+TEST_F(SaveInPlaceTest, ASaveInPlaceKilledAnywhereLeavesWhatTheNextOpenSettles) {
+    using S = CStallingLayer;
     const QString log = Path(QStringLiteral("logs/van.log"));
     const QString other = Path(QStringLiteral("logs/snapshot.log"));
     const QString beside = Path(QStringLiteral("logs/.van.log.tresslin-backup"));
-    WriteAll(log, ExampleBytes());
-    ASSERT_EQ(::link(Name(log).constData(), Name(other).constData()), 0);
-    // Killed while copying the log: the log is untouched, and no backup is offered.
-    KillASaveMidWrite(log, false, 1);
-    EXPECT_EQ(ReadAll(log), ExampleBytes());
-    EXPECT_TRUE(CTresslinDoc().OnOpenDocument(log));
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
-
-    // Killed while writing the log: half of it is new, the backup holds all of the old one.
-    KillASaveMidWrite(log, false, 2);
-    EXPECT_NE(ReadAll(other), ExampleBytes());
-    EXPECT_EQ(ReadAll(beside), ExampleBytes());
-    messages.Answer(IDYES);
-    CTresslinDoc doc;
-    EXPECT_TRUE(doc.OnOpenDocument(log));
-    EXPECT_EQ(Messages(), QStringList{Offer(log, beside)});
-    EXPECT_EQ(doc.m_strModel, "Vester");
-    EXPECT_EQ(ReadAll(other), ExampleBytes());
-    // Besides the logs only the copy the first kill cut short is left, under a temporary name,
-    // for a later save to remove.
-    const QStringList names =
-        QDir(Path(QStringLiteral("logs")))
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    ASSERT_EQ(names.size(), 3) << names.join(u' ').toStdString();
-    EXPECT_TRUE(names[0].startsWith(QStringLiteral(".tresslin-")));
-    EXPECT_EQ(names.mid(1),
-              (QStringList{QStringLiteral("snapshot.log"), QStringLiteral("van.log")}));
+    const struct {
+        const char* name;
+        S::Step step;
+        int n;
+        bool asked; // Yes put the old log back
+        QByteArray logAfter;
+    } cases[] = {
+        {"while writing the backup", S::write, 1, false, ExampleBytes()},
+        {"while writing the log", S::write, 2, true, ExampleBytes()},
+        {"once the log is on disk", S::sync, 3, false, NewBytes()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(log);
+        QFile::remove(other);
+        WriteAll(log, ExampleBytes());
+        ASSERT_EQ(::link(Name(log).constData(), Name(other).constData()), 0);
+        KillASave(log, false, c.step, c.n);
+        messages.Clear();
+        messages.Answer(IDYES);
+        CTresslinDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(log));
+        EXPECT_EQ(Messages().size(), c.asked ? 1 : 0) << Messages().join(u'|').toStdString();
+        if (c.asked) {
+            EXPECT_TRUE(Messages().value(0).startsWith(log + QStringLiteral("\nA save")));
+            EXPECT_TRUE(Messages().value(0).contains(beside));
+        }
+        EXPECT_EQ(ReadAll(other), c.logAfter);
+        // The open also removed the killed save's temporary files.
+        EXPECT_EQ(Backups(), QStringList()) << Backups().join(u' ').toStdString();
+    }
 }
 
 TEST_F(SaveInPlaceTest, OneSaveInPlaceAtATime) {
@@ -305,6 +361,10 @@ TEST_F(SaveInPlaceTest, TheBackupGoesToTheStateFolderWhereTheLogsFolderTakesNone
             failed = SaveChanged(log);
         }
         failed += u'|' + Backups().join(u' ');
+        QFile torn(log);
+        if (!torn.open(QIODevice::WriteOnly) || torn.write(Torn()) != Torn().size())
+            return QStringLiteral("<log not written>");
+        torn.close();
         messages.Clear();
         messages.Answer(IDYES);
         CTresslinDoc doc;
@@ -318,7 +378,7 @@ TEST_F(SaveInPlaceTest, TheBackupGoesToTheStateFolderWhereTheLogsFolderTakesNone
     ASSERT_TRUE(parts[1].startsWith(QStringLiteral("state/tresslin/van.log.tresslin-")))
         << parts[1].toStdString();
     EXPECT_EQ(parts[2], QStringLiteral("1"));
-    EXPECT_EQ(parts[3], Offer(log, Path(parts[1])));
+    EXPECT_EQ(parts[3], Offer(log, Path(parts[1]), kTornHolds));
     EXPECT_EQ(ReadAll(log), ExampleBytes());
     EXPECT_EQ(Backups(), QStringList());
 }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -87,6 +88,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
     }
     if (!OfferBackup(path))
         return false;
+    RemoveSaveLeftovers(path);
     std::unique_ptr<CFile> file;
     try {
         file = GetFileLayer().OpenForRead(path);
@@ -160,20 +162,30 @@ bool CDocument::SaveFile(const QString& path, const QByteArray& bytes) {
 }
 
 bool CDocument::OfferBackup(const QString& path) {
-    const QString backup = FindBackup(path);
-    if (backup.isEmpty())
+    const std::optional<WaitingBackup> backup = SettleBackup(path);
+    if (!backup)
         return true;
-    const QString question = LoadResourceString(IDP_BACKUP_OFFER).arg(path, backup);
+    if (backup->bDamaged) {
+        AfxMessageBox(LoadResourceString(IDP_BACKUP_DAMAGED).arg(path, backup->path));
+        return true;
+    }
+    const QString question =
+        LoadResourceString(IDP_BACKUP_OFFER)
+            .arg(path, backup->path, DescribeContent(backup->log), DescribeContent(backup->old));
     if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return true;
     try {
-        RestoreBackup(backup, path);
+        RestoreBackup(*backup, path);
     } catch (...) {
         ReportSaveLoadException(path, std::current_exception(), true,
                                 LoadResourceString(IDP_FAILED_TO_SAVE_DOC));
         return false;
     }
     return true;
+}
+
+QString CDocument::DescribeContent(const QByteArray& bytes) const {
+    return LoadResourceString(IDS_BACKUP_BYTES).arg(bytes.size());
 }
 
 void CDocument::ReportSaveLoadException(const QString& path, const std::exception_ptr& error,

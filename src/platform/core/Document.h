@@ -75,14 +75,19 @@ public:
     static void SetWatcher(CDocumentWatcher* pWatcher);
 
 protected:
+    // What the file bytes `bytes` hold, in words for the user choosing between two versions of
+    // one file; the document's kind tells its entries, this its size.
+    virtual QString DescribeContent(const QByteArray& bytes) const;
+
     // Shows the message for an error that stopped the open or save step; `defaultMessage` is
     // the step's own for errors the message table does not name.
     static void ReportSaveLoadException(const QString& path, const std::exception_ptr& error,
                                         bool bSaving, const QString& defaultMessage);
 
 private:
-    // When a save in place of the log at `path` failed and left a backup, asks whether to put
-    // it back; false when that was asked for and failed.
+    // When a save in place of the log at `path` left it torn and its backup waits, asks
+    // whether to put it back (a backup made needless by the log goes without a question);
+    // false when that was asked for and failed.
     bool OfferBackup(const QString& path);
 
     QString m_strTitle;

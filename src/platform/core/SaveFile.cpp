@@ -75,13 +75,17 @@ void CSaveFile::Open() {
     m_target = target;
     if (replacing)
         m_keptMode = old.st_mode & 07777;
-    if (replacing && ChooseSaveWay(SituationOf(m_dirFd, old)) == SaveWay::inPlace)
+    if (replacing && ChooseSaveWay(SituationOf(m_dirFd, old)) == SaveWay::inPlace) {
         OpenInPlace(old);
-    else
-        OpenTemporary(old, replacing);
+        return;
+    }
+    OpenTemporary(old, replacing);
+    OpenStream("w+b");
+}
 
+void CSaveFile::OpenStream(const char* mode) {
     const int bufferedFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
-    if (bufferedFd < 0 || !(m_fp = ::fdopen(bufferedFd, m_bInPlace ? "r+b" : "w+b"))) {
+    if (bufferedFd < 0 || !(m_fp = ::fdopen(bufferedFd, mode))) {
         const int err = errno;
         if (bufferedFd >= 0)
             ::close(bufferedFd);
@@ -137,9 +141,27 @@ void CSaveFile::OpenInPlace(const struct stat& old) {
     if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         ThrowAccessDenied(EBUSY);
     m_bInPlace = true;
+}
+
+QByteArray CSaveFile::ReadOldLog() const {
+    QByteArray old;
+    std::vector<char> buffer(kStreamBufferSize);
+    for (;;) {
+        const ssize_t got = ::pread(m_fd, buffer.data(), buffer.size(), old.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ThrowErrno(errno);
+        if (got == 0)
+            return old;
+        old.append(buffer.data(), got);
+    }
+}
+
+void CSaveFile::BackUp(const QByteArray& bytes) {
     int err = EACCES;
     for (const BackupPlace& place : BackupPlaces(m_target)) {
-        err = MakeBackup(place);
+        err = MakeBackup(place, bytes);
         if (err == 0)
             return;
         // Another place may take it; a failure to write it would fail there too.
@@ -150,7 +172,7 @@ void CSaveFile::OpenInPlace(const struct stat& old) {
     ThrowErrno(err);
 }
 
-int CSaveFile::MakeBackup(const BackupPlace& place) {
+int CSaveFile::MakeBackup(const BackupPlace& place, const QByteArray& bytes) {
     if (place.folder != Folder(m_target)) {
         if (const int err = MakeBackupFolder(place))
             return err;
@@ -165,8 +187,9 @@ int CSaveFile::MakeBackup(const BackupPlace& place) {
     QByteArray name;
     bool placed = false;
     const auto failure = [] { return errno ? errno : EIO; };
-    // The copy is complete and on disk before its name says that it is the backup.
-    const auto copy = [&]() -> int {
+    // The backup is complete and on disk before its name says that it is the backup. It stays
+    // locked until the save removes it, which tells an open that this save is alive.
+    const auto write = [&]() -> int {
         name = Claim(prefix, [&](const QByteArray& tried) {
             fd = ::openat(dirFd, tried.constData(),
                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -180,21 +203,10 @@ int CSaveFile::MakeBackup(const BackupPlace& place) {
                 ::close(bufferedFd);
             return err;
         }
-        std::vector<char> buffer(kStreamBufferSize);
-        for (off_t at = 0;;) {
-            const ssize_t got = ::pread(m_fd, buffer.data(), buffer.size(), at);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return failure();
-            if (got == 0)
-                break;
-            errno = 0;
-            if (m_layer.Write(fp, buffer.data(), static_cast<std::size_t>(got)) !=
-                static_cast<std::size_t>(got))
-                return failure();
-            at += got;
-        }
+        errno = 0;
+        if (m_layer.Write(fp, bytes.constData(), static_cast<std::size_t>(bytes.size())) !=
+            static_cast<std::size_t>(bytes.size()))
+            return failure();
         errno = 0;
         if (m_layer.Flush(fp) != 0 || m_layer.Sync(fd) != 0)
             return failure();
@@ -207,17 +219,20 @@ int CSaveFile::MakeBackup(const BackupPlace& place) {
     };
     int err = 0;
     try {
-        err = copy();
+        err = write();
     } catch (const CFileException& e) {
         err = e.m_lOsError ? static_cast<int>(e.m_lOsError) : EEXIST;
     }
     if (fp)
         std::fclose(fp);
-    if (fd >= 0)
-        ::close(fd);
     // A backup put in place whose folder could not be synced is not to be counted on.
-    if (err != 0)
+    if (err != 0) {
         ::unlinkat(dirFd, placed ? place.name.constData() : name.constData(), 0);
+        if (fd >= 0)
+            ::close(fd);
+    } else {
+        m_backupFd = fd;
+    }
     ::close(dirFd);
     return err;
 }
@@ -226,6 +241,9 @@ void CSaveFile::Release() noexcept {
     if (m_fp)
         std::fclose(m_fp);
     m_fp = nullptr;
+    if (m_backupFd >= 0)
+        ::close(m_backupFd); // the backup stays, for the next open to judge
+    m_backupFd = -1;
     if (m_bNamed)
         ::unlinkat(m_dirFd, m_tempName.constData(), 0); // while its lock is still held
     if (m_fd >= 0)
@@ -235,8 +253,8 @@ void CSaveFile::Release() noexcept {
 }
 
 template <typename Make> QByteArray CSaveFile::Claim(const QByteArray& prefix, Make make) const {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        QByteArray name = RandomTempName(prefix);
+    for (int attempt = 0; attempt < kTempSlots + kNameAttempts; ++attempt) {
+        QByteArray name = attempt < kTempSlots ? TempName(prefix, attempt) : RandomTempName(prefix);
         if (make(name) == 0)
             return name;
         if (errno != EEXIST)
@@ -268,48 +286,54 @@ void CSaveFile::ThrowAccessDenied(int err) const {
 }
 
 std::size_t CSaveFile::Read(void* buffer, std::size_t n) {
-    const std::size_t got = std::fread(buffer, 1, n, m_fp);
-    if (got < n && std::ferror(m_fp))
-        ThrowErrno(errno);
+    std::size_t got = 0;
+    if (m_bInPlace) {
+        got = m_pending.Read(buffer, n);
+    } else {
+        got = std::fread(buffer, 1, n, m_fp);
+        if (got < n && std::ferror(m_fp))
+            ThrowErrno(errno);
+    }
     m_nPosition += static_cast<std::int64_t>(got);
     return got;
 }
 
 void CSaveFile::Write(const void* buffer, std::size_t n) {
     errno = 0;
-    if (m_layer.Write(m_fp, buffer, n) != n)
+    if (m_bInPlace)
+        m_pending.Write(buffer, n);
+    else if (m_layer.Write(m_fp, buffer, n) != n)
         ThrowErrno(errno);
     m_nPosition += static_cast<std::int64_t>(n);
     m_nLength = std::max(m_nLength, m_nPosition);
 }
 
 void CSaveFile::Seek(std::int64_t position) {
-    if (position < 0 || ::fseeko(m_fp, position, SEEK_SET) != 0)
+    if (m_bInPlace && position >= 0)
+        m_pending.Seek(position);
+    else if (position < 0 || ::fseeko(m_fp, position, SEEK_SET) != 0)
         throw CFileException(CFileException::badSeek, m_strPath, errno);
     m_nPosition = position;
 }
 
 void CSaveFile::Flush() {
     errno = 0;
-    if (m_layer.Flush(m_fp) != 0)
+    if (!m_bInPlace && m_layer.Flush(m_fp) != 0)
         ThrowErrno(errno);
 }
 
 void CSaveFile::Commit() {
+    if (m_bInPlace) {
+        CommitInPlace();
+        return;
+    }
     Flush();
-    // Written in place, what the new log does not reach of the old one goes.
-    if (m_bInPlace && ::ftruncate(m_fd, m_nLength) != 0)
-        ThrowErrno(errno);
     KeepSetIdBits();
     errno = 0;
     if (m_layer.Sync(m_fd) != 0)
         ThrowErrno(errno);
     if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
         ThrowErrno(errno);
-    if (m_bInPlace) {
-        RemoveBackups(m_target);
-        return;
-    }
     if (m_bUnnamed) {
         m_tempName = Claim(m_tempPrefix, [&](const QByteArray& name) {
             return ::linkat(AT_FDCWD, ProcPath(m_fd).constData(), m_dirFd, name.constData(),
@@ -337,8 +361,51 @@ void CSaveFile::Commit() {
     RemoveBackups(m_target);
 }
 
+void CSaveFile::CommitInPlace() {
+    const QByteArray& written = m_pending.GetData();
+    // The backup holds the old log and what is written over it before the log is touched.
+    BackUp(BackupBytes(ReadOldLog(), written));
+    OpenStream("r+b");
+    errno = 0;
+    if (m_layer.Write(m_fp, written.constData(), static_cast<std::size_t>(written.size())) !=
+        static_cast<std::size_t>(written.size()))
+        ThrowErrno(errno);
+    errno = 0;
+    if (m_layer.Flush(m_fp) != 0)
+        ThrowErrno(errno);
+    // What the new log does not reach of the old one goes.
+    if (::ftruncate(m_fd, written.size()) != 0)
+        ThrowErrno(errno);
+    KeepSetIdBits();
+    errno = 0;
+    if (m_layer.Sync(m_fd) != 0)
+        ThrowErrno(errno);
+    if (std::fclose(std::exchange(m_fp, nullptr)) != 0)
+        ThrowErrno(errno);
+    ::close(std::exchange(m_backupFd, -1));
+    RemoveBackups(m_target);
+}
+
 void SaveFileBytes(CFileLayer& layer, const QString& path, const QByteArray& bytes) {
     const std::unique_ptr<CSaveFile> file = layer.CreateForSave(path);
     file->Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     file->Commit();
+}
+
+void RemoveSaveLeftovers(const QString& path) {
+    QByteArray target;
+    try {
+        target = FinalTarget(QFile::encodeName(path), path);
+    } catch (const CFileException&) {
+        return;
+    }
+    std::vector<BackupPlace> places = BackupPlaces(target);
+    places.push_back({Folder(target), FileName(target)});
+    for (const BackupPlace& place : places) {
+        const int dirFd = ::open(place.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0)
+            continue;
+        RemoveLeftovers(dirFd, TempPrefix(place.name));
+        ::close(dirFd);
+    }
 }

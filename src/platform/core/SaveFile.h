@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/File.h"
+#include "platform/core/MemFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,18 +18,18 @@ struct stat;
 // file's place only by Commit (flush, sync, rename, sync the folder). A symbolic link is followed
 // to the file it leads to, which is the one replaced, so the link stays a link.
 //
-// The temporary file's name is random, made with O_EXCL and made again on a clash, so that
-// nobody can take it first. Where the file system allows, the file has no name until just
-// before the rename, so only a save killed in that instant leaves it behind; elsewhere it has
-// its name from the start. Either way it is locked while it has a name, and a save removes the
-// unlocked, long unwritten files under its log's prefix that killed saves left, so leftovers
-// do not pile up. Destroyed without a commit, it removes the temporary file and the target
-// stays as it was.
+// The temporary file is made with O_EXCL under one of its log's numbered names (SaveTempNames.h),
+// so that nobody can take it first. Where the file system allows, the file has no name until
+// just before the rename, so only a save killed in that instant leaves it behind; elsewhere it
+// has its name from the start. Either way it is locked while it has a name, and a save removes
+// the unlocked files under its log's names that killed saves left, so leftovers do not pile up.
+// Destroyed without a commit, it removes the temporary file and the target stays as it was.
 //
-// Where a rename would lose something (ChooseSaveWay), the log is rewritten in place instead:
-// first copied whole to a backup (SaveBackup.h), then written over, cut to its new length and
-// synced, and the backup removed. A failure or a kill after the copy leaves the backup, which
-// the next open of the log offers to put back.
+// Where a rename would lose something (ChooseSaveWay), the log is rewritten in place instead.
+// The new log is kept in memory until the commit, which first writes a backup holding the old
+// log and the length and hash of the new one (SaveBackup.h), then writes the log over, cuts it
+// to its new length, syncs it and removes the backup. A failure or a kill after the backup is
+// written leaves it, for the next open to judge.
 class CSaveFile : public CFile {
 public:
     // Throws CFileException when the target may not be replaced or no temporary file can be made.
@@ -52,10 +53,16 @@ public:
 private:
     void Open();
     void OpenTemporary(const struct stat& old, bool replacing);
-    // Opens the log itself for writing, once its bytes are safe in a backup.
+    // Opens the log itself, to be written at the commit.
     void OpenInPlace(const struct stat& old);
-    // Copies the log to a backup at `place`; 0 or an errno.
-    int MakeBackup(const BackupPlace& place);
+    // Opens the buffered stream on m_fd in `mode`.
+    void OpenStream(const char* mode);
+    void CommitInPlace();
+    QByteArray ReadOldLog() const;
+    // Writes `bytes` as the log's backup, at the first place that takes it.
+    void BackUp(const QByteArray& bytes);
+    // Writes `bytes` as the backup at `place`, holding it locked in m_backupFd; 0 or an errno.
+    int MakeBackup(const BackupPlace& place, const QByteArray& bytes);
     void Release() noexcept;
     // Gives a fresh random temporary name a file through `make` (0 or -1 and errno, as a
     // system call), with another name when the name is taken.
@@ -81,12 +88,18 @@ private:
     std::unique_ptr<char[]> m_streamBuffer; // m_fp's buffer; it outlives the stream
     std::FILE* m_fp = nullptr;
     mode_t m_keptMode = 0;   // the replaced file's mode
-    bool m_bInPlace = false; // m_fd is the log itself
+    bool m_bInPlace = false; // m_fd is the log itself, written at the commit from m_pending
+    CMemFile m_pending;
+    int m_backupFd = -1; // the backup of a save in place, held locked while it is in use
     bool m_bUnnamed = false;
     bool m_bNamed = false; // the temporary name is ours to rename or remove
     std::int64_t m_nPosition = 0;
     std::int64_t m_nLength = 0;
 };
+
+// Removes what killed saves of the log at `path` left beside it and beside its backups: the
+// files under their numbered temporary names that no live save holds.
+void RemoveSaveLeftovers(const QString& path);
 
 // Saves `bytes` as the whole file at `path` through a CSaveFile of `layer`: the file is replaced
 // only once they are all written and synced. Throws CFileException.

@@ -37,7 +37,8 @@ std::unordered_map<unsigned, QString>& Table() {
                "written."_s},
         {1016, u"%1 is due: %2 since %3"_s},
         {1017, u"%1\nA save of this log did not finish. The log as it was before that save is kept "
-               "in %2.\nPut that copy back in place of the log? No opens the log as it is now."_s},
+               "in %2.\nThe log now holds %3.\nThat copy holds %4.\nPut that copy back in place "
+               "of the log? No opens the log as it is now."_s},
         {1018, u"TRESSLIN was not closed properly.\nRecover the changes made to %1 at %2?"_s},
         {1019, u"The recovery copy of %1 is damaged, so it was not opened.\nIt is kept as %2."_s},
         {1020, u"Recovery copies are off: %1 is not used, since %2."_s},
@@ -45,6 +46,15 @@ std::unordered_map<unsigned, QString>& Table() {
         {1022, u"The file holds no header row."_s},
         {1023, u"The file has no %1 column."_s},
         {1024, u"CSV Files (*.csv)"_s},
+        {1230, u"%1\nA save of this log did not finish, and the copy of the log as it was before "
+               "that save, kept in %2, is damaged, so it cannot be put back. The log opens as it "
+               "is now."_s},
+        {1231, u"%1 bytes"_s},
+        {1232, u"no entries"_s},
+        {1233, u"1 entry, dated %1"_s},
+        {1234, u"%1 entries, the last dated %2"_s},
+        {1235, u"nothing that can be read as a log"_s},
+        {1236, u"%1, then a damaged part that cannot be read"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
