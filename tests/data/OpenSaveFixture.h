@@ -61,11 +61,11 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
 // Nth sync, and tells the test so; it waits there to be killed.
 class CStallingLayer : public CTestLayer {
 public:
-    enum Step { write, sync };
+    enum Step { midWrite, afterSync };
     CStallingLayer(bool named, Step step, int n, int notifyFd)
         : CTestLayer(named), m_step(step), m_nLeft(n), m_notifyFd(notifyFd) {}
     std::size_t Write(std::FILE* fp, const void* buffer, std::size_t n) override {
-        if (m_step != write || --m_nLeft > 0)
+        if (m_step != midWrite || --m_nLeft > 0)
             return CFileLayer::Write(fp, buffer, n);
         CFileLayer::Write(fp, buffer, n / 2);
         std::fflush(fp);
@@ -74,7 +74,7 @@ public:
     }
     int Sync(int fd) override {
         const int synced = CFileLayer::Sync(fd);
-        if (m_step == sync && --m_nLeft == 0)
+        if (m_step == afterSync && --m_nLeft == 0)
             Stall();
         return synced;
     }
@@ -119,7 +119,7 @@ inline void KillASave(const QString& path, bool named, CStallingLayer::Step step
 
 // Kills a save of the example log to `path` in the middle of its Nth write.
 inline void KillASaveMidWrite(const QString& path, bool named, int n) {
-    KillASave(path, named, CStallingLayer::write, n);
+    KillASave(path, named, CStallingLayer::midWrite, n);
 }
 
 class OpenSaveTest : public ::testing::Test {

@@ -308,9 +308,9 @@ TEST_F(SaveInPlaceTest, ASaveInPlaceKilledAnywhereLeavesWhatTheNextOpenSettles) 
         bool asked; // Yes put the old log back
         QByteArray logAfter;
     } cases[] = {
-        {"while writing the backup", S::write, 1, false, ExampleBytes()},
-        {"while writing the log", S::write, 2, true, ExampleBytes()},
-        {"once the log is on disk", S::sync, 3, false, NewBytes()},
+        {"while writing the backup", S::midWrite, 1, false, ExampleBytes()},
+        {"while writing the log", S::midWrite, 2, true, ExampleBytes()},
+        {"once the log is on disk", S::afterSync, 3, false, NewBytes()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
