@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "BackupCommands.h"
 #include "LogFromJson.h"
 #include "LogToJson.h"
 #include "MessageCapture.h"
@@ -25,7 +26,8 @@ const char cliUsage[] = "usage: tresslin-cli json FILE.log\n"
                         "       tresslin-cli print tax --year YYYY --rate R FILE.log OUT.pdf\n"
                         "       tresslin-cli due FILE.log [--interval NAME=MILES,MONTHS]...\n"
                         "       tresslin-cli import trips|expenses|maintenance FILE.log IN.csv "
-                        "OUT.log\n";
+                        "OUT.log\n"
+                        "       tresslin-cli restore [--discard] FILE.log\n";
 
 namespace {
 
@@ -58,6 +60,8 @@ int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err) {
         err += (jsonPath + QStringLiteral(": ") + error + u'\n').toUtf8();
         return exitRefused;
     }
+    if (BackupWaits(logPath, err))
+        return exitRefused;
     MessageCapture messages;
     if (!doc.OnSaveDocument(logPath)) {
         err += messages.Text();
@@ -125,6 +129,10 @@ int RunCli(const QStringList& args, QByteArray& out, QByteArray& err) {
         return RunDue(args.mid(1), out, err);
     if (args.size() == 5 && args[0] == u"import" && CsvOfList(args[1]))
         return RunImport(args.mid(1), out, err);
+    if (args.size() == 2 && args[0] == u"restore")
+        return RunRestore(args[1], false, out, err);
+    if (args.size() == 3 && args[0] == u"restore" && args[1] == u"--discard")
+        return RunRestore(args[2], true, out, err);
     if (!args.isEmpty() && args[0] == u"print")
         return RunPrint(args.mid(1), err);
     err += cliUsage;

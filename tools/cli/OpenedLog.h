@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackupCommands.h"
 #include "MessageCapture.h"
 #include "data/TresslinDoc.h"
 
@@ -12,8 +13,11 @@ struct OpenedLog {
     CTresslinDoc doc;
     MessageCapture messages;
 
-    // False, with the program's message added to `err`, when the program would refuse the log.
+    // False, with the program's message added to `err`, when the program would refuse the log
+    // or a backup of it waits.
     bool Open(const QString& path, QByteArray& err) {
+        if (BackupWaits(path, err))
+            return false;
         if (doc.OnOpenDocument(path))
             return true;
         err += messages.Text();

@@ -1,5 +1,6 @@
 #include "ServiceCommands.h"
 
+#include "BackupCommands.h"
 #include "CliCommands.h"
 #include "OpenedLog.h"
 #include "data/CsvImport.h"
@@ -90,6 +91,10 @@ int RunImport(const QStringList& args, QByteArray& out, QByteArray& err) {
                        [&]<class Record>() { code = Import<Record>(args[2], log.doc, out, err); });
     if (code != exitWhole)
         return code;
+    if (BackupWaits(args[3], err)) {
+        out.clear();
+        return exitRefused;
+    }
     if (!log.doc.OnSaveDocument(args[3])) {
         err += log.messages.Text();
         out.clear();
