@@ -3,6 +3,7 @@
 #include "resources/EntryDialogs.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
@@ -169,6 +170,25 @@ TEST_F(LogEntry, MileageCheckOnLeavingTheEndingField) {
             EXPECT_EQ(user.Text(IDC_ENDING).toStdString(), c.endingAfter) << c.ending;
             EXPECT_EQ(user.Text(IDC_TOTAL).toStdString(), c.totalAfter) << c.ending;
         }
+        user.Esc();
+    });
+    EnterTrip(doc);
+}
+
+TEST_F(LogEntry, LeavingTheEndingFieldRewritesOnlyTheFieldsWhoseTextChanges) {
+    script.Then([](DialogUser& user) {
+        user.Fill(IDC_DATE, u"04/18/94"_s);
+        user.Fill(IDC_STARTING, u"500"_s);
+        user.Fill(IDC_MEMO, u"Client visit"_s);
+        user.Fill(IDC_ENDING, u"650"_s);
+        user.Tab();
+        EXPECT_EQ(user.FocusID(), IDC_MEMO);
+        EXPECT_EQ(user.Text(IDC_TOTAL), u"150"_s);
+        // The fields whose text stayed keep their caret and their undo.
+        EXPECT_EQ(qobject_cast<QLineEdit*>(user.Item(IDC_DATE))->cursorPosition(), 8);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(user.Item(IDC_STARTING))->cursorPosition(), 3);
+        EXPECT_TRUE(
+            qobject_cast<QPlainTextEdit*>(user.Item(IDC_MEMO))->document()->isUndoAvailable());
         user.Esc();
     });
     EnterTrip(doc);

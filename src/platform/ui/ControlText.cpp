@@ -23,6 +23,10 @@ CString GetControlText(const QWidget& control) {
 }
 
 void SetControlText(QWidget& control, const CString& text) {
+    // A field that shows the text already is left alone: rewriting it would move its caret, drop
+    // its undo and tell a screen reader that it changed.
+    if (GetControlText(control) == text)
+        return;
     const QString shown = DecodeWindows1252(text);
     if (auto* pEdit = qobject_cast<QLineEdit*>(&control)) {
         pEdit->setText(shown);
