@@ -81,7 +81,9 @@ void CTaxSummaryDlg::OnOK() {
         return;
     const std::optional<int> nYear = ReadTaxYearText(DecodeWindows1252(m_strYear));
     if (!nYear) {
-        AfxMessageBox(LoadResourceString(IDP_PARSE_INT_RANGE).arg(firstTaxYear).arg(lastTaxYear));
+        AfxMessageBox(LoadResourceString(IDP_PARSE_INT_RANGE)
+                          .arg(TwoDigitYears().nFirst)
+                          .arg(TwoDigitYears().nLast));
         GotoDlgCtrl(GetDlgItem(IDC_TAXYEAR));
         return;
     }

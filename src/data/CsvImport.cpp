@@ -168,7 +168,7 @@ std::optional<CString> ReadDate(const QString& field) {
             return date;
         return std::nullopt;
     }
-    if (nYear < 1969 || nYear > 2068)
+    if (const YearWindow years = TwoDigitYears(); nYear < years.nFirst || nYear > years.nLast)
         return std::nullopt;
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", nMonth % 100, nDay % 100, nYear % 100);

@@ -19,6 +19,12 @@ int DaysInMonth(int nYear, int nMonth) {
     return nMonth == 2 && leap ? 29 : days[nMonth - 1];
 }
 
+// The year of `window` that ends in the two digits yy.
+int YearInWindow(int yy, const YearWindow& window) {
+    const int nYear = window.nFirst - window.nFirst % 100 + yy;
+    return nYear < window.nFirst ? nYear + 100 : nYear;
+}
+
 // (year, month, day) of a date in calendar form, or nothing; the day need not exist.
 std::optional<CalendarDate> ReadCalendarForm(const CString& text) {
     if (!IsValidDateText(text))
@@ -28,10 +34,15 @@ std::optional<CalendarDate> ReadCalendarForm(const CString& text) {
     const int yy = TwoDigits(text, 6);
     if (nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > 31 || yy < 0)
         return std::nullopt;
-    return CalendarDate{yy >= 69 ? 1900 + yy : 2000 + yy, nMonth, nDay};
+    return CalendarDate{YearInWindow(yy, TwoDigitYears()), nMonth, nDay};
 }
 
 } // namespace
+
+YearWindow TwoDigitYears() {
+    const int nYear = Today().year();
+    return {nYear - 80, nYear + 19};
+}
 
 bool IsValidDateText(const CString& text) {
     return text.GetLength() == 8 && text.GetAt(2) == '/' && text.GetAt(5) == '/';
@@ -59,4 +70,13 @@ std::strong_ordering CompareDates(const OrderedDate& date, const OrderedDate& ot
 CalendarDate CalendarToday() {
     const QDate today = Today();
     return CalendarDate{today.year(), today.month(), today.day()};
+}
+
+CString DateTextOf(const CalendarDate& date) {
+    const YearWindow window = TwoDigitYears();
+    const bool bTwoDigits = date.nYear >= window.nFirst && date.nYear <= window.nLast;
+    CString text;
+    text.Format("%02d/%02d/%0*d", date.nMonth, date.nDay, bTwoDigits ? 2 : 4,
+                bTwoDigits ? date.nYear % 100 : date.nYear);
+    return text;
 }

@@ -8,10 +8,18 @@
 // A date text is "mm/dd/yy": 8 characters with "/" as the 3rd and 6th. Nothing else is tested.
 bool IsValidDateText(const CString& text);
 
+// The hundred years a two-digit year names: from today's year less 80 to today's year plus 19
+// (in 2027, 1947 to 2046), today being the program's clock's.
+struct YearWindow {
+    int nFirst;
+    int nLast;
+};
+YearWindow TwoDigitYears();
+
 // The one date order of the program: two dates in calendar form ("mm/dd/yy", six digits,
-// month 01-12, day 01-31) compare as (year, month, day), yy 69-99 being 19yy and 00-68 20yy, so
-// a log kept over a year end stays in order; a day no month has (02/31/94) compares by its
-// numbers. Any other pair compares as texts, byte by byte.
+// month 01-12, day 01-31) compare as (year, month, day), yy being the year of TwoDigitYears
+// that ends in it, so a log kept over a year end stays in order; a day no month has (02/31/94)
+// compares by its numbers. Any other pair compares as texts, byte by byte.
 std::strong_ordering CompareDates(const CString& date, const CString& other);
 
 inline bool DateComesAfter(const CString& date, const CString& other) {
@@ -26,12 +34,16 @@ struct CalendarDate {
     friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };
 
-// The day a date text names, when it is "mm/dd/yy" in digits and that day exists: a two-digit
-// year 69 to 99 is 19yy, 00 to 68 is 20yy. Nothing otherwise.
+// The day a date text names, when it is "mm/dd/yy" in digits and that day exists, yy read in
+// TwoDigitYears. Nothing otherwise.
 std::optional<CalendarDate> ReadCalendarDate(const CString& text);
 
 // Today, from the program's one clock.
 CalendarDate CalendarToday();
+
+// A day as the program writes it: "mm/dd/yy" when its year is in TwoDigitYears, so that the text
+// reads back as that day, and "mm/dd/yyyy" when it is not.
+CString DateTextOf(const CalendarDate& date);
 
 // A date text with its calendar form read once, for comparing one date with many in the same
 // order as CompareDates.

@@ -252,9 +252,7 @@ void ReadOdometer(const CTresslinDoc& doc, CTaxYear& year, std::vector<DatedProb
                         .arg(from.reading.lMileage)
                         .arg(DecodeWindows1252(to.reading.strDate))
                         .arg(to.reading.lMileage)
-                        .arg(u"%1/%2/%3"_s.arg(day.nMonth, 2, 10, QChar(u'0'))
-                                 .arg(day.nDay, 2, 10, QChar(u'0'))
-                                 .arg(day.nYear % 100, 2, 10, QChar(u'0')))});
+                        .arg(DecodeWindows1252(DateTextOf(day)))});
     };
     if (pBefore && pBefore->date.nYear == year.nYear - 1 &&
         pLowest->date != CalendarDate{year.nYear, 1, 1})
@@ -279,7 +277,8 @@ std::int64_t HalfAwayCents(std::int64_t nHundredths) {
 std::optional<int> ReadTaxYearText(const QString& text) {
     bool ok = false;
     const int nYear = text.trimmed().toInt(&ok);
-    return ok && nYear >= firstTaxYear && nYear <= lastTaxYear ? std::optional(nYear)
+    const YearWindow years = TwoDigitYears();
+    return ok && nYear >= years.nFirst && nYear <= years.nLast ? std::optional(nYear)
                                                                : std::nullopt;
 }
 

@@ -62,16 +62,14 @@ struct CTaxYear {
     std::optional<std::int64_t> ActualCents() const;
 };
 
-// The years a two-digit date can name.
-inline constexpr int firstTaxYear = 1969;
-inline constexpr int lastTaxYear = 2068;
 // The rates a mileage rate may be, in dollars a mile.
 inline constexpr double highestMileageRate = 10;
 inline constexpr int mileageRateDecimals = 4;
 // A rate above this many dollars a mile is likely a slip: the dialog asks once.
 inline constexpr double unlikelyMileageRate = 2;
 
-// A tax year as typed: a whole number from firstTaxYear to lastTaxYear, blanks around it allowed.
+// A tax year as typed: a whole number, one of the years a two-digit date names (TwoDigitYears),
+// blanks around it allowed.
 std::optional<int> ReadTaxYearText(const QString& text);
 // A mileage rate as typed, in dollars a mile: a decimal number from 0 to 10 with at most four
 // decimals, such as 0.655, blanks around it allowed.

@@ -212,7 +212,7 @@ TEST_F(Reports, TaxSummaryPrintsTheYearAndRemembersItsRate) {
                                 u"four decimals, such as 0.655."_s;
         EXPECT_THAT(
             messages->Texts(),
-            ElementsAre(badRate, u"Please enter an integer between 1969 and 2068."_s, badRate));
+            ElementsAre(badRate, u"Please enter an integer between 1915 and 2014."_s, badRate));
         user.Esc();
     });
     Frame().SendCommand(ID_FILE_PRINT_TAX);

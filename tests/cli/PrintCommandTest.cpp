@@ -1,5 +1,6 @@
 #include "CliTestSupport.h"
 #include "support/ExampleLog.h"
+#include "support/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ namespace {
 // Everything the print options or the open step would refuse exits 2 with its message, before
 // any page is drawn, and leaves no PDF.
 TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
+    const FixedToday today{QDate(2027, 6, 30)};
     CliFolder folder;
     const QString log = folder.Put(QStringLiteral("lumo.log"), ExampleBytes());
     const QString missing = folder.Path(QStringLiteral("missing.log"));
@@ -42,7 +44,7 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
         {{s("print"), s("tax"), s("--year"), s("1995"), s("--year"), s("1996"), log, pdf},
          "usage: tresslin-cli"},
         {{s("print"), s("tax"), s("--year"), s("95"), s("--rate"), s("0.3"), log, pdf},
-         "Please enter an integer between 1969 and 2068.\n"},
+         "Please enter an integer between 1947 and 2046.\n"},
         {{s("print"), s("tax"), s("--rate"), s("-1"), s("--year"), s("1995"), log, pdf},
          "Please enter a rate from 0 to 10 dollars a mile, with at most four decimals, such as "
          "0.655.\n"},

@@ -2,6 +2,7 @@
 #include "LogFixtures.h"
 #include "platform/core/FileLayer.h"
 #include "support/FailingFileLayer.h"
+#include "support/FixedToday.h"
 #include "support/MessageRecorder.h"
 
 #include <QDir>
@@ -81,12 +82,14 @@ TEST(CsvExport, TextsThatLookLikeFormulasGetAnApostropheAndNumbersNever) {
 }
 
 TEST(CsvExport, CalendarDatesBecomeIsoAndOtherDatesStandAsTheyAre) {
+    const FixedToday today{QDate(2027, 1, 2)};
     const struct {
         CString date;
         QByteArray field;
     } cases[] = {
         {"04/18/94", "1994-04-18"},   {"01/01/69", "1969-01-01"},
-        {"12/31/68", "2068-12-31"},   {"02/29/96", "1996-02-29"},
+        {"12/31/68", "1968-12-31"},   {"02/29/96", "1996-02-29"},
+        {"01/01/47", "1947-01-01"},   {"12/31/46", "2046-12-31"},
         {"02/30/94", "02/30/94"},     {"13/01/94", "13/01/94"},
         {"4/18/94", "4/18/94"},       {"", ""},
         {"0,/18/94", "\"0,/18/94\""},

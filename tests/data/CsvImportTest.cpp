@@ -3,6 +3,7 @@
 #include "data/ImportEntries.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
+#include "support/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ std::string Text(const CString& s) {
 
 // Every accepted form a tracker writes: header names, separators, encodings, date forms.
 TEST(CsvImport, ReadsTripsFromTheUsualHeadersSeparatorsAndDateForms) {
+    const FixedToday today{QDate(2027, 1, 2)};
     const struct {
         const char* csv;
         const char* date;
@@ -36,7 +38,7 @@ TEST(CsvImport, ReadsTripsFromTheUsualHeadersSeparatorsAndDateForms) {
          500, 650, "Caf\xE9"},
         {"Date,Starting,Ending,Memo\n12/31/68,1,2,\"two\r\nlines\"\n", "12/31/68", 1, 2,
          "two\r\nlines"},
-        {"Date,Starting,Ending,Memo\n2068-12-31,1,2,'=1+1\n", "12/31/68", 1, 2, "=1+1"},
+        {"Date,Starting,Ending,Memo\n2046-12-31,1,2,'=1+1\n", "12/31/46", 1, 2, "=1+1"},
         {"Date,Starting,Ending,Memo\nab/cd/ef,1,2,\"say \"\"hi\"\"\"\n\n,,,\n", "ab/cd/ef", 1, 2,
          "say \"hi\""},
     };

@@ -1,4 +1,6 @@
 #include "LogFixtures.h"
+#include "data/DateOrder.h"
+#include "support/FixedToday.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,30 @@ TEST(Totals, AddAndRemoveTripTotals) {
     EXPECT_EQ(doc.m_lMilesToDate, 0);
     EXPECT_EQ(doc.m_strBusinessPct, " 0.00");
     EXPECT_EQ(doc.m_lBeginMileage, 500);
+}
+
+// Entered in 2027, 12/30/68 is in 1968 and 01/03/69 in 1969: the trips stand in date order and
+// the totals run from the first to the last.
+TEST(Totals, ALogAcrossTheEndOf1968TotalsInDateOrder) {
+    const FixedToday today{QDate(2027, 1, 2)};
+    CTresslinDoc doc;
+    const struct {
+        const char* date;
+        int start;
+        int end;
+    } trips[] = {{"12/30/68", 1000, 1100}, {"01/03/69", 1100, 1250}, {"12/31/68", 1100, 1100}};
+    for (const auto& t : trips) {
+        auto* pTrip = new CTrip(t.date, t.start, t.end, t.end - t.start, "");
+        InsertByDate(doc.m_tripList, pTrip, TodayText());
+        doc.AddTripTotals(*pTrip);
+    }
+    EXPECT_EQ(Dates<CTrip>(doc.m_tripList),
+              (std::vector<std::string>{"12/30/68", "12/31/68", "01/03/69"}));
+    EXPECT_EQ(doc.m_lBeginMileage, 1000);
+    EXPECT_EQ(doc.m_lLastMileage, 1250);
+    EXPECT_EQ(doc.m_lMilesToDate, 250);
+    EXPECT_EQ(doc.m_lBusinessMileage, 250);
+    EXPECT_EQ(doc.m_strBusinessPct, "100.00");
 }
 
 TEST(Totals, MileagesWrapAt32Bits) {

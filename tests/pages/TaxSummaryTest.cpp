@@ -1,6 +1,7 @@
 #include "pages/TaxSummary.h"
 #include "PageFixtures.h"
 #include "pages/ListPages.h"
+#include "support/FixedToday.h"
 
 #include <gmock/gmock.h>
 
@@ -249,6 +250,23 @@ TEST(TaxSummaryPage, FiguresAsAnAccountantReadsThem) {
     EXPECT_THAT(Drawn(summary), ::testing::Contains(::testing::HasSubstr("$   9753.08")));
     EXPECT_THAT(PageTexts(doc, ReadTaxYear(doc, 2026, 0.5, now)),
                 ::testing::Contains(::testing::MatchesRegex("Total +9753\\.08")));
+}
+
+// A tax year is one a two-digit date names: in 2027, 1947 to 2046, and 68 is 1968.
+TEST(TaxYear, IsAYearTheTwoDigitDatesName) {
+    const FixedToday clock{QDate(2027, 1, 2)};
+    const struct {
+        const char* typed;
+        std::optional<int> year;
+    } cases[] = {{"1946", std::nullopt}, {"1947", 1947}, {" 2046 ", 2046}, {"2047", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadTaxYearText(QString::fromLatin1(c.typed)), c.year) << c.typed;
+
+    PagesDoc doc;
+    doc.Trip("12/30/68", 1000, 1100).Trip("01/03/69", 1100, 1250);
+    EXPECT_EQ(ReadTaxYear(doc, 1968, 0.3, today).lBusinessMiles, 100);
+    EXPECT_EQ(ReadTaxYear(doc, 1969, 0.3, today).lBusinessMiles, 150);
+    EXPECT_EQ(LatestTripYear(doc), 1969);
 }
 
 TEST(MileageRate, ReadsADecimalFromZeroToTenWithUpToFourDecimalsAndPrintsTwoToFour) {

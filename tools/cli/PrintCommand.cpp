@@ -62,7 +62,10 @@ Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     job.pdfPath = args[6];
     job.nTaxYear = ReadTaxYearText(*year);
     if (!job.nTaxYear) {
-        err += (LoadResourceString(IDP_PARSE_INT_RANGE).arg(firstTaxYear).arg(lastTaxYear) + u'\n')
+        err += (LoadResourceString(IDP_PARSE_INT_RANGE)
+                    .arg(TwoDigitYears().nFirst)
+                    .arg(TwoDigitYears().nLast) +
+                u'\n')
                    .toUtf8();
         return Parse::refused;
     }

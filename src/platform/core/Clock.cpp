@@ -1,10 +1,23 @@
 #include "platform/core/Clock.h"
 
+#include <chrono>
 #include <cstdio>
 
 QDate Today() {
     const DateClock& clock = TodayClock().Get();
-    return clock ? clock() : QDate::currentDate();
+    if (clock)
+        return clock();
+    // The date order reads the year at every comparison, and the system's date costs about a
+    // microsecond: it is read again once a second.
+    using Steady = std::chrono::steady_clock;
+    thread_local Steady::time_point next;
+    thread_local QDate today;
+    const Steady::time_point now = Steady::now();
+    if (!today.isValid() || now >= next) {
+        today = QDate::currentDate();
+        next = now + std::chrono::seconds(1);
+    }
+    return today;
 }
 
 CString TodayText() {
