@@ -61,7 +61,8 @@ TEST(TwoDigitYears, AreTheHundredYearsAroundToday) {
         const YearWindow years = TwoDigitYears();
         EXPECT_EQ(years.nFirst, w.first) << w.today.year();
         EXPECT_EQ(years.nLast, w.last) << w.today.year();
-        for (const int nYear : {w.first - 1, w.first, w.first + 1, w.last - 1, w.last, w.last + 1}) {
+        for (const int nYear :
+             {w.first - 1, w.first, w.first + 1, w.last - 1, w.last, w.last + 1}) {
             const CalendarDate day{nYear, 7, 4};
             const CString text = DateTextOf(day);
             const bool bInside = nYear >= w.first && nYear <= w.last;
