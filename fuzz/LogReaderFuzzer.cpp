@@ -1,13 +1,12 @@
 // Feeds any bytes to the log document's reading, as opening a log does, through a file held in
 // memory. Beyond the sanitizers it checks what a reading that succeeds may leave: every listed
 // record of its list's kind, none listed twice.
+#include "FuzzLog.h"
+
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
-#include "platform/core/Archive.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/MemFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,27 +19,16 @@ void CheckList(const CObList& list, const CRuntimeClass* kind,
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
         const CObject* record = list.GetNext(pos);
         if (record == nullptr || !record->IsKindOf(kind) || !seen.insert(record).second)
-            __builtin_trap();
+            Finding();
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CMemFile file(data, size);
     CTresslinDoc doc;
-    doc.DeleteContents();
-    try {
-        CArchive ar(&file, CArchive::load);
-        doc.Serialize(ar);
-        ar.Close();
-    } catch (const CArchiveException&) {
-        doc.DeleteContents();
+    if (!LoadLog(data, size, doc))
         return 0;
-    } catch (const CFileException&) {
-        doc.DeleteContents();
-        return 0;
-    }
     std::unordered_set<const CObject*> seen{&doc.m_lastTrip};
     CheckList(doc.m_tripList, RUNTIME_CLASS(CTrip), seen);
     CheckList(doc.m_maintList, RUNTIME_CLASS(CMaintenance), seen);

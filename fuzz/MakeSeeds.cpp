@@ -1,4 +1,5 @@
-// Writes the fuzz target's seed logs, one small file of each shape, into the given folder:
+// Writes the fuzz targets' seeds, small files of each shape, into a folder for each target
+// (log-reader, round-trip, csv-import, recovery, settings) under the given folder:
 //   fuzz-make-seeds fuzz/seeds
 #include "support/ExampleLog.h"
 #include "support/LogBytes.h"
@@ -8,6 +9,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,18 +89,20 @@ QByteArray LongLog() {
     return b.bytes();
 }
 
-} // namespace
+// A value ahead of the rest of a seed, as the targets' FuzzedDataProvider takes it: a backslash
+// doubled, ended by a backslash and one more byte.
+QByteArray Lead(QByteArray value, const QByteArray& rest) {
+    value.replace('\\', "\\\\");
+    return value + "\\;" + rest;
+}
 
-int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fuzz-make-seeds FOLDER\n");
-        return 2;
-    }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } seeds[] = {
+struct Seed {
+    const char* name;
+    QByteArray bytes;
+};
+
+std::vector<Seed> Logs() {
+    return {
         {"current.log", ExampleBytes()},
         {"empty-lists.log", EmptyLists()},
         {"maintenance.log", OnlyMaintenance()},
@@ -108,12 +113,78 @@ int main(int argc, char* argv[]) {
         {"bad-schema.log", BadSchema()},
         {"long.log", LongLog()},
     };
-    for (const auto& seed : seeds) {
-        QFile file(folder.filePath(QString::fromLatin1(seed.name)));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(seed.bytes) != seed.bytes.size()) {
-            std::fprintf(stderr, "%s: cannot write\n", seed.name);
+}
+
+// The round trip takes a first byte of 0 as "read the rest", of 1 as "build from the rest".
+std::vector<Seed> RoundTrips() {
+    std::vector<Seed> seeds;
+    for (const Seed& log : Logs())
+        seeds.push_back({log.name, QByteArray(1, '\0') + log.bytes});
+    seeds.push_back({"built", QByteArray("\1") + Lead("1994", Lead("Lumo", Lead("Vester", ""))) +
+                                  QByteArray(64, '\x5a')});
+    return seeds;
+}
+
+std::vector<Seed> CsvFiles() {
+    return {
+        {"trips.csv", "\xEF\xBB\xBF"
+                      "Date,Memo,Starting,Ending,Total,Complete\r\n"
+                      "1994-04-18,Client visit,500,650,150,Yes\r\n"
+                      "04/19/94,\"Supplier, \"\"north\"\"\",650,730,80,No\r\n"},
+        {"trips-semicolon.csv", "date;memo;starting;ending;total\n4/20/1994;'=sum;730;740;10\n"},
+        {"expenses.csv", "Date,Category,Amount,Notes\r\n1994-05-01,Tolls,2.50,Bridge\r\n"
+                         "05/03/94,Parts,10,\"two\r\nlines\"\r\n"},
+        {"expenses-1252.csv", "Date;Category;Amount;Notes\n1994-05-01;Caf\xE9;1,50;\x80 note\n"},
+        {"maintenance.csv", "Date,Odometer,Description\r\n1994-05-01,730,Tires\r\n"
+                            "1994-05-02,731,\"Wipers, front\"\r\n"},
+    };
+}
+
+std::vector<Seed> RecoveryCopies() {
+    return {
+        {"log", Lead("log\n/home/user/2026 car.log", ExampleBytes())},
+        {"untitled", Lead("untitled\nLOG1", EmptyLists())},
+        {"older", Lead("log\n/home/user/old.log", OlderLayout())},
+    };
+}
+
+std::vector<Seed> SettingsFiles() {
+    const QByteArray ini = "[Recent File List]\nFile1=/home/user/trip log.log\n"
+                           "File2=/home/user/a=b.log\n\n[Service Intervals]\n"
+                           "Interval1=Oil change=5000,6\nInterval2=Inspection=,12\n\n"
+                           "[Settings]\nPreviewPages=1\n\n[Tax Rates]\n1994=0.29\n";
+    return {
+        {"settings.ini", Lead("/home/user/new.log", ini)},
+        {"crlf.ini", Lead("/home/user/b.log", QByteArray(ini).replace("\n", "\r\n"))},
+        {"line-break", Lead("/home/user/a\nb.log", "; none\n")},
+    };
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz-make-seeds FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const std::pair<const char*, std::vector<Seed>> targets[] = {
+        {"log-reader", Logs()},         {"round-trip", RoundTrips()},  {"csv-import", CsvFiles()},
+        {"recovery", RecoveryCopies()}, {"settings", SettingsFiles()},
+    };
+    for (const auto& [target, seeds] : targets) {
+        const QString name = QString::fromLatin1(target);
+        if (!folder.mkpath(name)) {
+            std::fprintf(stderr, "%s: cannot make the folder\n", target);
             return 1;
+        }
+        for (const Seed& seed : seeds) {
+            QFile file(folder.filePath(name + u'/' + QString::fromLatin1(seed.name)));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(seed.bytes) != seed.bytes.size()) {
+                std::fprintf(stderr, "%s/%s: cannot write\n", target, seed.name);
+                return 1;
+            }
         }
     }
     return 0;

@@ -70,6 +70,40 @@ TEST_F(Documents, RecentFilesSurviveARestart) {
     EXPECT_EQ((*app->GetRecentFileList())[0], first);
 }
 
+// The settings file keeps an entry a line: such a name once came back with a blank and File > 1
+// opened another file.
+TEST_F(Documents, ARecentFileNamedWithAControlCharacterIsNotListed) {
+    const QString settingsPath =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        u"/tests_app.ini"_s;
+    Start();
+    const QString plain = SavedLog(u"a b.log"_s);
+    for (const QString& name : {u"a\nb.log"_s, u"a\tb.log"_s,
+                                u"a\x1b"
+                                "b.log"_s,
+                                u"a\u0085b.log"_s})
+        SavedLog(name);
+    ASSERT_EQ(app->GetRecentFileList()->GetCount(), 1);
+    Stop();
+
+    QFile settings(settingsPath);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(settings.readAll());
+    EXPECT_EQ(text.count(u"a b.log"_s), 1) << text.toStdString();
+    settings.close();
+    // One planted by hand is not listed either.
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(
+        (u"[Recent File List]\nFile1="_s + home.Path(u"a\tb.log"_s) + u"\nFile2="_s + plain + u'\n')
+            .toUtf8());
+    settings.close();
+
+    Start();
+    const CRecentFileList& list = *app->GetRecentFileList();
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list[0], plain);
+}
+
 TEST_F(Documents, ARecentFileThatIsGoneLeavesTheList) {
     Start();
     const QString path = SavedLog(u"gone.log"_s);

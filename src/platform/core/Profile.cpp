@@ -14,19 +14,25 @@ bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
     QString section;
     const QStringList lines = QString::fromUtf8(device.readAll()).split(u'\n');
     for (QString line : lines) {
-        if (line.endsWith(u'\r'))
+        // Every carriage return at the end: the writer ends a line with a line feed alone.
+        while (line.endsWith(u'\r'))
             line.chop(1);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(u';'))
             continue;
+        // A slash joins a section and a key in the map: a name that holds one could not be
+        // written back as it was read, and is left out.
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
             section = trimmed.mid(1, trimmed.size() - 2);
+            if (section.contains(u'/'))
+                section.clear();
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0 || section.isEmpty())
+        const QString key = line.left(equals).trimmed();
+        if (equals < 0 || key.isEmpty() || key.contains(u'/') || section.isEmpty())
             continue;
-        map.insert(section + u'/' + line.left(equals).trimmed(), line.mid(equals + 1));
+        map.insert(section + u'/' + key, line.mid(equals + 1));
     }
     return true;
 }
@@ -43,9 +49,7 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
             section = keySection;
             text += u'[' + section + u"]\n"_s;
         }
-        QString value = it.value().toString();
-        value.replace(u'\n', u' ');
-        text += it.key().mid(slash + 1) + u'=' + value + u'\n';
+        text += it.key().mid(slash + 1) + u'=' + it.value().toString() + u'\n';
     }
     return device.write(text.toUtf8()) >= 0;
 }
@@ -82,7 +86,11 @@ int CProfile::GetProfileInt(const QString& section, const QString& entry, int de
 
 void CProfile::WriteProfileString(const QString& section, const QString& entry,
                                   const QString& value) {
-    m_settings.setValue(Key(section, entry), value);
+    // A line holds one entry: a value that would read back otherwise is not kept at all.
+    if (value.contains(u'\n') || value.contains(u'\r'))
+        m_settings.remove(Key(section, entry));
+    else
+        m_settings.setValue(Key(section, entry), value);
 }
 
 void CProfile::WriteProfileInt(const QString& section, const QString& entry, int value) {

@@ -14,6 +14,7 @@ public:
     QString GetProfileString(const QString& section, const QString& entry,
                              const QString& defaultValue = {}) const;
     int GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;
+    // A value with a line break cannot be kept as it is: the entry is removed instead.
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
     void WriteProfileInt(const QString& section, const QString& entry, int value);
     void RemoveProfileEntry(const QString& section, const QString& entry);

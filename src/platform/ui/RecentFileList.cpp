@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -13,6 +15,14 @@ constexpr qsizetype maxShownLength = 40;
 
 QString EntryName(int nIndex) {
     return u"File%1"_s.arg(nIndex + 1);
+}
+
+// A name with a control character is not listed: the settings file keeps an entry a line, and a
+// menu takes a tab for the start of a shortcut.
+bool Listable(const QString& path) {
+    return !path.isEmpty() && std::none_of(path.begin(), path.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    });
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -25,7 +35,7 @@ CRecentFileList::CRecentFileList(QString section, int nSize)
     : m_strSection(std::move(section)), m_nSize(nSize) {}
 
 void CRecentFileList::Add(const QString& path) {
-    if (path.isEmpty())
+    if (!Listable(path))
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_files.removeIf([&](const QString& file) { return SameFile(file, absolute); });
@@ -55,7 +65,7 @@ void CRecentFileList::ReadList(const CProfile& profile) {
     m_files.clear();
     for (int i = 0; i < m_nSize; ++i) {
         const QString file = profile.GetProfileString(m_strSection, EntryName(i));
-        if (!file.isEmpty())
+        if (Listable(file))
             m_files.append(file);
     }
 }

@@ -14,6 +14,7 @@ public:
     int GetCount() const { return static_cast<int>(m_files.size()); }
     const QString& operator[](int nIndex) const { return m_files[nIndex]; }
     // Puts `path` first, dropping an older entry of the same file and the oldest past the size.
+    // A path holding a control character (a line break, a tab) is not listed.
     void Add(const QString& path);
     void Remove(int nIndex);
     // The menu text of entry nIndex: "&1 " and the path, shortened to fit a menu.
