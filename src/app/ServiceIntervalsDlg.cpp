@@ -32,9 +32,9 @@ void CServiceIntervalsDlg::ShowIntervals() {
 
 void CServiceIntervalsDlg::OnAdd() {
     const QString name = DecodeWindows1252(GetDlgItemText(IDC_SERVICENAME)).trimmed();
-    const QString text = name + u'=' + DecodeWindows1252(GetDlgItemText(IDC_SERVICEMILES)) + u',' +
-                         DecodeWindows1252(GetDlgItemText(IDC_SERVICEMONTHS));
-    const std::optional<CServiceInterval> interval = ReadServiceInterval(text);
+    const std::optional<CServiceInterval> interval =
+        MakeServiceInterval(name, DecodeWindows1252(GetDlgItemText(IDC_SERVICEMILES)),
+                            DecodeWindows1252(GetDlgItemText(IDC_SERVICEMONTHS)));
     if (!interval) {
         AfxMessageBox(LoadResourceString(IDP_BAD_SERVICE_INTERVAL));
         GotoDlgCtrl(GetDlgItem(name.isEmpty() ? IDC_SERVICENAME : IDC_SERVICEMILES));

@@ -91,13 +91,8 @@ void CTresslinApp::OnDocumentOpened(CDocument& doc) {
     CStatusBar* pStatusBar = GetMainWnd() ? GetMainWnd()->GetStatusBar() : nullptr;
     if (!pDoc || !pStatusBar)
         return;
-    QStringList due;
-    for (const CServiceState& state : ServiceStatesOf(*pDoc)) {
-        if (state.status == CServiceState::due)
-            due << state.DueMessage();
-    }
-    if (!due.isEmpty())
-        pStatusBar->SetMessageText(due.join(u"; "_s));
+    if (const QString due = DueStatusText(ServiceStatesOf(*pDoc)); !due.isEmpty())
+        pStatusBar->SetMessageText(due);
 }
 
 void CTresslinApp::OnAppAbout() {

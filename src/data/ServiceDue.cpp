@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -36,13 +37,36 @@ QString ServiceIntervalWords(const CServiceInterval& interval) {
 
 namespace {
 
+// A count as typed or as the dialog shows it: digits, in groups of three with commas or not.
 std::optional<int> ReadCount(const QString& text) {
-    const QString trimmed = text.trimmed();
+    static const QRegularExpression count(u"^([0-9]+|[0-9]{1,3}(,[0-9]{3})+)$"_s);
+    QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return 0;
+    if (!count.match(trimmed).hasMatch())
+        return std::nullopt;
     bool bOk = false;
-    const int n = trimmed.toInt(&bOk);
-    return bOk && n >= 0 ? std::optional(n) : std::nullopt;
+    const int n = trimmed.remove(u',').toInt(&bOk);
+    return bOk ? std::optional(n) : std::nullopt;
+}
+
+// One phrase of an interval's name as a pattern of whole words, each with an optional plural s.
+QString PhrasePattern(const QString& phrase) {
+    QStringList words;
+    for (QString word : phrase.split(u' ', Qt::SkipEmptyParts)) {
+        if (!word.isEmpty() && word.back().isLetter()) {
+            if (word.size() > 1 && word.back().toLower() == u's')
+                word.chop(1);
+            words << QRegularExpression::escape(word) + u"s?"_s;
+        } else {
+            words << QRegularExpression::escape(word);
+        }
+    }
+    return u"(?<![\\p{L}\\p{N}])"_s + words.join(u"\\s+"_s) + u"(?![\\p{L}\\p{N}])"_s;
+}
+
+QString ServiceName(const CMaintenance& entry) {
+    return DecodeWindows1252(entry.m_strDescription).simplified();
 }
 
 // The state of one interval given its latest service.
@@ -53,15 +77,18 @@ CServiceState StateOf(const CServiceInterval& interval, const CMaintenance* pLat
     if (!pLatest)
         return state;
     state.strLatestDate = pLatest->m_strDate;
-    state.lMilesSince = std::max<std::int32_t>(0, lLastMileage - pLatest->m_lMileage);
+    state.strLatestDescription = pLatest->m_strDescription;
+    state.lLatestMileage = pLatest->m_lMileage;
+    state.lMilesSince =
+        std::max<std::int64_t>(0, std::int64_t{lLastMileage} - std::int64_t{pLatest->m_lMileage});
     bool bDue = interval.lMiles > 0 && state.lMilesSince >= interval.lMiles;
     bool bSoon = interval.lMiles > 0 && state.lMilesSince >= interval.lMiles - interval.lMiles / 10;
     if (const std::optional<CalendarDate> date = ReadCalendarDate(pLatest->m_strDate)) {
         const QDate done(date->nYear, date->nMonth, date->nDay);
         const QDate now(today.nYear, today.nMonth, today.nDay);
         state.bMonthsKnown = true;
-        state.nMonthsSince = (now.year() - done.year()) * 12 + now.month() - done.month() -
-                             (now.day() < done.day() ? 1 : 0);
+        state.nMonthsSince = (std::int64_t{now.year()} - done.year()) * 12 + now.month() -
+                             done.month() - (now.day() < done.day() ? 1 : 0);
         if (interval.nMonths > 0) {
             const QDate dueDate = done.addMonths(interval.nMonths);
             bDue = bDue || now >= dueDate;
@@ -81,19 +108,37 @@ QString IntervalEntry(std::size_t i) {
 
 } // namespace
 
+bool CServiceInterval::Matches(const QString& description) const {
+    QStringList patterns;
+    for (const QString& phrase : strName.split(u'|', Qt::SkipEmptyParts))
+        if (!phrase.trimmed().isEmpty())
+            patterns << PhrasePattern(phrase);
+    if (patterns.isEmpty())
+        return false;
+    const QRegularExpression pattern(patterns.join(u'|'),
+                                     QRegularExpression::CaseInsensitiveOption |
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return pattern.match(description).hasMatch();
+}
+
+std::optional<CServiceInterval> MakeServiceInterval(const QString& name, const QString& miles,
+                                                    const QString& months) {
+    const QString trimmed = name.trimmed();
+    const std::optional<int> nMiles = ReadCount(miles);
+    const std::optional<int> nMonths = ReadCount(months);
+    if (trimmed.isEmpty() || !nMiles || !nMonths || (*nMiles == 0 && *nMonths == 0))
+        return std::nullopt;
+    return CServiceInterval{trimmed, *nMiles, *nMonths};
+}
+
 std::optional<CServiceInterval> ReadServiceInterval(const QString& text) {
     const qsizetype equals = text.lastIndexOf(u'=');
     if (equals <= 0)
         return std::nullopt;
-    const QString name = text.left(equals).trimmed();
     const QStringList counts = text.mid(equals + 1).split(u',');
-    if (name.isEmpty() || counts.size() > 2)
+    if (counts.size() > 2)
         return std::nullopt;
-    const std::optional<int> miles = ReadCount(counts[0]);
-    const std::optional<int> months = ReadCount(counts.size() == 2 ? counts[1] : QString());
-    if (!miles || !months || (*miles == 0 && *months == 0))
-        return std::nullopt;
-    return CServiceInterval{name, *miles, *months};
+    return MakeServiceInterval(text.left(equals), counts[0], counts.value(1));
 }
 
 QString ServiceIntervalText(const CServiceInterval& interval) {
@@ -108,9 +153,10 @@ QString CServiceState::Line() const {
     QString since = Plural(lMilesSince, u"mile", u"miles");
     if (bMonthsKnown)
         since += u" and "_s + Plural(nMonthsSince, u"month", u"months");
-    return u"%1: %2, %3 since %4 (%5)"_s.arg(interval.strName, QStringView(words[status]), since,
-                                             DecodeWindows1252(strLatestDate),
-                                             ServiceIntervalWords(interval));
+    return u"%1: %2, %3 since last %4, %5 at %6 (%7)"_s.arg(
+        interval.strName, QStringView(words[status]), since, DecodeWindows1252(strLatestDate),
+        DecodeWindows1252(strLatestDescription).simplified(), Grouped(lLatestMileage),
+        ServiceIntervalWords(interval));
 }
 
 QString CServiceState::DueMessage() const {
@@ -128,8 +174,10 @@ std::vector<CServiceState> ServiceStates(const CTresslinDoc& doc,
     for (const CServiceInterval& interval : intervals) {
         const CMaintenance* pLatest = nullptr;
         for (const CMaintenance& entry : Records<CMaintenance>(doc)) {
-            if (!DecodeWindows1252(entry.m_strDescription)
-                     .contains(interval.strName, Qt::CaseInsensitive))
+            // A service still to come, or one without the odometer, says nothing of the miles.
+            const std::optional<CalendarDate> date = ReadCalendarDate(entry.m_strDate);
+            if (entry.m_lMileage == 0 || (date && *date > today) ||
+                !interval.Matches(ServiceName(entry)))
                 continue;
             // Of entries on the same date, the later in the list is the later service.
             if (!pLatest || !DateComesAfter(pLatest->m_strDate, entry.m_strDate))
@@ -138,6 +186,20 @@ std::vector<CServiceState> ServiceStates(const CTresslinDoc& doc,
         states.push_back(StateOf(interval, pLatest, doc.m_lLastMileage, today));
     }
     return states;
+}
+
+QString DueStatusText(const std::vector<CServiceState>& states) {
+    QString text;
+    int nMore = 0;
+    for (const CServiceState& state : states) {
+        if (state.status != CServiceState::due)
+            continue;
+        if (text.isEmpty())
+            text = state.DueMessage();
+        else
+            ++nMore;
+    }
+    return nMore == 0 ? text : text + LoadResourceString(IDS_SERVICE_DUE_MORE).arg(nMore);
 }
 
 std::vector<CServiceInterval> ReadServiceIntervals(const CProfile& profile) {

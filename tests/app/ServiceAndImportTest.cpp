@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "app/ServiceReminders.h"
 #include "data/Maintenance.h"
 #include "data/Trip.h"
 #include "platform/ui/StatusBar.h"
@@ -70,8 +71,9 @@ TEST_F(ServiceAndImport, IntervalsTypedAreKeptAndTellWhatIsDue) {
         user.Fill(IDC_SERVICEMILES, u"5000"_s);
         user.Fill(IDC_SERVICEMONTHS, u"6"_s);
         user.Click(IDC_SERVICEADD);
+        // The numbers are taken in the form the list shows them.
         user.Fill(IDC_SERVICENAME, u"Tires"_s);
-        user.Fill(IDC_SERVICEMILES, u"40000"_s);
+        user.Fill(IDC_SERVICEMILES, u"40,000"_s);
         user.Click(IDC_SERVICEADD);
         user.Fill(IDC_SERVICENAME, u"Wipers"_s);
         user.Fill(IDC_SERVICEMONTHS, u"12"_s);
@@ -90,8 +92,9 @@ TEST_F(ServiceAndImport, IntervalsTypedAreKeptAndTellWhatIsDue) {
 
     pDoc->m_lLastMileage = 20000;
     pDoc->m_maintList.AddTail(new CMaintenance("01/05/26", "Oil change", 14760));
-    EXPECT_THAT(DueLines(), ElementsAre(u"Oil change: due, 5,240 miles and 7 months since "
-                                        u"01/05/26 (every 5,000 miles or 6 months)"_s,
+    EXPECT_THAT(DueLines(), ElementsAre(u"Oil change: due, 5,240 miles and 7 months since last "
+                                        u"01/05/26, Oil change at 14,760 (every 5,000 miles or 6 "
+                                        u"months)"_s,
                                         u"Tires: no record yet (every 40,000 miles)"_s));
 
     // Opened again from its file, the log's due service is named in the status bar.
@@ -103,6 +106,21 @@ TEST_F(ServiceAndImport, IntervalsTypedAreKeptAndTellWhatIsDue) {
     ASSERT_NE(Frame().GetStatusBar(), nullptr);
     EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(),
               u"Oil change is due: 5,240 miles since 01/05/26"_s);
+
+    // Ten services due: the first is named, the others counted, and the window keeps its width.
+    std::vector<CServiceInterval> ten;
+    for (int n = 1; n <= 10; ++n)
+        ten.push_back({u"Oil change|Service number %1 with a long name"_s.arg(n), 5000, 6});
+    ASSERT_TRUE(KeepServiceIntervals(ten));
+    Frame().SendCommand(ID_FILE_CLOSE);
+    const int nWidth = Frame().width();
+    app->OpenDocumentFile(path);
+    EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(),
+              u"Oil change|Service number 1 with a long name is due: 5,240 miles since 01/05/26 "
+              u"and 9 more"_s);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Frame().width(), nWidth);
+    EXPECT_LT(Frame().minimumSizeHint().width(), 640);
 }
 
 TEST_F(ServiceAndImport, ImportShowsWhatWillBeAddedAndAddsItOnOK) {

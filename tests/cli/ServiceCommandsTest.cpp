@@ -23,10 +23,12 @@ TEST(DueCommand, PrintsEachIntervalAndExitsOneWhenSomethingIsDue) {
     } cases[] = {
         {{u"Oil change=5000,"_s},
          exitWhole,
-         "Oil change: ok, 0 miles and 392 months since 04/20/94 (every 5,000 miles)\n"},
+         "Oil change: ok, 0 miles and 392 months since last 04/20/94, Oil change at 730 (every "
+         "5,000 miles)\n"},
         {{u"oil=5000,6"_s, u"Tires=40000,"_s},
          exitFindings,
-         "oil: due, 0 miles and 392 months since 04/20/94 (every 5,000 miles or 6 months)\n"
+         "oil: due, 0 miles and 392 months since last 04/20/94, Oil change at 730 (every 5,000 "
+         "miles or 6 months)\n"
          "Tires: no record yet (every 40,000 miles)\n"},
     };
     for (const auto& c : cases) {

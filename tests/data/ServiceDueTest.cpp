@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -51,8 +53,12 @@ TEST(ServiceDue, FindsTheLatestServiceAndHowFarTheLogIsPastIt) {
          2000,
          11},
         // Miles only, months only.
-        {{u"Tires"_s, 40000, 0}, {{"01/01/70", "Tires", 0}}, CServiceState::ok, 20000, 683},
-        {{u"Inspection"_s, 0, 12}, {{"12/26/25", "Inspection", 0}}, CServiceState::soon, 20000, 11},
+        {{u"Tires"_s, 40000, 0}, {{"01/01/70", "Tires", 100}}, CServiceState::ok, 19900, 683},
+        {{u"Inspection"_s, 0, 12},
+         {{"12/26/25", "Inspection", 900}},
+         CServiceState::soon,
+         19100,
+         11},
         // A service odometer past the last mileage counts as no miles since.
         {oil, {{"12/01/26", "Oil change", 21000}}, CServiceState::ok, 0, 0},
     };
@@ -67,19 +73,72 @@ TEST(ServiceDue, FindsTheLatestServiceAndHowFarTheLogIsPastIt) {
     }
 }
 
+// Which entry an interval takes as its last service: whole words of one of its phrases, in any
+// letter case, with or without a plural s; never one still to come or without the odometer.
+TEST(ServiceDue, MatchesTheServiceNotAWordInsideAnother) {
+    const struct {
+        CServiceInterval interval;
+        std::initializer_list<Service> services;
+        const char* taken; // the description of the entry taken; none for no record
+    } cases[] = {
+        {{u"Oil"_s, 5000, 0},
+         {{"01/05/26", "Oil change", 12000}, {"11/01/26", "Ignition coil replaced", 19900}},
+         "Oil change"},
+        {{u"Oil change|Oil & filter"_s, 5000, 0},
+         {{"01/05/26", "Oil change", 10000}, {"06/05/26", "Oil & filter", 12000}},
+         "Oil & filter"},
+        {{u"Tires"_s, 40000, 0}, {{"03/01/26", "Tire rotation", 15000}}, "Tire rotation"},
+        {{u"tire"_s, 7500, 0}, {{"03/01/26", "TIRES ROTATED", 15000}}, "TIRES ROTATED"},
+        {{u"Oil change"_s, 5000, 0}, {{"03/01/26", "Oil changer bought", 15000}}, nullptr},
+        {{u"Brake"_s, 5000, 0}, {{"03/01/26", "Brakepads", 15000}}, nullptr},
+        {{u"Oil change"_s, 5000, 0},
+         {{"06/01/26", "Oil change", 15000},
+          {"01/05/27", "Oil change (booked)", 25000},
+          {"11/01/26", "Oil change, odometer not noted", 0}},
+         "Oil change"},
+    };
+    for (const auto& c : cases) {
+        const CServiceState state = StateOf(c.interval, c.services);
+        const std::string name = c.interval.strName.toStdString();
+        if (!c.taken) {
+            EXPECT_EQ(state.status, CServiceState::noRecord)
+                << name << " " << state.Line().toStdString();
+            continue;
+        }
+        EXPECT_EQ(state.strLatestDescription, CString(c.taken)) << name;
+    }
+    // Ignition coil is no oil: the oil change of 01/05/26 is 8,000 miles ago.
+    EXPECT_EQ(StateOf(cases[0].interval, cases[0].services).status, CServiceState::due);
+}
+
 TEST(ServiceDue, SaysWhatIsDueInWords) {
     CTresslinDoc doc;
     doc.m_lLastMileage = 20000;
-    doc.m_maintList.AddTail(new CMaintenance("01/05/26", "Oil change", 14760));
+    doc.m_maintList.AddTail(new CMaintenance("01/05/26", "Oil & filter", 14760));
     const std::vector<CServiceState> states =
-        ServiceStates(doc, {{u"Oil change"_s, 5000, 6}, {u"Tire rotation"_s, 7500, 0}},
+        ServiceStates(doc, {{u"Oil change|Oil & filter"_s, 5000, 6}, {u"Tire rotation"_s, 7500, 0}},
                       CalendarDate{2026, 8, 10});
     ASSERT_EQ(states.size(), 2u);
-    EXPECT_EQ(states[0].DueMessage(), u"Oil change is due: 5,240 miles since 01/05/26"_s);
+    EXPECT_EQ(states[0].DueMessage(),
+              u"Oil change|Oil & filter is due: 5,240 miles since 01/05/26"_s);
     EXPECT_EQ(states[0].Line(),
-              u"Oil change: due, 5,240 miles and 7 months since 01/05/26 (every 5,000 miles or 6 "
-              u"months)"_s);
+              u"Oil change|Oil & filter: due, 5,240 miles and 7 months since last 01/05/26, Oil & "
+              u"filter at 14,760 (every 5,000 miles or 6 months)"_s);
     EXPECT_EQ(states[1].Line(), u"Tire rotation: no record yet (every 7,500 miles)"_s);
+    EXPECT_EQ(DueStatusText(states), states[0].DueMessage());
+
+    // Ten due: the first, and how many more.
+    const std::vector<CServiceState> ten(10, states[0]);
+    EXPECT_EQ(DueStatusText(ten), states[0].DueMessage() + u" and 9 more"_s);
+    EXPECT_EQ(DueStatusText({states[1]}), QString());
+
+    // Readings far apart: the miles since need more than 32 bits.
+    doc.m_lLastMileage = std::numeric_limits<std::int32_t>::max();
+    doc.m_maintList.AddTail(new CMaintenance("02/05/26", "Oil change", -2000000000));
+    EXPECT_EQ(ServiceStates(doc, {{u"Oil change"_s, 5000, 0}}, CalendarDate{2026, 8, 10})
+                  .front()
+                  .lMilesSince,
+              std::int64_t{2147483647} + 2000000000);
 }
 
 TEST(ServiceDue, ReadsAndWritesIntervalsAsNameMilesMonths) {
@@ -101,6 +160,7 @@ TEST(ServiceDue, ReadsAndWritesIntervalsAsNameMilesMonths) {
         {"Oil change=-5,6", false},
         {"Oil change=5,6,7", false},
         {"Oil change=x,6", false},
+        {"Oil change=5,00,6", false},
     };
     for (const auto& c : cases) {
         const std::optional<CServiceInterval> interval =

@@ -64,4 +64,8 @@ enum : unsigned {
     IDS_BACKUP_ENTRIES = 1234,
     IDS_BACKUP_UNREADABLE = 1235,
     IDS_BACKUP_DAMAGED_PART = 1236,
+
+    // The tax summary and the service reminders.
+    IDS_SERVICE_DUE_MORE = 1101,
+    IDP_UNLIKELY_MILEAGE_RATE = 1102,
 };

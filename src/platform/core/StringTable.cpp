@@ -55,6 +55,8 @@ std::unordered_map<unsigned, QString>& Table() {
         {1234, u"%1 entries, the last dated %2"_s},
         {1235, u"nothing that can be read as a log"_s},
         {1236, u"%1, then a damaged part that cannot be read"_s},
+        {1101, u" and %1 more"_s},
+        {1102, u"Is $%1 a mile right?"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},

@@ -40,6 +40,9 @@ CStatusBar::CStatusBar(QWidget* parent)
     : QStatusBar(parent), m_pMessage(new QLabel(this)), m_pTimer(new QTimer(this)) {
     setSizeGripEnabled(false);
     m_pMessage->setIndent(2);
+    // A long message is cut at the window's edge rather than widening the window; the whole of
+    // it shows as the pane's tip.
+    m_pMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     addWidget(m_pMessage, 1);
     // The desktop sends no event when a lock key changes while another program has the focus.
     connect(m_pTimer, &QTimer::timeout, this, &CStatusBar::UpdateIndicators);
@@ -63,6 +66,7 @@ bool CStatusBar::SetIndicators(const std::vector<QString>& texts) {
 
 void CStatusBar::SetMessageText(const QString& text) {
     m_pMessage->setText(text);
+    m_pMessage->setToolTip(text);
 }
 
 QString CStatusBar::GetMessageText() const {
