@@ -1,8 +1,10 @@
 #include "views/PrintOptionsDlg.h"
 
+#include "data/DateText.h"
 #include "entry/FieldChecks.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
+#include "platform/core/Windows1252.h"
 #include "platform/ui/DataExchange.h"
 #include "resources/PrintOptionsTemplate.h"
 
@@ -17,7 +19,8 @@ void CPrintOptionsDlg::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CPrintOptionsDlg::OnInitDialog() {
-    // Choosing to print by date goes on to the beginning date.
+    // Choosing to print by date with the mouse or the space bar goes on to the beginning date;
+    // the arrow keys only mark it.
     if (auto* pByDate = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_PRINT_BYDATE)))
         connect(pByDate, &QAbstractButton::clicked, this, [this] { NextDlgCtrl(); });
     return CDialog::OnInitDialog();
@@ -36,6 +39,13 @@ void CPrintOptionsDlg::OnOK() {
         if (!CheckDateField(*this, m_strBeginDate, IDC_BEGINDATE) ||
             !CheckDateField(*this, m_strEndDate, IDC_ENDDATE))
             return;
+        if (DateComesAfter(m_strBeginDate, m_strEndDate)) {
+            AfxMessageBox(
+                LoadResourceString(IDP_RANGE_BACKWARDS)
+                    .arg(DecodeWindows1252(m_strBeginDate), DecodeWindows1252(m_strEndDate)));
+            GotoDlgCtrl(GetDlgItem(IDC_BEGINDATE));
+            return;
+        }
     }
     CDialog::OnOK();
 }

@@ -17,6 +17,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-    // By date, both bounds must be there and be date texts; the dialog stays open otherwise.
+    // By date, both bounds must be there and be date texts, the beginning not after the end; the
+    // dialog stays open otherwise.
     void OnOK() override;
 };

@@ -38,6 +38,9 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
         {{s("print"), s("maintenance"), log, pdf, s("--to"), s("12/31/1994"), s("--from"),
           s("01/01/94")},
          "12/31/1994: Date format must be mm/dd/yy\nExample : 04/18/94\n"},
+        {{s("print"), s("trips"), log, pdf, s("--from"), s("03/31/94"), s("--to"), s("01/01/94")},
+         "The beginning date 03/31/94 is after the ending date 01/01/94, so nothing would be "
+         "printed.\n"},
         {{s("print"), s("summary"), missing, pdf}, "missing.log"},
         {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), log},
          "usage: tresslin-cli"},

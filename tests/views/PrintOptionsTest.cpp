@@ -56,7 +56,8 @@ TEST(PrintOptions, OpensEmptyWithNeitherMarkedAndByDateGoesOnToTheBeginning) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-// The arrow keys mark the other button as a click does, and the stop moves with the mark.
+// The arrow keys mark the other button and stay on it; the stop moves with the mark. Space, like
+// a click, goes on from "by date" to the beginning date.
 TEST(PrintOptions, TheArrowKeysChooseAndTheStopFollowsTheChoice) {
     MessageRecorder messages;
     ModalScript script;
@@ -69,6 +70,9 @@ TEST(PrintOptions, TheArrowKeysChooseAndTheStopFollowsTheChoice) {
         ASSERT_EQ(user.FocusID(), IDC_PRINT_WHOLE);
         user.Key(Qt::Key_Down);
         EXPECT_TRUE(Marked(user, IDC_PRINT_BYDATE));
+        EXPECT_FALSE(Marked(user, IDC_PRINT_WHOLE));
+        EXPECT_EQ(user.FocusID(), IDC_PRINT_BYDATE);
+        user.Tab();
         EXPECT_EQ(user.FocusID(), IDC_BEGINDATE);
         user.Key(Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(user.FocusID(), IDC_PRINT_BYDATE);
@@ -81,6 +85,9 @@ TEST(PrintOptions, TheArrowKeysChooseAndTheStopFollowsTheChoice) {
         user.Tab();
         EXPECT_EQ(user.FocusID(), IDC_PRINT_WHOLE);
         user.Key(Qt::Key_Up);
+        EXPECT_TRUE(Marked(user, IDC_PRINT_BYDATE));
+        EXPECT_EQ(user.FocusID(), IDC_PRINT_BYDATE);
+        user.Key(Qt::Key_Space);
         EXPECT_TRUE(Marked(user, IDC_PRINT_BYDATE));
         EXPECT_EQ(user.FocusID(), IDC_BEGINDATE);
         user.Fill(IDC_BEGINDATE, u"01/01/94"_s);
@@ -113,6 +120,12 @@ TEST(PrintOptions, OkChecksTheDatesOnlyWhenPrintingByDate) {
         {"an ending that is no date", IDC_PRINT_BYDATE, u"04/01/94"_s, u"04/30/1994"_s, dateFormat,
          IDC_ENDDATE, 1},
         {"two dates", IDC_PRINT_BYDATE, u"01/01/94"_s, u"03/31/94"_s, {}, 0, 1},
+        {"a beginning after the ending", IDC_PRINT_BYDATE, u"03/31/94"_s, u"01/01/94"_s,
+         u"The beginning date 03/31/94 is after the ending date 01/01/94, so nothing would be "
+         u"printed."_s,
+         IDC_BEGINDATE, 1},
+        {"across a year end", IDC_PRINT_BYDATE, u"12/01/93"_s, u"01/31/94"_s, {}, 0, 1},
+        {"one day", IDC_PRINT_BYDATE, u"01/31/94"_s, u"01/31/94"_s, {}, 0, 1},
         {"the whole log ignores the boxes", IDC_PRINT_WHOLE, u"junk"_s, {}, {}, 0, 0},
         {"neither marked", 0, {}, {}, {}, 0, -1},
     };
@@ -135,6 +148,11 @@ TEST(PrintOptions, OkChecksTheDatesOnlyWhenPrintingByDate) {
             EXPECT_EQ(user.FocusID(), c.nFocus);
             if (c.message == dateFormat) {
                 EXPECT_EQ(user.Text(c.nFocus), QString());
+            } else if (c.message != bothDates) {
+                // The bounds stay as typed, the beginning selected to be typed over.
+                EXPECT_EQ(user.Text(IDC_BEGINDATE), c.begin);
+                EXPECT_EQ(user.Text(IDC_ENDDATE), c.end);
+                EXPECT_TRUE(user.AllSelected(IDC_BEGINDATE));
             }
             user.Esc();
         });

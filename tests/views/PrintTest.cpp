@@ -177,7 +177,11 @@ TEST_F(TripLogPrint, TheChosenEntriesReachThePage) {
          u"02/28/94"_s,
          {"02/03/94", "02/14/94"}},
         {"neither marked prints the whole log", 0, {}, {}, all},
-        {"a beginning after the ending", IDC_PRINT_BYDATE, u"03/01/94"_s, u"01/01/94"_s, {}},
+        {"across a year end",
+         IDC_PRINT_BYDATE,
+         u"12/01/93"_s,
+         u"01/20/94"_s,
+         {"01/05/94", "01/20/94"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +195,25 @@ TEST_F(TripLogPrint, TheChosenEntriesReachThePage) {
         EXPECT_EQ(RowDates(printer.Pages()[0]), c.dates);
     }
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+// A range that ends before it begins says so and prints nothing, however the options end.
+TEST_F(TripLogPrint, ARangeEndingBeforeItBeginsPrintsNothing) {
+    RecordingPrinter printer;
+    script.Then([](DialogUser& user) {
+        QApplication::setActiveWindow(&user.Dialog());
+        user.Click(IDC_PRINT_BYDATE);
+        user.Fill(IDC_BEGINDATE, u"03/01/94"_s);
+        user.Fill(IDC_ENDDATE, u"01/01/94"_s);
+        user.Click(IDOK);
+        EXPECT_FALSE(user.Ended());
+        user.Esc();
+    });
+    view.OnFilePrint();
+    EXPECT_TRUE(printer.Pages().empty());
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{u"The beginning date 03/01/94 is after the "
+                                                     u"ending date 01/01/94, so nothing would be "
+                                                     u"printed."_s});
 }
 
 TEST_F(TripLogPrint, TheDialogOffersEveryPageAndPrintsTheRangeChosen) {

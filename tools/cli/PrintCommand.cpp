@@ -113,6 +113,10 @@ Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
             return Parse::refused;
         }
     }
+    if (DateComesAfter(job.sel.m_strBeginDate, job.sel.m_strEndDate)) {
+        err += (LoadResourceString(IDP_RANGE_BACKWARDS).arg(*from, *to) + u'\n').toUtf8();
+        return Parse::refused;
+    }
     job.sel.m_bByDate = true;
     return Parse::ok;
 }

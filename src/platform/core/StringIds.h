@@ -68,4 +68,7 @@ enum : unsigned {
     // The tax summary and the service reminders.
     IDS_SERVICE_DUE_MORE = 1101,
     IDP_UNLIKELY_MILEAGE_RATE = 1102,
+
+    // The print options' range.
+    IDP_RANGE_BACKWARDS = 1330,
 };

@@ -57,6 +57,8 @@ std::unordered_map<unsigned, QString>& Table() {
         {1236, u"%1, then a damaged part that cannot be read"_s},
         {1101, u" and %1 more"_s},
         {1102, u"Is $%1 a mile right?"_s},
+        {1330,
+         u"The beginning date %1 is after the ending date %2, so nothing would be printed."_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},

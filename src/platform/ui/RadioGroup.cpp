@@ -43,7 +43,7 @@ bool CRadioGroup::eventFilter(QObject* pWatched, QEvent* pEvent) {
         QAbstractButton* pNext = all[(at + step * i + count) % count];
         if (pNext->isEnabled()) {
             pNext->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            pNext->click();
+            pNext->setChecked(true);
             break;
         }
     }

@@ -6,7 +6,8 @@ class QRadioButton;
 
 // Radio buttons that work as one control, as a dialog's group of choices does: when its first
 // button is a tab stop, the group is one tab stop, on the marked button (the first while none
-// is marked); the arrow keys mark the next or the previous button, as a click on it would.
+// is marked); the arrow keys move to the next or the previous button and mark it. They do not
+// click it: what a click does (going on to another field) is for the mouse and the space bar.
 class CRadioGroup : public QButtonGroup {
     Q_OBJECT
 public:
