@@ -94,6 +94,18 @@ void CTaxSummaryDlg::OnOK() {
         GotoDlgCtrl(GetDlgItem(IDC_TAXRATE));
         return;
     }
+    // A rate above what any year has had is likely a slip; asked once, and never of the rate
+    // remembered for the year, which was asked of when it was given.
+    if (*dRate > unlikelyMileageRate && *dRate != m_dRateAskedOf &&
+        ReadMileageRateText(RememberedRate(*nYear)) != dRate) {
+        if (AfxMessageBox(LoadResourceString(IDP_UNLIKELY_MILEAGE_RATE)
+                              .arg(DecodeWindows1252(MileageRateText(*dRate))),
+                          MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+            GotoDlgCtrl(GetDlgItem(IDC_TAXRATE));
+            return;
+        }
+        m_dRateAskedOf = *dRate;
+    }
     m_nYear = *nYear;
     m_dRate = *dRate;
     if (const CWinApp* pApp = AfxGetApp()) {

@@ -38,5 +38,6 @@ private:
 
     CString m_strYear;
     CString m_strRate;
-    int m_nRateYear; // the year whose rate the rate field was last filled with
+    int m_nRateYear;            // the year whose rate the rate field was last filled with
+    double m_dRateAskedOf = -1; // the unlikely rate the user said was right
 };

@@ -220,6 +220,40 @@ TEST_F(Reports, TaxSummaryPrintsTheYearAndRemembersItsRate) {
     EXPECT_EQ(script.Shown(), 3);
 }
 
+// A rate above two dollars a mile is asked about once: No stays in the dialog at the rate.
+TEST_F(Reports, TaxSummaryAsksOnceOfAnUnlikelyRate) {
+    RecordingPrinter printer;
+    messages->Answer(IDNO);
+    messages->Answer(IDYES);
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Fill(IDC_TAXRATE, u"2.9"_s);
+        user.Click(IDOK);
+        EXPECT_FALSE(user.Ended());
+        EXPECT_EQ(user.FocusID(), IDC_TAXRATE);
+        user.Click(IDOK);
+        EXPECT_TRUE(user.Ended());
+    });
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
+    Frame().SendCommand(ID_FILE_PRINT_TAX);
+    EXPECT_THAT(messages->Texts(),
+                ElementsAre(u"Is $2.90 a mile right?"_s, u"Is $2.90 a mile right?"_s));
+    ASSERT_EQ(printer.Pages().size(), 1u);
+
+    // The rate remembered for the year was asked of when it was given; 2.00 is no question.
+    for (const char16_t* rate : {u"2.90", u"2"}) {
+        script.Then([rate](DialogUser& user) {
+            Activate(user);
+            user.Fill(IDC_TAXRATE, QString::fromUtf16(rate));
+            user.Click(IDOK);
+            EXPECT_TRUE(user.Ended());
+        });
+        CPrintDialog::Answers().Push(CPrintDialog::Answer{});
+        Frame().SendCommand(ID_FILE_PRINT_TAX);
+    }
+    EXPECT_EQ(messages->Texts().size(), 2u);
+}
+
 // Enter is OK with the focus where it is: leaving the year for another is no check then, so the
 // rate typed is the one printed, not the one remembered for the year.
 TEST_F(Reports, TaxSummaryEnterPrintsTheRateTyped) {
