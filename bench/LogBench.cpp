@@ -7,6 +7,7 @@
 #include "platform/core/FileLayer.h"
 #include "platform/core/SaveFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -65,6 +66,29 @@ template <void (*Fill)(CTresslinDoc&)> void SaveRaw(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The same save beside 20,000 other files: a save looks only at its own log's names, so the
+// crowd costs it nothing: its time is to be read beside SaveYear's.
+void SaveCrowded(benchmark::State& state) {
+    static QTemporaryDir crowded;
+    static const bool filled = [] {
+        for (int i = 0; i < 20000; ++i) {
+            QFile file(crowded.filePath(QStringLiteral("other-%1.log").arg(i)));
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+        }
+        return true;
+    }();
+    if (!filled)
+        state.SkipWithError("the crowd could not be made");
+    CTresslinDoc& doc = LogDoc<FillYearLog>();
+    const QString path = crowded.filePath(QStringLiteral("save.log"));
+    for (auto _ : state) {
+        if (!doc.OnSaveDocument(path))
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(state.iterations() * SavedBytes(doc).size());
+}
+
 template <void (*Fill)(CTresslinDoc&)> void Open(benchmark::State& state) {
     const QString& path = LogPath<Fill>();
     for (auto _ : state) {
@@ -95,6 +119,7 @@ BENCHMARK(Open<FillLargestLog>)->Name("OpenLargest")->Unit(benchmark::kMilliseco
 BENCHMARK(OpenRaw<FillLargestLog>)->Name("OpenLargestRaw")->Unit(benchmark::kMillisecond);
 BENCHMARK(Save<FillYearLog>)->Name("SaveYear")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveRaw<FillYearLog>)->Name("SaveYearRaw")->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCrowded)->Name("SaveYearCrowded")->Unit(benchmark::kMillisecond);
 BENCHMARK(Open<FillYearLog>)->Name("OpenYear")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenRaw<FillYearLog>)->Name("OpenYearRaw")->Unit(benchmark::kMillisecond);
 
