@@ -35,7 +35,7 @@ template <void (*Fill)(CTresslinDoc&)> CTresslinDoc& LogDoc() {
 
 template <void (*Fill)(CTresslinDoc&)> const QString& LogPath() {
     static const QString path = [] {
-        const QString p =
+        QString p =
             Folder().filePath(QStringLiteral("bench-%1.log").arg(reinterpret_cast<quintptr>(Fill)));
         if (!LogDoc<Fill>().OnSaveDocument(p))
             std::abort();
