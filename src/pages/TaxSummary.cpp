@@ -147,8 +147,8 @@ std::vector<Row> TaxSummaryRows(const CTresslinDoc& doc, const CTaxYear& year) {
                                    *year.dBusinessPct),
                          CentsText(*year.ProratedCents())));
         page.Line(Amount("+ business tolls, at 100 %", tolls));
-        page.Line(
-            Amount(Formatted("= %sactual expense figure", bound), CentsText(*year.ActualCents())));
+        page.Line(Amount(Formatted("= actual expense figure%s", *bound ? ", at most" : ""),
+                         CentsText(*year.ActualCents())));
     } else {
         page.Line("Actual expense figure : not known (no business use percentage)");
     }

@@ -193,7 +193,7 @@ TEST(TaxSummaryPage, FiguresAsAnAccountantReadsThem) {
          {"150 miles between 12/30/25 (1100) and 01/03/26 (1250) are counted in neither year:",
           "enter the odometer reading of 01/01/26 as a maintenance entry.",
           "Business use : at most 100.00 % and at least 50.00 % (150 miles no year counts)",
-          "x at most 100.00 % business use", "= at most actual expense figure"}},
+          "x at most 100.00 % business use", "= actual expense figure, at most"}},
         {"a reading on the year's first day closes the gap",
          [](PagesDoc& doc) {
              doc.Trip("12/30/25", 1000, 1100, "Old year").Trip("01/03/26", 1250, 1300, "New");
