@@ -1,5 +1,5 @@
 // The row each record draws in its list: its column texts at its kind's columns, the screen's
-// in MM_TEXT and the paper's in any other mode.
+// in MM_TEXT and the paper's in any other mode, each text cut at its column's edge.
 #include "data/RecordTraits.h"
 #include "platform/core/DC.h"
 
@@ -21,9 +21,15 @@ template <class Record, std::size_t N>
 void DrawRow(CDC& dc, int y, const CString* const (&texts)[N]) {
     static_assert(N == std::size(RecordTraits<Record>::columns));
     const bool screen = OnScreen(dc);
+    const auto& columns = RecordTraits<Record>::columns;
     for (std::size_t i = 0; i < N; ++i) {
-        const ListColumn& column = RecordTraits<Record>::columns[i];
-        dc.TextOut(screen ? column.screen.nX : column.print.nX, y, *texts[i]);
+        const ColumnPlace& place = screen ? columns[i].screen : columns[i].print;
+        if (columns[i].bNumber || i + 1 == N) {
+            dc.TextOut(place.nX, y, *texts[i]);
+            continue;
+        }
+        const ColumnPlace& next = screen ? columns[i + 1].screen : columns[i + 1].print;
+        dc.CutTextOut(place.nX, y, next.nHeadingX, *texts[i]);
     }
 }
 

@@ -21,10 +21,13 @@ struct ColumnPlace {
     int nX;
 };
 
-// One column of a list, on the screen and on paper.
+// One column of a list, on the screen and on paper. A text wider than its column is cut where
+// the next column's heading begins; a number is drawn whole, since a cut one would read as
+// another figure, and the last column runs on to the edge of the view or the page.
 struct ListColumn {
     ColumnPlace screen;
     ColumnPlace print;
+    bool bNumber = false;
 };
 
 // The printed list's title and where its lines stand (0.01 inch, y up from the top).
@@ -62,7 +65,8 @@ template <> struct RecordTraits<CTrip> {
     static constexpr ListColumn columns[] = {{{"DATE", 0, 0}, {"DATE", 0, 0}},
                                              {{"MEMO", 80, 80}, {"MEMO", 120, 120}},
                                              {{"STARTING         ENDING          TOTAL", 320, 330},
-                                              {" STARTING      ENDING       TOTAL", 420, 420}}};
+                                              {" STARTING      ENDING       TOTAL", 420, 420},
+                                              true}};
     static constexpr ListPageLayout page{360, "TRIP LOG", -18, -36, -38};
 
     static constexpr std::initializer_list<const char*> csvHeader = {"Date",   "Memo",  "Starting",
@@ -97,7 +101,7 @@ template <> struct RecordTraits<CExpense> {
 
     static constexpr ListColumn columns[] = {{{"DATE", 0, 0}, {"DATE", 0, 0}},
                                              {{"CATEGORY", 80, 80}, {"CATEGORY", 120, 120}},
-                                             {{"AMOUNT", 240, 240}, {"AMOUNT", 300, 280}},
+                                             {{"AMOUNT", 240, 240}, {"AMOUNT", 300, 280}, true},
                                              {{"NOTES", 370, 370}, {"NOTES", 400, 400}}};
     static constexpr ListPageLayout page{340, "EXPENSE LOG", -36, -54, -56};
 
@@ -128,7 +132,7 @@ template <> struct RecordTraits<CMaintenance> {
 
     static constexpr ListColumn columns[] = {
         {{"DATE", 0, 0}, {"DATE", 0, 0}},
-        {{"ODOMETER", 80, 80}, {"ODOMETER", 120, 120}},
+        {{"ODOMETER", 80, 80}, {"ODOMETER", 120, 120}, true},
         {{"DESCRIPTION", 180, 180}, {"DESCRIPTION", 280, 280}}};
     static constexpr ListPageLayout page{340, "MAINTENANCE LOG", -36, -54, -56};
 

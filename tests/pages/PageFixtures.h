@@ -10,13 +10,16 @@
 #include <vector>
 
 // A recording as lines a test can compare with a layout table: "x y text" for a text,
-// "line x y x2 y2" for a line, each prefixed by "P " when drawn in a mode other than MM_TEXT.
+// "x..right y text" for a text cut at right, "line x y x2 y2" for a line, each prefixed by "P "
+// when drawn in a mode other than MM_TEXT.
 inline std::vector<std::string> Drawn(const CRecordingDC& dc) {
     std::vector<std::string> lines;
     for (const CRecordingDC::Call& call : dc.Calls()) {
         std::string line = call.nMapMode == MM_TEXT ? "" : "P ";
         if (call.kind == CRecordingDC::Call::textOut)
-            line += std::to_string(call.x) + ' ' + std::to_string(call.y) + ' ' + call.text.str();
+            line += std::to_string(call.x) +
+                    (call.nRight ? ".." + std::to_string(*call.nRight) : std::string()) + ' ' +
+                    std::to_string(call.y) + ' ' + call.text.str();
         else
             line += "line " + std::to_string(call.x) + ' ' + std::to_string(call.y) + ' ' +
                     std::to_string(call.x2) + ' ' + std::to_string(call.y2);

@@ -1,6 +1,7 @@
 #include "platform/paint/PainterDC.h"
 #include "data/Trip.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintEngine>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -120,6 +122,46 @@ TEST(PainterDC, LineBreaksDrawAsBlanksOnTheSameRow) {
     };
     EXPECT_EQ(page("Oil\r\nchange"), page("Oil  change"));
     EXPECT_EQ(page("Oil\tchange"), page("Oil change"));
+}
+
+// A memo longer than its column stops at the edge where the mileages' heading begins: the
+// characters that fit are drawn, and nothing is drawn between the edge and the mileages.
+TEST(PainterDC, ALongMemoIsCutAtItsColumnsEdge) {
+    const CTrip trip("04/18/94", 0, 0, 0, std::string(120, 'M').c_str());
+    const struct {
+        const char* name;
+        bool bPage;
+        int nEdge;    // device pixels: the mileages' heading
+        int nDigitAt; // device pixels: the first mileage's digit
+        double dAdvance;
+    } cases[] = {
+        {"screen", false, 320, 330 + 8 * 7,
+         QFontMetricsF(CPainterDC::ScreenFont()).horizontalAdvance(u'M')},
+        {"page at 150 dpi", true, 630, 730, 150 * 0.1 * 0.602},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](CPainterDC& dc) {
+            if (c.bPage)
+                dc.SetMapMode(MM_LOENGLISH);
+            trip.Draw(dc, c.bPage ? -10 : 10);
+        };
+        QImage image;
+        if (c.bPage) {
+            image = DrawPage(150, 8.5, 1, draw);
+        } else {
+            image = QImage(650, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            CPainterDC dc(painter, image.rect());
+            draw(dc);
+        }
+        const QRect memo = Ink(image.copy(c.nEdge - 100, 0, 100, image.height()));
+        ASSERT_FALSE(memo.isNull());
+        EXPECT_GE(memo.right(), 100 - 2 * c.dAdvance);
+        EXPECT_TRUE(Ink(image.copy(c.nEdge, 0, c.nDigitAt - c.nEdge, image.height())).isNull());
+    }
 }
 
 TEST(PainterDC, ScreenPixelsFollowTheScrollOrigin) {

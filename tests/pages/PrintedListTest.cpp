@@ -34,9 +34,9 @@ TEST(PrintedList, TripsPageInPrintColumns) {
     EXPECT_THAT(Page<CTrip>(doc),
                 ElementsAre("P 360 0 TRIP LOG", "P 0 -18 DATE", "P 120 -18 MEMO",
                             "P 420 -18  STARTING      ENDING       TOTAL", "P line 0 -36 800 -36",
-                            "P 0 -38 04/18/94", "P 120 -38 Client visit\r\nand back",
-                            "P 420 -38       500        650        150", "P 0 -56 04/19/94",
-                            "P 120 -56 ", "P 420 -56         1  1234567890  1234567889"));
+                            "P 0..120 -38 04/18/94", "P 120..420 -38 Client visit\r\nand back",
+                            "P 420 -38       500        650        150", "P 0..120 -56 04/19/94",
+                            "P 120..420 -56 ", "P 420 -56         1  1234567890  1234567889"));
 }
 
 TEST(PrintedList, ExpensesPageInPrintColumns) {
@@ -46,9 +46,9 @@ TEST(PrintedList, ExpensesPageInPrintColumns) {
     EXPECT_THAT(Page<CExpense>(doc),
                 ElementsAre("P 340 0 EXPENSE LOG", "P 0 -36 DATE", "P 120 -36 CATEGORY",
                             "P 300 -36 AMOUNT", "P 400 -36 NOTES", "P line 0 -54 800 -54",
-                            "P 0 -56 01/02/94", "P 120 -56 Gas & Oil", "P 280 -56     25.00",
-                            "P 400 -56 123456789012345678901234567890", "P 0 -74 01/03/94",
-                            "P 120 -74 Tires", "P 280 -74      0.00",
+                            "P 0..120 -56 01/02/94", "P 120..300 -56 Gas & Oil",
+                            "P 280 -56     25.00", "P 400 -56 123456789012345678901234567890",
+                            "P 0..120 -74 01/03/94", "P 120..300 -74 Tires", "P 280 -74      0.00",
                             "P 400 -74 123456789012345678901234567890"));
 }
 
@@ -57,8 +57,9 @@ TEST(PrintedList, MaintenancePageInPrintColumns) {
     doc.Service("02/01/94", 1234567890, "Brakes\r\nand pads");
     EXPECT_THAT(Page<CMaintenance>(doc),
                 ElementsAre("P 340 0 MAINTENANCE LOG", "P 0 -36 DATE", "P 120 -36 ODOMETER",
-                            "P 280 -36 DESCRIPTION", "P line 0 -54 800 -54", "P 0 -56 02/01/94",
-                            "P 120 -56 1234567890", "P 280 -56 Brakes\r\nand pads"));
+                            "P 280 -36 DESCRIPTION", "P line 0 -54 800 -54",
+                            "P 0..120 -56 02/01/94", "P 120 -56 1234567890",
+                            "P 280 -56 Brakes\r\nand pads"));
 }
 
 TEST(PrintedList, EmptyListsPrintTitleHeadingsAndRule) {
@@ -101,11 +102,12 @@ TEST(PrintedList, RowsBeyondThePageContinueOnTheNext) {
         EXPECT_GE(lastY - 18, -letterHeight);
         EXPECT_LT(lastY - 36, -letterHeight);
         std::snprintf(date, sizeof date, "03/%02d/94", c.perPage % 28 + 1);
-        EXPECT_EQ(first[first.size() - c.rowCalls], "P 0 " + std::to_string(lastY) + ' ' + date);
+        EXPECT_EQ(first[first.size() - c.rowCalls],
+                  "P 0..120 " + std::to_string(lastY) + ' ' + date);
         EXPECT_THAT(std::vector<std::string>(second.begin(), second.begin() + c.headerCalls),
                     ElementsAreArray(first.begin(), first.begin() + c.headerCalls));
         std::snprintf(date, sizeof date, "03/%02d/94", (c.perPage + 1) % 28 + 1);
-        EXPECT_EQ(second[c.headerCalls], "P 0 " + std::to_string(c.firstY) + ' ' + date);
+        EXPECT_EQ(second[c.headerCalls], "P 0..120 " + std::to_string(c.firstY) + ' ' + date);
     }
 }
 
@@ -127,7 +129,7 @@ TEST(PrintedList, SelectionPrintsMatchingRowsWithoutGaps) {
     for (const auto& c : cases) {
         std::vector<std::string> expected;
         for (std::size_t i = 0; i < c.dates.size(); ++i)
-            expected.push_back("P 0 " + std::to_string(-56 - 18 * static_cast<int>(i)) + ' ' +
+            expected.push_back("P 0..120 " + std::to_string(-56 - 18 * static_cast<int>(i)) + ' ' +
                                c.dates[i]);
         // After the title, three headings and the rule, each row draws three texts, its date
         // first.

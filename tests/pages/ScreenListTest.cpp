@@ -24,11 +24,12 @@ TEST(ScreenList, TripsHeadingsAndRowsInScreenColumns) {
         .Trip("04/19/94", 123456789, 1234567890);
     EXPECT_THAT(
         Screen<CTrip>(doc),
-        ElementsAre("0 0 DATE", "80 0 MEMO", "320 0 STARTING         ENDING          TOTAL",
-                    "0 18 04/18/94",
-                    "80 18 Client visit\r\nand a memo far longer than the gap to the next column",
-                    "330 18       500             650              150", "0 36 04/19/94", "80 36 ",
-                    "330 36 123456789       1234567890        1111111101"));
+        ElementsAre(
+            "0 0 DATE", "80 0 MEMO", "320 0 STARTING         ENDING          TOTAL",
+            "0..80 18 04/18/94",
+            "80..320 18 Client visit\r\nand a memo far longer than the gap to the next column",
+            "330 18       500             650              150", "0..80 36 04/19/94", "80..320 36 ",
+            "330 36 123456789       1234567890        1111111101"));
 }
 
 TEST(ScreenList, ExpensesShowThirtyCharactersOfNotes) {
@@ -38,11 +39,11 @@ TEST(ScreenList, ExpensesShowThirtyCharactersOfNotes) {
         .Expense("01/04/94", "Other", 12.345f, "two\r\nlines");
     EXPECT_THAT(Screen<CExpense>(doc),
                 ElementsAre("0 0 DATE", "80 0 CATEGORY", "240 0 AMOUNT", "370 0 NOTES",
-                            "0 18 01/02/94", "80 18 License/Registration", "240 18      0.00",
-                            "370 18 123456789012345678901234567890", "0 36 01/03/94", "80 36 Tolls",
-                            "240 36 1234567.50", "370 36 123456789012345678901234567890",
-                            "0 54 01/04/94", "80 54 Other", "240 54     12.35",
-                            "370 54 two\r\nlines"));
+                            "0..80 18 01/02/94", "80..240 18 License/Registration",
+                            "240 18      0.00", "370 18 123456789012345678901234567890",
+                            "0..80 36 01/03/94", "80..240 36 Tolls", "240 36 1234567.50",
+                            "370 36 123456789012345678901234567890", "0..80 54 01/04/94",
+                            "80..240 54 Other", "240 54     12.35", "370 54 two\r\nlines"));
 }
 
 TEST(ScreenList, MaintenanceOdometerWidensPastNineDigits) {
@@ -50,8 +51,8 @@ TEST(ScreenList, MaintenanceOdometerWidensPastNineDigits) {
     doc.Service("02/01/94", 123456789, "Oil change")
         .Service("02/02/94", -123456789, "Tires\nrotated");
     EXPECT_THAT(Screen<CMaintenance>(doc),
-                ElementsAre("0 0 DATE", "80 0 ODOMETER", "180 0 DESCRIPTION", "0 18 02/01/94",
-                            "80 18 123456789", "180 18 Oil change", "0 36 02/02/94",
+                ElementsAre("0 0 DATE", "80 0 ODOMETER", "180 0 DESCRIPTION", "0..80 18 02/01/94",
+                            "80 18 123456789", "180 18 Oil change", "0..80 36 02/02/94",
                             "80 36 -123456789", "180 36 Tires\nrotated"));
 }
 

@@ -47,6 +47,9 @@ public:
     // `text` is drawn whole, its top-left corner at (x, y), on one row: line breaks inside it are
     // drawn where they stand, nothing is wrapped or cut.
     virtual void TextOut(int x, int y, const CString& text) = 0;
+    // As TextOut, for a text in a column that ends at nRight: the characters that would reach
+    // past nRight are left out, so that the text stops at the column's edge.
+    virtual void CutTextOut(int x, int y, int nRight, const CString& text) = 0;
     void MoveTo(int x, int y) {
         m_nPenX = x;
         m_nPenY = y;

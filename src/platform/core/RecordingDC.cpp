@@ -12,11 +12,15 @@ CRect CRecordingDC::GetClipBox() const {
 }
 
 void CRecordingDC::TextOut(int x, int y, const CString& text) {
-    m_calls.push_back({Call::textOut, GetMapMode(), x, y, 0, 0, text});
+    m_calls.push_back({Call::textOut, GetMapMode(), x, y, 0, 0, text, std::nullopt});
+}
+
+void CRecordingDC::CutTextOut(int x, int y, int nRight, const CString& text) {
+    m_calls.push_back({Call::textOut, GetMapMode(), x, y, 0, 0, text, nRight});
 }
 
 void CRecordingDC::LineTo(int x, int y) {
-    m_calls.push_back({Call::lineTo, GetMapMode(), m_nPenX, m_nPenY, x, y, {}});
+    m_calls.push_back({Call::lineTo, GetMapMode(), m_nPenX, m_nPenY, x, y, {}, std::nullopt});
     m_nPenX = x;
     m_nPenY = y;
 }

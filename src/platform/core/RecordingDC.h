@@ -3,6 +3,7 @@
 #include "platform/core/DC.h"
 #include "platform/core/String.h"
 
+#include <optional>
 #include <vector>
 
 // A drawing surface that draws nothing and keeps every call, for tests: what a page or a paint
@@ -18,6 +19,7 @@ public:
         int x2 = 0; // line: where it ends
         int y2 = 0;
         CString text;
+        std::optional<int> nRight; // a cut text: the edge it stops at
     };
 
     explicit CRecordingDC(bool bPrinting = false) : m_bPrinting(bPrinting) {}
@@ -31,6 +33,8 @@ public:
     }
 
     void TextOut(int x, int y, const CString& text) override;
+    // Keeps the whole text and the edge: the surface has no font to cut by.
+    void CutTextOut(int x, int y, int nRight, const CString& text) override;
     void LineTo(int x, int y) override;
 
     const std::vector<Call>& Calls() const { return m_calls; }

@@ -104,6 +104,21 @@ void CPainterDC::TextOut(int x, int y, const CString& text) {
     m_painter.drawText(QPointF(ToDeviceX(x), ToDeviceY(y) + m_dAscent), Drawable(text));
 }
 
+void CPainterDC::CutTextOut(int x, int y, int nRight, const CString& text) {
+    const QFontMetricsF metrics = m_bPage ? QFontMetricsF(m_painter.font())
+                                          : QFontMetricsF(m_painter.font(), m_painter.device());
+    const double room = ToDeviceX(nRight) - ToDeviceX(x);
+    const QString drawable = Drawable(text);
+    double width = 0;
+    qsizetype n = 0;
+    for (; n < drawable.size(); ++n) {
+        width += metrics.horizontalAdvance(drawable[n]);
+        if (width > room + 1e-6)
+            break;
+    }
+    m_painter.drawText(QPointF(ToDeviceX(x), ToDeviceY(y) + m_dAscent), drawable.first(n));
+}
+
 void CPainterDC::LineTo(int x, int y) {
     // One logical unit wide: a pixel on the screen, 0.01 inch on paper.
     const double width = GetMapMode() == MM_LOENGLISH

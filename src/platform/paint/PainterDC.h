@@ -31,6 +31,8 @@ public:
     // Control characters (line breaks, tabs) take one blank's width each and draw nothing, so
     // a text with line breaks stays on its row and keeps its length in character cells.
     void TextOut(int x, int y, const CString& text) override;
+    // Whole characters only: a character is drawn when its advance ends at or left of nRight.
+    void CutTextOut(int x, int y, int nRight, const CString& text) override;
     void LineTo(int x, int y) override;
 
     // The height of the device's drawable area in 0.01 inch: a page's printable height.
