@@ -2,9 +2,12 @@
 // in MM_TEXT and the paper's in any other mode, each text cut at its column's edge.
 #include "data/RecordTraits.h"
 #include "platform/core/DC.h"
+#include "platform/core/Windows1252.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <iterator>
 
 namespace {
@@ -33,6 +36,30 @@ void DrawRow(CDC& dc, int y, const CString* const (&texts)[N]) {
     }
 }
 
+CString Mileage(std::int32_t l) {
+    CString text;
+    text.Format("%9ld", static_cast<long>(l));
+    return text;
+}
+
+CString Amount(float f) {
+    CString text;
+    text.Format("%9.2f", static_cast<double>(f));
+    return text;
+}
+
+CString ShownNotes(const CString& notes) {
+    return {notes.GetString(), static_cast<std::size_t>(std::min(notes.GetLength(), notesShown))};
+}
+
+// A cell's text is the row's text without the blanks that align it.
+QStringList CellTexts(std::initializer_list<CString> texts) {
+    QStringList cells;
+    for (const CString& text : texts)
+        cells.append(DecodeWindows1252(text).trimmed());
+    return cells;
+}
+
 } // namespace
 
 void CTrip::Draw(CDC& dc, int y) const {
@@ -47,15 +74,26 @@ void CTrip::Draw(CDC& dc, int y) const {
 }
 
 void CExpense::Draw(CDC& dc, int y) const {
-    CString amount;
-    amount.Format("%9.2f", static_cast<double>(m_fAmount));
-    const CString notes(m_strNotes.GetString(),
-                        static_cast<std::size_t>(std::min(m_strNotes.GetLength(), notesShown)));
+    const CString amount = Amount(m_fAmount);
+    const CString notes = ShownNotes(m_strNotes);
     DrawRow<CExpense>(dc, y, {&m_strDate, &m_strCategory, &amount, &notes});
 }
 
 void CMaintenance::Draw(CDC& dc, int y) const {
-    CString mileage;
-    mileage.Format("%9ld", static_cast<long>(m_lMileage));
+    const CString mileage = Mileage(m_lMileage);
     DrawRow<CMaintenance>(dc, y, {&m_strDate, &mileage, &m_strDescription});
+}
+
+QStringList RecordTraits<CTrip>::Cells(const CTrip& trip) {
+    return CellTexts({trip.m_strDate, Mileage(trip.m_lStartMileage), Mileage(trip.m_lEndMileage),
+                      Mileage(trip.m_lTotalMileage), trip.m_strMemo});
+}
+
+QStringList RecordTraits<CExpense>::Cells(const CExpense& expense) {
+    return CellTexts({expense.m_strDate, expense.m_strCategory, Amount(expense.m_fAmount),
+                      ShownNotes(expense.m_strNotes)});
+}
+
+QStringList RecordTraits<CMaintenance>::Cells(const CMaintenance& entry) {
+    return CellTexts({entry.m_strDate, Mileage(entry.m_lMileage), entry.m_strDescription});
 }

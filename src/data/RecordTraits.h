@@ -9,6 +9,8 @@
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
 
+#include <QStringList>
+
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -68,6 +70,9 @@ template <> struct RecordTraits<CTrip> {
                                               {" STARTING      ENDING       TOTAL", 420, 420},
                                               true}};
     static constexpr ListPageLayout page{360, "TRIP LOG", -18, -36, -38};
+    // The row as assistive technology reads it: the words of the heading line, one a cell.
+    static constexpr const char* cellHeadings[] = {"DATE", "STARTING", "ENDING", "TOTAL", "MEMO"};
+    static QStringList Cells(const CTrip& trip);
 
     static constexpr std::initializer_list<const char*> csvHeader = {"Date",   "Memo",  "Starting",
                                                                      "Ending", "Total", "Complete"};
@@ -104,6 +109,8 @@ template <> struct RecordTraits<CExpense> {
                                              {{"AMOUNT", 240, 240}, {"AMOUNT", 300, 280}, true},
                                              {{"NOTES", 370, 370}, {"NOTES", 400, 400}}};
     static constexpr ListPageLayout page{340, "EXPENSE LOG", -36, -54, -56};
+    static constexpr const char* cellHeadings[] = {"DATE", "CATEGORY", "AMOUNT", "NOTES"};
+    static QStringList Cells(const CExpense& expense);
 
     static constexpr std::initializer_list<const char*> csvHeader = {"Date", "Category", "Amount",
                                                                      "Notes"};
@@ -135,6 +142,8 @@ template <> struct RecordTraits<CMaintenance> {
         {{"ODOMETER", 80, 80}, {"ODOMETER", 120, 120}, true},
         {{"DESCRIPTION", 180, 180}, {"DESCRIPTION", 280, 280}}};
     static constexpr ListPageLayout page{340, "MAINTENANCE LOG", -36, -54, -56};
+    static constexpr const char* cellHeadings[] = {"DATE", "ODOMETER", "DESCRIPTION"};
+    static QStringList Cells(const CMaintenance& entry);
 
     static constexpr std::initializer_list<const char*> csvHeader = {"Date", "Odometer",
                                                                      "Description"};

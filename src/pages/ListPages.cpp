@@ -90,6 +90,25 @@ template <class Record> void DrawScreenList(CDC& dc, const CTresslinDoc& doc) {
         static_cast<const Record*>(list.GetNext(pos))->Draw(dc, k * rowPitch);
 }
 
+template <class Record> QStringList ScreenListHeadings() {
+    QStringList headings;
+    for (const char* heading : RecordTraits<Record>::cellHeadings)
+        headings.append(QString::fromLatin1(heading));
+    return headings;
+}
+
+template <class Record> int ScreenListRows(const CTresslinDoc& doc) {
+    return RecordTraits<Record>::List(doc).GetCount();
+}
+
+template <class Record> QStringList ScreenListCells(const CTresslinDoc& doc, int nRow) {
+    const CObList& list = RecordTraits<Record>::List(doc);
+    if (nRow < 0 || nRow >= list.GetCount())
+        return {};
+    return RecordTraits<Record>::Cells(
+        *static_cast<const Record*>(list.GetAt(PositionOf(list, nRow + 1))));
+}
+
 template <class Record>
 int CountListPages(const CTresslinDoc& doc, const PrintSelection& sel, int nPageHeight) {
     const int rows = CountSelected<Record>(doc, sel);
@@ -139,6 +158,15 @@ template int ScreenListHeight<CMaintenance>(const CTresslinDoc& doc);
 template void DrawScreenList<CTrip>(CDC& dc, const CTresslinDoc& doc);
 template void DrawScreenList<CExpense>(CDC& dc, const CTresslinDoc& doc);
 template void DrawScreenList<CMaintenance>(CDC& dc, const CTresslinDoc& doc);
+template QStringList ScreenListHeadings<CTrip>();
+template QStringList ScreenListHeadings<CExpense>();
+template QStringList ScreenListHeadings<CMaintenance>();
+template int ScreenListRows<CTrip>(const CTresslinDoc& doc);
+template int ScreenListRows<CExpense>(const CTresslinDoc& doc);
+template int ScreenListRows<CMaintenance>(const CTresslinDoc& doc);
+template QStringList ScreenListCells<CTrip>(const CTresslinDoc& doc, int nRow);
+template QStringList ScreenListCells<CExpense>(const CTresslinDoc& doc, int nRow);
+template QStringList ScreenListCells<CMaintenance>(const CTresslinDoc& doc, int nRow);
 template int CountListPages<CTrip>(const CTresslinDoc& doc, const PrintSelection& sel,
                                    int nPageHeight);
 template int CountListPages<CExpense>(const CTresslinDoc& doc, const PrintSelection& sel,

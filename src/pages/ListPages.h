@@ -3,6 +3,8 @@
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
 
+#include <QStringList>
+
 class CDC;
 class CTresslinDoc;
 
@@ -23,6 +25,12 @@ template <class Record> int ScreenListHeight(const CTresslinDoc& doc);
 // Paints the list on a MM_TEXT surface: the heading line at y = 0, row k at y = 18 * k. Only the
 // rows that meet the surface's clip box are drawn; the picture is the same as drawing them all.
 template <class Record> void DrawScreenList(CDC& dc, const CTresslinDoc& doc);
+
+// The list's screen rows as a table for assistive technology: the headings, the row count and
+// the cells of row `nRow` (0 the list's head).
+template <class Record> QStringList ScreenListHeadings();
+template <class Record> int ScreenListRows(const CTresslinDoc& doc);
+template <class Record> QStringList ScreenListCells(const CTresslinDoc& doc, int nRow);
 
 // The number of pages the list takes on a printable area `nPageHeight` units high (0.01 inch);
 // at least 1, since a page with no rows still shows its title, headings and rule.

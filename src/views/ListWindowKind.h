@@ -21,6 +21,9 @@ struct ListWindowKind {
     int nWidth;       // of the picture, in pixels
     int (*screenHeight)(const CTresslinDoc& doc);
     void (*drawScreen)(CDC& dc, const CTresslinDoc& doc);
+    QStringList (*headings)();
+    int (*rows)(const CTresslinDoc& doc);
+    QStringList (*cells)(const CTresslinDoc& doc, int nRow);
     int (*countPages)(const CTresslinDoc& doc, const PrintSelection& sel, int nPageHeight);
     void (*printPage)(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, int nPage,
                       int nPageHeight, ListPlace& place);
@@ -37,6 +40,9 @@ constexpr ListWindowKind ListWindowOf(unsigned nSearchCommand,
             RecordTraits<Record>::nScreenWidth,
             ScreenListHeight<Record>,
             DrawScreenList<Record>,
+            ScreenListHeadings<Record>,
+            ScreenListRows<Record>,
+            ScreenListCells<Record>,
             CountListPages<Record>,
             PrintListPage<Record>,
             ListCsv<Record>,

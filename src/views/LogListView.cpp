@@ -12,11 +12,16 @@
 #include "views/PrintOptionsDlg.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
 const QSize pageStep(50, 420);
 const QSize lineStep(50, 20);
+// The heading line, then one row of this height for each entry.
+constexpr int rowPitch = 18;
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,6 +36,7 @@ QString ExportName(const ListWindowKind& kind, const CTresslinDoc& doc) {
 } // namespace
 
 CLogListView::CLogListView(const ListWindowKind& kind) : m_kind(kind) {
+    InstallAccessibleTables();
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     AddCommand(ID_FILE_EXPORT, [this] { OnFileExport(); });
     AddCommand(ID_FILE_IMPORT, [this] { OnFileImport(); });
@@ -44,6 +50,88 @@ CTresslinDoc* CLogListView::GetDocument() const {
 void CLogListView::OnInitialUpdate() {
     CScrollView::OnInitialUpdate();
     UpdateScrollSizes();
+}
+
+void CLogListView::OnUpdate(CView* pSender, long lHint, CObject* pHint) {
+    CScrollView::OnUpdate(pSender, lHint, pHint);
+    NotifyTableRowsChanged(this);
+    const int nRows = TableRowCount();
+    SetCurrentRow(nRows == 0 ? -1 : std::clamp(m_nCurrentRow, 0, nRows - 1));
+}
+
+QStringList CLogListView::TableHeadings() const {
+    return m_kind.headings();
+}
+
+int CLogListView::TableRowCount() const {
+    const CTresslinDoc* pDoc = GetDocument();
+    return pDoc ? m_kind.rows(*pDoc) : 0;
+}
+
+QStringList CLogListView::TableRow(int nRow) const {
+    const CTresslinDoc* pDoc = GetDocument();
+    return pDoc ? m_kind.cells(*pDoc, nRow) : QStringList();
+}
+
+QRect CLogListView::TableRowRect(int nRow) const {
+    const QPoint pos = GetScrollPosition();
+    return {-pos.x(), (nRow + 1) * rowPitch - pos.y(), m_kind.nWidth, rowPitch};
+}
+
+void CLogListView::SetCurrentRow(int nRow) {
+    if (nRow == m_nCurrentRow)
+        return;
+    m_nCurrentRow = nRow;
+    NotifyTableCurrentRow(this, nRow);
+}
+
+void CLogListView::keyPressEvent(QKeyEvent* pEvent) {
+    const int nRows = TableRowCount();
+    int nRow = std::max(m_nCurrentRow, 0);
+    if (pEvent->modifiers() & ~Qt::KeypadModifier) {
+        CScrollView::keyPressEvent(pEvent);
+        return;
+    }
+    switch (pEvent->key()) {
+    case Qt::Key_Up:
+        --nRow;
+        break;
+    case Qt::Key_Down:
+        ++nRow;
+        break;
+    case Qt::Key_PageUp:
+        nRow -= pageStep.height() / rowPitch;
+        break;
+    case Qt::Key_PageDown:
+        nRow += pageStep.height() / rowPitch;
+        break;
+    case Qt::Key_Home:
+        nRow = 0;
+        break;
+    case Qt::Key_End:
+        nRow = nRows - 1;
+        break;
+    default:
+        CScrollView::keyPressEvent(pEvent);
+        return;
+    }
+    // The picture scrolls as it always has; the row moves one entry at a time with it.
+    m_bKeyMoving = true;
+    CScrollView::keyPressEvent(pEvent);
+    m_bKeyMoving = false;
+    SetCurrentRow(nRows == 0 ? -1 : std::clamp(nRow, 0, nRows - 1));
+}
+
+void CLogListView::OnScrolled() {
+    const int nRows = TableRowCount();
+    if (m_bKeyMoving || nRows == 0)
+        return;
+    const QRect current = TableRowRect(m_nCurrentRow);
+    if (m_nCurrentRow >= 0 && current.top() >= 0 && current.bottom() < height())
+        return;
+    // The first row shown whole.
+    const int nTop = GetScrollPosition().y();
+    SetCurrentRow(std::clamp((nTop + rowPitch - 1) / rowPitch - 1, 0, nRows - 1));
 }
 
 void CLogListView::UpdateScrollSizes() {

@@ -2,6 +2,7 @@
 
 #include "pages/ListPages.h"
 #include "platform/core/String.h"
+#include "platform/ui/AccessibleTable.h"
 #include "platform/ui/ScrollView.h"
 #include "views/ListWindowKind.h"
 
@@ -9,8 +10,10 @@ class CTresslinDoc;
 
 // A log window that lists one kind of entry: every entry of the log on the screen, and on
 // paper all of them or those dated within the print options' range, on as many pages as they
-// take. It reads the log's list at every paint and page and keeps no entry of its own.
-class CLogListView : public CScrollView {
+// take. It reads the log's list at every paint and page and keeps no entry of its own. To
+// assistive technology it is a table of the rows, at the row the keys moved to (or, once the
+// picture scrolled it away, the first row shown whole).
+class CLogListView : public CScrollView, public CTableSource {
     Q_OBJECT
 public:
     // `kind`: one of tripWindow, expenseWindow and maintenanceWindow.
@@ -20,6 +23,7 @@ public:
     CTresslinDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, long lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
     // The print options, then the print dialog.
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
@@ -31,12 +35,23 @@ public:
     // File > Import: the rows of a CSV file the user chooses, added to the list.
     void OnFileImport();
 
+    QStringList TableHeadings() const override;
+    int TableRowCount() const override;
+    QStringList TableRow(int nRow) const override;
+    int TableCurrentRow() const override { return m_nCurrentRow; }
+    QRect TableRowRect(int nRow) const override;
+
     // The print options' choice, kept from one print to the next.
     CString m_strBeginDate;
     CString m_strEndDate;
     bool m_bByDate = false;
 
+protected:
+    void OnScrolled() override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
 private:
+    void SetCurrentRow(int nRow);
     PrintSelection Selection() const;
     // The pages the selection takes on the paper's printable height, for the print dialog and
     // again once the dialog has chosen the paper.
@@ -50,4 +65,6 @@ private:
 
     const ListWindowKind& m_kind;
     ListPlace m_printPlace;
+    int m_nCurrentRow = -1;
+    bool m_bKeyMoving = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/RecordingDC.h"
 #include "views/LogListView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -15,6 +16,8 @@
 #include <memory>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // A log's list shown in a window of its kind, as the window commands make one.
 class ListWindow : public ::testing::Test {
@@ -111,6 +114,105 @@ TEST_F(ListWindow, OnlyTheScreenFollowsTheScrollPosition) {
         view->OnPrepareDC(&dc);
         EXPECT_EQ(dc.GetMapMode(), MM_TEXT);
         EXPECT_EQ(dc.GetViewportOrgY(), bPrinting ? 0 : -360);
+    }
+}
+
+// The cells of row `nRow`, as a screen reader reads them.
+QString RowText(QAccessibleTableInterface& table, int nRow) {
+    QStringList cells;
+    for (int nColumn = 0; nColumn < table.columnCount(); ++nColumn)
+        cells << table.cellAt(nRow, nColumn)->text(QAccessible::Name);
+    return cells.join(u", ");
+}
+
+TEST_F(ListWindow, AssistiveTechnologyReadsTheRowsAsATableUnderTheHeadings) {
+    doc.m_tripList.AddTail(new CTrip("04/18/94", 500, 650, 150, "Client visit"));
+    doc.m_tripList.AddTail(new CTrip("04/19/94", 650, 730, 80, "Supplier"));
+    doc.m_expenseList.AddTail(
+        new CExpense("Gas & Oil", "04/18/94", "Fill-up at the station by the depot", 25.0f));
+    doc.m_maintList.AddTail(new CMaintenance("04/20/94", "Oil change", 730));
+    struct Case {
+        const ListWindowKind& kind;
+        int nRows;
+        QString headings;
+        QString firstRow;
+    };
+    const Case cases[] = {
+        {tripWindow, 2, u"DATE, STARTING, ENDING, TOTAL, MEMO"_s,
+         u"04/18/94, 500, 650, 150, Client visit"_s},
+        // The notes as the row shows them: their first 30 characters.
+        {expenseWindow, 1, u"DATE, CATEGORY, AMOUNT, NOTES"_s,
+         u"04/18/94, Gas & Oil, 25.00, Fill-up at the station by the"_s},
+        {maintenanceWindow, 1, u"DATE, ODOMETER, DESCRIPTION"_s, u"04/20/94, 730, Oil change"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headings.toStdString());
+        Show(std::make_unique<CLogListView>(c.kind));
+        QAccessibleInterface* pView = QAccessible::queryAccessibleInterface(view.get());
+        ASSERT_NE(pView, nullptr);
+        EXPECT_EQ(pView->role(), QAccessible::Table);
+        QAccessibleTableInterface* pTable = pView->tableInterface();
+        ASSERT_NE(pTable, nullptr);
+        EXPECT_EQ(pTable->rowCount(), c.nRows);
+        EXPECT_EQ(RowText(*pTable, 0).toStdString(), c.firstRow.toStdString());
+        // Each cell names its column's header, which reads the heading.
+        QStringList headings;
+        for (int nColumn = 0; nColumn < pTable->columnCount(); ++nColumn) {
+            QAccessibleInterface* pCell = pTable->cellAt(c.nRows - 1, nColumn);
+            EXPECT_EQ(pCell->role(), QAccessible::Cell);
+            EXPECT_EQ(pCell->parent(), pView);
+            EXPECT_EQ(pView->child(pView->indexOfChild(pCell)), pCell);
+            const QList<QAccessibleInterface*> header =
+                pCell->tableCellInterface()->columnHeaderCells();
+            ASSERT_EQ(header.size(), 1);
+            headings << header.front()->text(QAccessible::Name);
+        }
+        EXPECT_EQ(headings.join(u", ").toStdString(), c.headings.toStdString());
+        EXPECT_EQ(pTable->cellAt(c.nRows, 0), nullptr);
+    }
+}
+
+TEST_F(ListWindow, TheCurrentRowFollowsTheKeysAndTheScrolling) {
+    for (int i = 0; i < 100; ++i)
+        doc.m_tripList.AddTail(new CTrip("01/02/94", i, i + 10, 10, "trip"));
+    Show(std::make_unique<CLogListView>(tripWindow));
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    view->setFocus();
+    ASSERT_TRUE(view->hasFocus());
+    QAccessibleInterface* pView = QAccessible::queryAccessibleInterface(view.get());
+    QAccessibleTableInterface* pTable = pView->tableInterface();
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->selectedRows(), QList<int>{0});
+
+    struct Step {
+        std::function<void()> act;
+        int nRow;
+    };
+    const Step steps[] = {
+        {[&] { QTest::keyClick(view.get(), Qt::Key_Down); }, 1},
+        {[&] { QTest::keyClick(view.get(), Qt::Key_Down); }, 2},
+        {[&] { QTest::keyClick(view.get(), Qt::Key_Up); }, 1},
+        {[&] { QTest::keyClick(view.get(), Qt::Key_PageDown); }, 24},
+        {[&] { QTest::keyClick(view.get(), Qt::Key_End); }, 99},
+        {[&] { QTest::keyClick(view.get(), Qt::Key_Home); }, 0},
+        // Scrolled with the bar or the wheel: the first row shown whole, row 50 at 900 pixels.
+        {[&] {
+             view->ScrollToPosition({0, 890});
+         },
+         49},
+        // A row still in the window stays the current one.
+        {[&] {
+             view->ScrollToPosition({0, 880});
+         },
+         49},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        SCOPED_TRACE(step.nRow);
+        EXPECT_EQ(pTable->selectedRows(), QList<int>{step.nRow});
+        EXPECT_TRUE(pTable->cellAt(step.nRow, 0)->state().focused);
+        EXPECT_EQ(pView->focusChild(), pTable->cellAt(step.nRow, 0));
     }
 }
 

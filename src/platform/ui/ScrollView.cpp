@@ -31,7 +31,10 @@ CScrollView::CScrollView(QWidget* parent)
     for (QScrollBar* pBar : {m_pHorz, m_pVert}) {
         pBar->setFocusPolicy(Qt::NoFocus);
         pBar->hide();
-        connect(pBar, &QScrollBar::valueChanged, this, [this] { update(ViewRect()); });
+        connect(pBar, &QScrollBar::valueChanged, this, [this] {
+            update(ViewRect());
+            OnScrolled();
+        });
     }
 }
 

@@ -29,6 +29,9 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // After the picture moved under the window, by any means.
+    virtual void OnScrolled() {}
+
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     void wheelEvent(QWheelEvent* pEvent) override;
