@@ -55,6 +55,10 @@ std::optional<CalendarDate> ReadCalendarDate(const CString& text) {
     return day;
 }
 
+bool IsCalendarDay(const CString& text) {
+    return ReadCalendarDate(text).has_value();
+}
+
 std::strong_ordering CompareDates(const CString& date, const CString& other) {
     return CompareDates(OrderedDate(date), OrderedDate(other));
 }

@@ -37,6 +37,8 @@ struct CalendarDate {
 // The day a date text names, when it is "mm/dd/yy" in digits and that day exists, yy read in
 // TwoDigitYears. Nothing otherwise.
 std::optional<CalendarDate> ReadCalendarDate(const CString& text);
+// Whether a date text names a day the calendar has: 02/30/01 and ab/cd/ef do not.
+bool IsCalendarDay(const CString& text);
 
 // Today, from the program's one clock.
 CalendarDate CalendarToday();

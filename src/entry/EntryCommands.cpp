@@ -1,6 +1,7 @@
 #include "entry/EntryCommands.h"
 
 #include "data/DateOrder.h"
+#include "data/DateText.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/TresslinDoc.h"
@@ -12,10 +13,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
+#include "platform/core/Windows1252.h"
 #include "resources/EntryDialogs.h"
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -45,10 +48,8 @@ public:
     explicit ExpenseBatch(CTresslinDoc& doc)
         : m_doc(doc), m_fTotal(doc.m_fExpenseTotal), m_strTotal(doc.m_strExpenseTotal) {}
 
-    // False when the dialog held no category: nothing is stored then.
-    bool Store(const CExpenseDlg& dlg, const CString& today) {
-        if (!CExpenseDlg::CheckCategory(dlg.m_strCategory))
-            return false;
+    // The dialog ends only with a category chosen.
+    void Store(const CExpenseDlg& dlg, const CString& today) {
         m_stored.reserve(m_stored.size() + 1);
         auto pExpense = std::unique_ptr<CExpense>(
             NewRecord<CExpense>(dlg.m_strCategory, dlg.m_strDate, dlg.m_strNotes, dlg.m_fAmount));
@@ -56,7 +57,6 @@ public:
         InsertNew(m_doc.m_expenseList, today, std::move(pExpense));
         m_stored.push_back(pStored);
         m_doc.RecountExpenseTotal();
-        return true;
     }
 
     void Undo() {
@@ -83,6 +83,62 @@ void ResetExpense(CExpenseDlg& dlg) {
     dlg.m_fAmount = 0.0f;
 }
 
+// Stores the entry the Maintenance dialog holds; false when memory for it could not be had.
+bool StoreMaintenance(CTresslinDoc& doc, const CMaintenanceDlg& dlg, const CString& today) {
+    try {
+        InsertNew(doc.m_maintList, today,
+                  std::unique_ptr<CMaintenance>(NewRecord<CMaintenance>(
+                      dlg.m_strDate, dlg.m_strDescription, dlg.m_lMileage)));
+    } catch (const std::bad_alloc&) {
+        ReportCommandFailed();
+        return false;
+    }
+    doc.SetModifiedFlag();
+    return true;
+}
+
+// A year's miles need the odometer reading at its start. The first trip listed in a year that
+// follows a year of the log offers that reading as a maintenance entry, prefilled with the
+// ending of the last trip before the year. The offer is made while the year holds that one trip
+// and no entry of the reading: so once a year, with nothing to remember outside the log.
+void OfferYearStart(CTresslinDoc& doc, const CTrip& entered, const CString& today,
+                    QWidget* pParent) {
+    const std::optional<CalendarDate> day = ReadCalendarDate(entered.m_strDate);
+    if (!day)
+        return;
+    std::optional<CalendarDate> before;
+    std::int32_t lLastKnown = 0;
+    for (POSITION pos = doc.m_tripList.GetHeadPosition(); pos;) {
+        const CObject* pListed = doc.m_tripList.GetNext(pos);
+        const auto& trip = static_cast<const CTrip&>(*pListed);
+        const std::optional<CalendarDate> tripDay = ReadCalendarDate(trip.m_strDate);
+        if (pListed == &entered || !tripDay)
+            continue;
+        if (tripDay->nYear == day->nYear)
+            return;
+        if (tripDay->nYear < day->nYear && (!before || *before <= *tripDay)) {
+            before = tripDay;
+            lLastKnown = trip.m_lEndMileage;
+        }
+    }
+    CString description;
+    if (!before || !doc.HasRoomFor(doc.m_maintList) ||
+        !EncodeWindows1252(LoadResourceString(IDS_ODOMETER_AT_YEAR_START).arg(day->nYear),
+                           description))
+        return;
+    for (POSITION pos = doc.m_maintList.GetHeadPosition(); pos;) {
+        if (static_cast<const CMaintenance*>(doc.m_maintList.GetNext(pos))->m_strDescription ==
+            description)
+            return;
+    }
+    CMaintenanceDlg dlg(pParent);
+    dlg.m_strDate.Format("01/01/%02d", day->nYear % 100);
+    dlg.m_strDescription = description;
+    dlg.m_lMileage = lLastKnown;
+    if (dlg.DoModal() != IDCANCEL)
+        StoreMaintenance(doc, dlg, today);
+}
+
 } // namespace
 
 bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
@@ -99,6 +155,7 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
     if (!dlg.m_bAccepted)
         return false;
 
+    const CTrip* pListed = nullptr;
     try {
         // Everything that needs memory happens before the log changes.
         CTrip last = doc.m_lastTrip;
@@ -107,18 +164,20 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
         if (last.m_bComplete && RefuseWhenFull(doc, doc.m_tripList))
             return false;
         if (last.m_bComplete) {
-            InsertNew(doc.m_tripList, today,
-                      std::unique_ptr<CTrip>(NewRecord<CTrip>(dlg.m_strDate, dlg.m_lStarting,
-                                                              dlg.m_lEnding, dlg.m_lTotal,
-                                                              dlg.m_strMemo)));
+            auto pTrip = std::unique_ptr<CTrip>(NewRecord<CTrip>(
+                dlg.m_strDate, dlg.m_lStarting, dlg.m_lEnding, dlg.m_lTotal, dlg.m_strMemo));
+            pListed = pTrip.get();
+            InsertNew(doc.m_tripList, today, std::move(pTrip));
         }
         doc.m_lastTrip = std::move(last);
     } catch (const std::bad_alloc&) {
         ReportCommandFailed();
         return false;
     }
-    if (doc.m_lastTrip.m_bComplete)
+    if (pListed) {
         doc.AddTripTotals(doc.m_lastTrip);
+        OfferYearStart(doc, *pListed, today, pParent);
+    }
     return true;
 }
 
@@ -130,8 +189,10 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
     ExpenseBatch batch(doc);
     try {
         int nResult = dlg.DoModal();
-        if (nResult == IDC_DONE)
-            return batch.Store(dlg, today);
+        if (nResult == IDC_DONE) {
+            batch.Store(dlg, today);
+            return true;
+        }
         if (nResult != IDC_ADD)
             return false;
         for (;;) {
@@ -159,16 +220,7 @@ bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent) {
         return false;
     CMaintenanceDlg dlg(pParent);
     const CString today = TodayText();
-    if (dlg.DoModal() == IDCANCEL)
-        return false;
-    try {
-        InsertNew(doc.m_maintList, today,
-                  std::unique_ptr<CMaintenance>(NewRecord<CMaintenance>(
-                      dlg.m_strDate, dlg.m_strDescription, dlg.m_lMileage)));
-    } catch (const std::bad_alloc&) {
-        ReportCommandFailed();
-        return false;
-    }
-    doc.SetModifiedFlag();
+    if (dlg.DoModal() != IDCANCEL)
+        StoreMaintenance(doc, dlg, today);
     return false;
 }

@@ -13,7 +13,7 @@
 
 CExpenseDlg::CExpenseDlg(QWidget* pParent)
     : CDialog(ExpensesTemplate(), pParent), m_strDate(TodayText()) {
-    OnKillFocus(IDC_EXPDATE, [this] { CheckDateField(*this, m_strDate, IDC_EXPDATE); });
+    OnKillFocus(IDC_EXPDATE, [this] { CheckStoredDateField(*this, m_strDate, IDC_EXPDATE); });
     OnCommand(IDC_ADD, [this] { OnAddOrDone(IDC_ADD); });
     OnCommand(IDC_DONE, [this] { OnAddOrDone(IDC_DONE); });
 }
@@ -48,10 +48,17 @@ void CExpenseDlg::OnOK() {
     NextDlgCtrl();
 }
 
-// Closes with the button's own result once every field has been read. A refused field keeps
-// the dialog open with its text selected, as OK does in the other dialogs; so does a date that
-// went unchecked because the amount before it was refused when the date field was left.
+// Closes with the button's own result once every field has been read and the expense can be
+// stored. A refused field keeps the dialog open with its text selected, as OK does in the other
+// dialogs; so does a date that went unchecked because the amount before it was refused when the
+// date field was left, and a missing category, which takes the focus so that nothing typed is
+// lost.
 void CExpenseDlg::OnAddOrDone(int nResult) {
-    if (UpdateData(true) && CheckDateField(*this, m_strDate, IDC_EXPDATE))
-        EndDialog(nResult);
+    if (!UpdateData(true) || !CheckStoredDateField(*this, m_strDate, IDC_EXPDATE))
+        return;
+    if (!CheckCategory(m_strCategory)) {
+        GotoDlgCtrl(GetDlgItem(IDC_CATEGORY));
+        return;
+    }
+    EndDialog(nResult);
 }

@@ -4,6 +4,7 @@
 #include "data/Trip.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
+#include "platform/core/Windows1252.h"
 #include "platform/ui/Dialog.h"
 
 // Both checks read every field first. When a field is refused, the members from it on still
@@ -24,6 +25,16 @@ bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID, bool bRead) {
         dlg.UpdateData(false);
     else
         dlg.SetDlgItemText(nDateID, strDate);
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(nDateID));
+    return false;
+}
+
+bool CheckStoredDateField(CDialog& dlg, CString& strDate, int nDateID) {
+    if (!CheckDateField(dlg, strDate, nDateID))
+        return false;
+    if (IsCalendarDay(strDate))
+        return true;
+    AfxMessageBox(LoadResourceString(IDP_NO_SUCH_DAY).arg(DecodeWindows1252(strDate)));
     dlg.GotoDlgCtrl(dlg.GetDlgItem(nDateID));
     return false;
 }

@@ -14,6 +14,11 @@ bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID);
 // The same check on fields the caller has just read; `bRead` is what the reading gave.
 bool CheckDateField(CDialog& dlg, CString& strDate, int nDateID, bool bRead);
 
+// The check of a date that is to be stored: the date field's check, and then a date text that
+// names no day of the calendar (02/30/01) is refused with its own message; the field keeps it,
+// selected, and has the focus. True when the date member names a day.
+bool CheckStoredDateField(CDialog& dlg, CString& strDate, int nDateID);
+
 // The ending mileage's check: reads the fields; ending 0 gives total 0; an ending below the
 // starting mileage is refused, set to 0 and focused; otherwise the total is ending - starting.
 // When a field cannot be read, its message is all that happens.

@@ -20,6 +20,12 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+
+private:
+    void ShowTotal();
+    static std::int32_t TotalShown(std::int32_t lStarting, std::int32_t lEnding);
+    void OnAccept();
 };

@@ -7,7 +7,7 @@
 
 CMaintenanceDlg::CMaintenanceDlg(QWidget* pParent)
     : CDialog(MaintenanceTemplate(), pParent), m_strDate(TodayText()) {
-    OnKillFocus(IDC_MAINTDATE, [this] { CheckDateField(*this, m_strDate, IDC_MAINTDATE); });
+    OnKillFocus(IDC_MAINTDATE, [this] { CheckStoredDateField(*this, m_strDate, IDC_MAINTDATE); });
     OnCommand(IDC_ENTRY_OK, [this] { CDialog::OnOK(); });
 }
 

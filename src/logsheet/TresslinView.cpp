@@ -5,6 +5,9 @@
 #include "data/Trip.h"
 #include "entry/EntryCommands.h"
 #include "pages/ListPages.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/StringTable.h"
+#include "platform/core/Windows1252.h"
 #include "resources/CommandIds.h"
 #include "resources/LogSheetTemplate.h"
 
@@ -17,6 +20,16 @@ namespace {
 void SetFrom(CTrip& trip, const CTrip& source) {
     trip.Set(source.m_strDate, source.m_lStartMileage, source.m_lEndMileage, source.m_lTotalMileage,
              source.m_strMemo);
+}
+
+// The sheet's last entry need not be the trip deleted (a back-dated trip, or none after an
+// import): the question names the one that goes.
+bool ConfirmDelete(const CTrip& trip) {
+    const QString question =
+        LoadResourceString(IDP_ASK_DELETE_TRIP)
+            .arg(DecodeWindows1252(trip.m_strDate), QString::number(trip.m_lStartMileage),
+                 QString::number(trip.m_lEndMileage));
+    return AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 } // namespace
@@ -119,7 +132,13 @@ void CTresslinView::OnDeleteLastEntry() {
     if (!pDoc || pDoc->m_tripList.IsEmpty())
         return;
     CTrip& last = pDoc->m_lastTrip;
-    if (last.m_bComplete == 0) {
+    // A last trip with nothing in it (a log whose trips were imported) is no trip in progress.
+    const bool bOpen =
+        last.m_bComplete == 0 &&
+        !(last.m_strDate.IsEmpty() && last.m_lStartMileage == 0 && last.m_strMemo.IsEmpty());
+    if (!ConfirmDelete(bOpen ? last : LastRecord<CTrip>(*pDoc)))
+        return;
+    if (bOpen) {
         // The open trip was never listed nor counted: show the last listed one again.
         SetFrom(last, LastRecord<CTrip>(*pDoc));
         pDoc->SetModifiedFlag();

@@ -15,6 +15,10 @@
 CExpenseSearchDlg::CExpenseSearchDlg(QWidget* pParent)
     : CRecordSearchDlg<CExpense>(ExpenseSearchTemplate(), pParent) {}
 
+std::vector<int> CExpenseSearchDlg::EntryFields() const {
+    return {IDC_AMOUNT, IDC_EXPDATE, IDC_NOTES, IDC_CATEGORY};
+}
+
 void CExpenseSearchDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, IDC_AMOUNT, m_fAmount);
     DDX_Text(dx, IDC_SEARCHDATE, m_strSearchDate);
@@ -52,7 +56,7 @@ void CExpenseSearchDlg::ClearEntry() {
 
 // What Expenses would store: a date text and a category.
 std::unique_ptr<CExpense> CExpenseSearchDlg::BuildEntry() {
-    if (!CheckDateField(*this, m_strDate, IDC_EXPDATE))
+    if (!CheckStoredDateField(*this, m_strDate, IDC_EXPDATE))
         return nullptr;
     if (!CExpenseDlg::CheckCategory(m_strCategory)) {
         GotoDlgCtrl(GetDlgItem(IDC_CATEGORY));

@@ -4,6 +4,8 @@
 #include "platform/core/String.h"
 #include "search/RecordSearchDlg.h"
 
+#include <vector>
+
 // Search and Edit Expenses: a search date of its own beside the expense's date. The amount is
 // read first, so a refused amount stops the reading before the search date.
 class CExpenseSearchDlg : public CRecordSearchDlg<CExpense> {
@@ -23,6 +25,7 @@ protected:
 
 private:
     CString& SearchDate() override { return m_strSearchDate; }
+    std::vector<int> EntryFields() const override;
     void CopyEntry(const CExpense& expense) override;
     void ClearEntry() override;
     std::unique_ptr<CExpense> BuildEntry() override;

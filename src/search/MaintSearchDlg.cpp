@@ -9,6 +9,10 @@
 CMaintSearchDlg::CMaintSearchDlg(QWidget* pParent)
     : CRecordSearchDlg<CMaintenance>(MaintSearchTemplate(), pParent) {}
 
+std::vector<int> CMaintSearchDlg::EntryFields() const {
+    return {IDC_MAINTDATE, IDC_MILEAGE, IDC_DESCRIPTION};
+}
+
 void CMaintSearchDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, IDC_SEARCHDATE, m_strSearchDate);
     DDX_Text(dx, IDC_MAINTDATE, m_strDate);
@@ -32,7 +36,7 @@ void CMaintSearchDlg::ClearEntry() {
 
 // What Maintenance would store: an entry with a date text.
 std::unique_ptr<CMaintenance> CMaintSearchDlg::BuildEntry() {
-    if (!CheckDateField(*this, m_strDate, IDC_MAINTDATE))
+    if (!CheckStoredDateField(*this, m_strDate, IDC_MAINTDATE))
         return nullptr;
     return std::unique_ptr<CMaintenance>(
         NewRecord<CMaintenance>(m_strDate, m_strDescription, m_lMileage));

@@ -5,6 +5,7 @@
 #include "search/RecordSearchDlg.h"
 
 #include <cstdint>
+#include <vector>
 
 // Search and Edit Maintenance: a search date of its own beside the entry's date. The search
 // date is read first, so a refused mileage does not keep Search from the date typed.
@@ -23,6 +24,7 @@ protected:
 
 private:
     CString& SearchDate() override { return m_strSearchDate; }
+    std::vector<int> EntryFields() const override;
     void CopyEntry(const CMaintenance& entry) override;
     void ClearEntry() override;
     std::unique_ptr<CMaintenance> BuildEntry() override;

@@ -14,8 +14,8 @@
 CSearchEditDlg::CSearchEditDlg(const DialogTemplate& tmpl, QWidget* pParent)
     : CDialog(tmpl, pParent) {
     OnCommand(IDC_SEARCH, [this] { OnSearch(); });
-    OnCommand(IDC_NEXT, [this] { OnNext(); });
-    OnCommand(IDC_PREVIOUS, [this] { OnPrevious(); });
+    OnCommand(IDC_NEXT, [this] { Step(true); });
+    OnCommand(IDC_PREVIOUS, [this] { Step(false); });
     OnCommand(IDC_UPDATE, [this] { OnUpdateEntry(); });
     OnCommand(IDC_DELETE, [this] { OnDelete(); });
 }
@@ -31,6 +31,60 @@ void CSearchEditDlg::ShowEntry(POSITION pos) {
     else
         ClearEntry();
     UpdateData(false);
+    m_bShown = pos != nullptr;
+    KeepShownTexts();
+}
+
+void CSearchEditDlg::KeepShownTexts() {
+    m_shownTexts.clear();
+    for (int nID : EntryFields())
+        m_shownTexts.push_back(GetDlgItemText(nID));
+}
+
+bool CSearchEditDlg::EditPending(bool bSearching) const {
+    if (!m_bShown)
+        return false;
+    const std::vector<int> fields = EntryFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (bSearching && fields[i] == IDC_SEARCHDATE)
+            continue;
+        if (GetDlgItemText(fields[i]) != m_shownTexts[i])
+            return true;
+    }
+    return false;
+}
+
+bool CSearchEditDlg::SettleEdit(bool bSearching) {
+    if (!EditPending(bSearching))
+        return true;
+    switch (AfxMessageBox(LoadResourceString(IDP_ASK_UPDATE_ENTRY),
+                          MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+        return UpdateEntry();
+    case IDNO:
+        // The search reads the fields: it finds the entry's own values again, and the date typed.
+        if (bSearching) {
+            const CString typed = GetDlgItemText(IDC_SEARCHDATE);
+            ShowEntry(m_pos);
+            SetDlgItemText(IDC_SEARCHDATE, typed);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CSearchEditDlg::OnOK() {
+    // Changes dropped by No are not read: a field refused on the way would keep the dialog open.
+    if (!EditPending(false))
+        CDialog::OnOK();
+    else if (SettleEdit(false))
+        EndDialog(IDOK);
+}
+
+void CSearchEditDlg::OnCancel() {
+    if (SettleEdit(false))
+        CDialog::OnCancel();
 }
 
 void CSearchEditDlg::EntryReplaced(const CObject&, const CObject&) {}
@@ -41,6 +95,8 @@ void CSearchEditDlg::EntryRemoved(const CObject&) {}
 // when that one is later; the last entry when none is; nothing when the search date comes
 // before every entry.
 void CSearchEditDlg::OnSearch() {
+    if (!SettleEdit(true))
+        return;
     // A refused field has shown its message; the search goes on with the members as they are.
     CString& date = SearchDate();
     if (!CheckDateField(*this, date, IDC_SEARCHDATE, UpdateData(true)))
@@ -68,47 +124,58 @@ void CSearchEditDlg::OnSearch() {
     ShowEntry(m_pos);
 }
 
-void CSearchEditDlg::OnNext() {
-    if (!m_pos)
-        return;
-    POSITION next = m_pos;
-    m_pList->GetNext(next);
-    if (!next) {
-        AfxMessageBox(LoadResourceString(IDP_END_OF_LIST));
-        return;
-    }
-    m_pos = next;
-    ShowEntry(m_pos);
+POSITION CSearchEditDlg::Neighbour(bool bForward) const {
+    POSITION pos = m_pos;
+    if (bForward)
+        m_pList->GetNext(pos);
+    else
+        m_pList->GetPrev(pos);
+    return pos;
 }
 
-void CSearchEditDlg::OnPrevious() {
+// At an end the entry shown stays, so nothing is asked; an update may move the entry, so the
+// step is taken from where it went.
+void CSearchEditDlg::Step(bool bForward) {
     if (!m_pos)
         return;
-    POSITION previous = m_pos;
-    m_pList->GetPrev(previous);
-    if (!previous) {
-        AfxMessageBox(LoadResourceString(IDP_BEGINNING_OF_LIST));
+    if (Neighbour(bForward) && !SettleEdit(false))
+        return;
+    const POSITION to = Neighbour(bForward);
+    if (!to) {
+        AfxMessageBox(LoadResourceString(bForward ? IDP_END_OF_LIST : IDP_BEGINNING_OF_LIST));
         return;
     }
-    m_pos = previous;
+    m_pos = to;
     ShowEntry(m_pos);
 }
 
 void CSearchEditDlg::OnUpdateEntry() {
-    if (!UpdateData(true) || !m_pos)
-        return;
-    try {
-        std::unique_ptr<CObject> pEntry = MakeEntry();
-        if (!pEntry || SameEntry(*pEntry, *m_pList->GetAt(m_pos)))
-            return;
-        Replace(std::move(pEntry));
-    } catch (const std::bad_alloc&) {
-        AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
+    if (!m_bShown) {
+        AfxMessageBox(LoadResourceString(IDP_NO_ENTRY_SHOWN));
         return;
     }
-    m_bChanged = true;
+    UpdateEntry();
+}
+
+bool CSearchEditDlg::UpdateEntry() {
+    if (!UpdateData(true))
+        return false;
+    try {
+        std::unique_ptr<CObject> pEntry = MakeEntry();
+        if (!pEntry)
+            return false;
+        if (!SameEntry(*pEntry, *m_pList->GetAt(m_pos))) {
+            Replace(std::move(pEntry));
+            m_bChanged = true;
+        }
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
+        return false;
+    }
     // The fields show what was stored.
     UpdateData(false);
+    KeepShownTexts();
+    return true;
 }
 
 void CSearchEditDlg::Replace(std::unique_ptr<CObject> pEntry) {

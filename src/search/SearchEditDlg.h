@@ -5,6 +5,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <memory>
+#include <vector>
 
 class CObject;
 
@@ -32,8 +33,14 @@ protected:
     // writes every member into its field. The current entry stays as it was.
     void ShowEntry(POSITION pos);
 
+    void OnOK() override;
+    void OnCancel() override;
+
     // The member that the search date field exchanges.
     virtual CString& SearchDate() = 0;
+    // The fields that show the entry; the search date field among them when it is the entry's
+    // own date.
+    virtual std::vector<int> EntryFields() const = 0;
     virtual const CString& DateOf(const CObject& entry) const = 0;
     virtual void CopyFrom(const CObject& entry) = 0;
     virtual void ClearEntry() = 0;
@@ -51,9 +58,20 @@ protected:
     virtual void EntryRemoved(const CObject& old);
 
 private:
+    // Whether a field of the entry shown no longer shows what was stored; a search date alone is
+    // no change when `bSearching`, since it is what Search looks for.
+    bool EditPending(bool bSearching) const;
+    // Before the entry shown makes way: asks whether to update it with the changes. Yes updates
+    // and No drops them; both go on (true). Cancel, or an update refused, stays (false).
+    bool SettleEdit(bool bSearching);
+    // Stores the fields in place of the entry shown; false when they were refused.
+    bool UpdateEntry();
+    void KeepShownTexts();
+
     void OnSearch();
-    void OnNext();
-    void OnPrevious();
+    // Next (forward) and Previous.
+    void Step(bool bForward);
+    POSITION Neighbour(bool bForward) const;
     void OnUpdateEntry();
     void OnDelete();
 
@@ -63,4 +81,7 @@ private:
 
     bool m_bChanged = false;
     bool m_bDeleted = false;
+    // The fields show the entry at m_pos; the texts they showed it with.
+    bool m_bShown = false;
+    std::vector<CString> m_shownTexts;
 };

@@ -37,6 +37,10 @@ void CTripSearchDlg::AttachLog(CTresslinDoc& doc) {
     }
 }
 
+std::vector<int> CTripSearchDlg::EntryFields() const {
+    return {IDC_SEARCHDATE, IDC_STARTING, IDC_ENDING, IDC_MEMO};
+}
+
 void CTripSearchDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, IDC_SEARCHDATE, m_strDate);
     DDX_Text(dx, IDC_ENDING, m_lEnding);
@@ -64,7 +68,7 @@ void CTripSearchDlg::ClearEntry() {
 // What Log Entry would store for a finished trip: a date text, an ending mileage (a listed trip
 // is complete, so not 0) not below the starting mileage, and the total worked out from them.
 std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
-    if (!CheckDateField(*this, m_strDate, IDC_SEARCHDATE))
+    if (!CheckStoredDateField(*this, m_strDate, IDC_SEARCHDATE))
         return nullptr;
     if (m_lEnding == 0 || m_lEnding < m_lStarting) {
         AfxMessageBox(LoadResourceString(IDP_MILEAGE_ORDER));

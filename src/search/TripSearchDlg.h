@@ -5,6 +5,8 @@
 #include "platform/core/String.h"
 #include "search/RecordSearchDlg.h"
 
+#include <vector>
+
 #include <cstdint>
 
 // Search & Edit Trip Entries: the search date is also the date of the trip shown.
@@ -28,6 +30,7 @@ protected:
 
 private:
     CString& SearchDate() override { return m_strDate; }
+    std::vector<int> EntryFields() const override;
     void CopyEntry(const CTrip& trip) override;
     void ClearEntry() override;
     std::unique_ptr<CTrip> BuildEntry() override;

@@ -131,24 +131,6 @@ TEST_F(Expenses, AddRepeatsWithAnEmptyDialogUntilCancel) {
     EXPECT_EQ(doc.m_strExpenseTotal, "$     26.25");
 }
 
-TEST_F(Expenses, MissingCategory) {
-    // At the first showing, Done without a category stores nothing and asks no refresh.
-    script.Then(Expense({}, u"5"_s, IDC_DONE));
-    EXPECT_FALSE(EnterExpenses(doc));
-    EXPECT_THAT(messages.Texts(), ElementsAre(noCategory));
-    EXPECT_TRUE(doc.m_expenseList.IsEmpty());
-
-    // After Add the dialog comes back empty; the loop ends with a refresh whatever it stored.
-    messages.Clear();
-    script.Then(Expense({}, u"5"_s, IDC_ADD)).Then([](DialogUser& user) {
-        ExpectEmptyDialog(user);
-        Expense({}, u"6"_s, IDC_DONE)(user);
-    });
-    EXPECT_TRUE(EnterExpenses(doc));
-    EXPECT_THAT(messages.Texts(), ElementsAre(noCategory, noCategory));
-    EXPECT_TRUE(doc.m_expenseList.IsEmpty());
-}
-
 TEST_F(Expenses, AddAndDoneWithAnUnreadableAmountKeepTheDialogOpen) {
     const struct {
         int nButton;

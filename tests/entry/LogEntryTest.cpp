@@ -137,11 +137,11 @@ TEST_F(LogEntry, DateCheckEmptiesAndHoldsTheField) {
         EXPECT_EQ(messages.Texts().size(), 3u);
         EXPECT_FALSE(user.Ended());
 
-        user.Type(u"ab/cd/ef"_s);
+        user.Type(u"04/19/94"_s);
         user.Click(IDC_ENTRY_OK);
     });
     ASSERT_TRUE(EnterTrip(doc));
-    EXPECT_EQ(doc.m_lastTrip.m_strDate, "ab/cd/ef");
+    EXPECT_EQ(doc.m_lastTrip.m_strDate, "04/19/94");
 }
 
 TEST_F(LogEntry, MileageCheckOnLeavingTheEndingField) {
@@ -154,7 +154,7 @@ TEST_F(LogEntry, MileageCheckOnLeavingTheEndingField) {
         {"0", false, "0", "0"},
         {"100", false, "100", "0"},
         {"250", false, "250", "150"},
-        {"99", true, "0", "150"}, // the total keeps what it showed
+        {"99", true, "0", "0"}, // the total follows the ending set to 0
     };
     script.Then([&](DialogUser& user) {
         user.Fill(IDC_STARTING, u"100"_s);
@@ -192,22 +192,6 @@ TEST_F(LogEntry, LeavingTheEndingFieldRewritesOnlyTheFieldsWhoseTextChanges) {
         user.Esc();
     });
     EnterTrip(doc);
-}
-
-TEST_F(LogEntry, TotalIsOnlyComputedWhenTheEndingFieldIsLeft) {
-    script.Then([](DialogUser& user) {
-        user.Fill(IDC_STARTING, u"100"_s);
-        user.Fill(IDC_ENDING, u"250"_s);
-        user.Tab();
-        user.Fill(IDC_STARTING, u"300"_s);
-        user.Click(IDC_ENTRY_OK);
-    });
-    ASSERT_TRUE(EnterTrip(doc));
-    // Stored as it stood: ending below starting, and the earlier total.
-    EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 300);
-    EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 250);
-    EXPECT_EQ(doc.m_lastTrip.m_lTotalMileage, 150);
-    EXPECT_EQ(doc.m_tripList.GetCount(), 1);
 }
 
 TEST_F(LogEntry, LettersInAMileageKeepTheDialogOpen) {
@@ -281,13 +265,17 @@ TEST_F(LogEntry, AFieldRefusedOnLeavingIsSelected) {
 
 class LogEntryOrder : public LogEntry {
 protected:
-    bool Enter(const QString& date, const QString& start, const QString& end) {
+    // `bYearStart`: the reading at the start of the trip's year is offered, and cancelled.
+    bool Enter(const QString& date, const QString& start, const QString& end,
+               bool bYearStart = false) {
         script.Then([=](DialogUser& user) {
             user.Fill(IDC_DATE, date);
             user.Fill(IDC_STARTING, start);
             user.Fill(IDC_ENDING, end);
             user.Click(IDC_ENTRY_OK);
         });
+        if (bYearStart)
+            script.Then([](DialogUser& user) { user.Esc(); });
         return EnterTrip(doc);
     }
 };
@@ -303,9 +291,11 @@ TEST_F(LogEntryOrder, ATripDatedTodayGoesToTheEnd) {
 }
 
 // Trips entered in turn (none dated today), the order they are listed in and the log's totals.
+// The first trip of a new year offers the reading at its start, which is cancelled here.
 TEST_F(LogEntryOrder, TripsAreListedInCalendarOrderAndTheTotalsFollow) {
     const struct {
         std::vector<std::tuple<QString, QString, QString>> entered;
+        QString offeredAfter;
         std::vector<std::string> listed;
         std::int32_t lBegin;
         std::int32_t lLast;
@@ -315,6 +305,7 @@ TEST_F(LogEntryOrder, TripsAreListedInCalendarOrderAndTheTotalsFollow) {
         {{{u"12/20/94"_s, u"500"_s, u"600"_s},
           {u"12/28/94"_s, u"600"_s, u"700"_s},
           {u"01/03/95"_s, u"700"_s, u"800"_s}},
+         u"01/03/95"_s,
          {"12/20/94", "12/28/94", "01/03/95"},
          500,
          800,
@@ -324,12 +315,14 @@ TEST_F(LogEntryOrder, TripsAreListedInCalendarOrderAndTheTotalsFollow) {
         {{{u"12/20/94"_s, u"500"_s, u"600"_s},
           {u"01/03/95"_s, u"700"_s, u"800"_s},
           {u"12/28/94"_s, u"600"_s, u"650"_s}},
+         u"01/03/95"_s,
          {"12/20/94", "12/28/94", "01/03/95"},
          500,
          800,
          300,
          "83.33"},
         {{{u"12/31/99"_s, u"100"_s, u"200"_s}, {u"01/01/00"_s, u"200"_s, u"300"_s}},
+         u"01/01/00"_s,
          {"12/31/99", "01/01/00"},
          100,
          300,
@@ -339,7 +332,7 @@ TEST_F(LogEntryOrder, TripsAreListedInCalendarOrderAndTheTotalsFollow) {
     for (const auto& c : cases) {
         doc.DeleteContents();
         for (const auto& [date, start, end] : c.entered)
-            ASSERT_TRUE(Enter(date, start, end)) << date.toStdString();
+            ASSERT_TRUE(Enter(date, start, end, date == c.offeredAfter)) << date.toStdString();
         SCOPED_TRACE(std::get<0>(c.entered.back()).toStdString());
         EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAreArray(c.listed));
         EXPECT_EQ(doc.m_lBeginMileage, c.lBegin);

@@ -12,11 +12,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -214,6 +217,7 @@ TEST_F(LogSheet, DeleteLastEntryDiscardsTheOpenTrip) {
     ListTrip("04/02/94", 1100, 1180);
     doc.m_lastTrip.Set("04/03/94", 1180, 0, 0, "open");
     view->OnInitialUpdate();
+    messages.Answer(IDYES);
     QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
     ExpectLastEntry(u"04/02/94"_s, u"1100"_s, u"1180"_s, u"80"_s, u"listed"_s);
     EXPECT_EQ(doc.m_lastTrip.m_bComplete, 1);
@@ -236,6 +240,7 @@ TEST_F(LogSheet, DeleteLastEntryRemovesTheLatestListedTripEachTime) {
     doc.m_lMilesToDate = 350;
     view->OnInitialUpdate();
 
+    messages.Answer(IDYES);
     QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
     EXPECT_EQ(doc.m_tripList.GetCount(), 2);
     ExpectLastEntry(u"04/02/94"_s, u"1100"_s, u"1300"_s, u"200"_s, u"entered last"_s);
@@ -244,6 +249,7 @@ TEST_F(LogSheet, DeleteLastEntryRemovesTheLatestListedTripEachTime) {
     EXPECT_EQ(Shown(IDC_SHEET_MILES_TO_DATE), u"300"_s);
     EXPECT_TRUE(doc.IsModified());
 
+    messages.Answer(IDYES);
     QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
     EXPECT_EQ(doc.m_tripList.GetCount(), 1);
     ExpectLastEntry(u"04/01/94"_s, u"1000"_s, u"1100"_s, u"100"_s, u"first"_s);
@@ -263,10 +269,12 @@ TEST_F(LogSheet, DeleteLastEntryAfterAYearEndRemovesJanuary) {
         user.Fill(IDC_ENDING, u"800"_s);
         user.Click(IDC_ENTRY_OK);
     });
+    script.Then([](DialogUser& user) { user.Esc(); }); // no reading at the start of 1995
     QTest::mouseClick(view->GetDlgItem(IDC_SHEET_LOG_ENTRY), Qt::LeftButton);
     EXPECT_EQ(Shown(IDC_SHEET_LAST_MILEAGE), u"800"_s);
     EXPECT_EQ(Shown(IDC_SHEET_MILES_TO_DATE), u"300"_s);
 
+    messages.Answer(IDYES);
     QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
     ASSERT_EQ(doc.m_tripList.GetCount(), 2);
     EXPECT_EQ(static_cast<const CTrip*>(doc.m_tripList.GetTail())->m_strDate, "12/28/94");
@@ -280,6 +288,7 @@ TEST_F(LogSheet, DeletingTheOnlyListedTripLeavesAnEmptyOpenTrip) {
     doc.m_lBeginMileage = 900;
     ListTrip("04/01/94", 1000, 1100);
     view->OnInitialUpdate();
+    messages.Answer(IDYES);
     QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
     EXPECT_TRUE(doc.m_tripList.IsEmpty());
     ExpectLastEntry(u""_s, u"0"_s, u"0"_s, u"0"_s, u""_s);
@@ -294,6 +303,51 @@ TEST_F(LogSheet, DeletingTheOnlyListedTripLeavesAnEmptyOpenTrip) {
     doc.SetModifiedFlag(false);
     QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// The question names the trip that goes, which the sheet's last entry need not show; No, the
+// default, keeps everything.
+TEST_F(LogSheet, DeleteLastEntryNamesTheTripItDeletesAndAsks) {
+    const struct {
+        const char* what;
+        std::function<void(CTrip& last)> lastTrip;
+        int nAnswer;
+        QString question;
+        int nListedAfter;
+        const char* lastDateAfter;
+    } cases[] = {
+        {"the last listed trip, kept", [](CTrip&) {}, IDNO,
+         u"Delete the trip of 02/20/95, 800 to 900?"_s, 2, "02/20/95"},
+        {"the last listed trip", [](CTrip&) {}, IDYES,
+         u"Delete the trip of 02/20/95, 800 to 900?"_s, 1, "02/10/95"},
+        {"a back-dated trip shown",
+         [](CTrip& last) { last.Set("02/01/95", 600, 700, 100, "late"); }, IDYES,
+         u"Delete the trip of 02/20/95, 800 to 900?"_s, 1, "02/10/95"},
+        {"none shown, as after an import", [](CTrip& last) { last.Clear(); }, IDYES,
+         u"Delete the trip of 02/20/95, 800 to 900?"_s, 1, "02/10/95"},
+        {"the open trip", [](CTrip& last) { last.Set("02/21/95", 900, 0, 0, "open"); }, IDYES,
+         u"Delete the trip of 02/21/95, 900 to 0?"_s, 2, "02/20/95"},
+        {"the open trip, kept", [](CTrip& last) { last.Set("02/21/95", 900, 0, 0, "open"); }, IDNO,
+         u"Delete the trip of 02/21/95, 900 to 0?"_s, 2, "02/21/95"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.DeleteContents();
+        doc.m_lBeginMileage = 700;
+        ListTrip("02/10/95", 700, 800);
+        ListTrip("02/20/95", 800, 900);
+        c.lastTrip(doc.m_lastTrip);
+        view->OnInitialUpdate();
+        doc.SetModifiedFlag(false);
+        messages.Clear();
+        messages.Answer(c.nAnswer);
+        QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
+        EXPECT_THAT(messages.Texts(), ElementsAre(c.question));
+        EXPECT_THAT(messages.Types(), ElementsAre(MB_YESNO | MB_ICONEXCLAMATION));
+        EXPECT_EQ(doc.m_tripList.GetCount(), c.nListedAfter);
+        EXPECT_EQ(doc.m_lastTrip.m_strDate, c.lastDateAfter);
+        EXPECT_EQ(doc.IsModified(), c.nAnswer == IDYES);
+    }
 }
 
 } // namespace

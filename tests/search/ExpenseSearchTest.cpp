@@ -48,9 +48,10 @@ TEST_F(ExpenseSearch, DialogCategoriesAndNotesLines) {
         user.Enter();
         EXPECT_EQ(user.Text(IDC_NOTES), u"fill up\n"_s);
         EXPECT_FALSE(user.Ended());
+        messages.Answer(IDNO);
         user.Click(IDCANCEL);
     });
-    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_THAT(messages.Texts(), ElementsAre(askUpdate));
 }
 
 TEST_F(ExpenseSearch, SearchFillsBothDatesAndClearingKeepsTheCategory) {
@@ -83,20 +84,26 @@ TEST_F(ExpenseSearch, BadAmountSearchesWithTheDateHeldBefore) {
         // Only the date field is emptied: the amount stays as typed.
         EXPECT_EQ(user.Text(IDC_AMOUNT), u"abc"_s);
 
+        // With an expense shown, the amount typed is a change: No drops it and the search
+        // reads the date typed.
         user.Fill(IDC_AMOUNT, u"0"_s);
         Search(user, u"01/05/94"_s);
         user.Fill(IDC_AMOUNT, u"abc"_s);
+        messages.Answer(IDNO);
         Search(user, u"02/01/94"_s);
-        EXPECT_THAT(messages.Texts(), ElementsAre(numberMessage, dateMessage, numberMessage));
-        EXPECT_EQ(user.Text(IDC_NOTES), u"bridge"_s);
-        EXPECT_EQ(user.Text(IDC_SEARCHDATE), u"01/05/94"_s);
+        EXPECT_THAT(messages.Texts(), ElementsAre(numberMessage, dateMessage, askUpdate));
+        EXPECT_EQ(user.Text(IDC_NOTES), u"front"_s);
+        EXPECT_EQ(user.Text(IDC_AMOUNT), u"40."_s);
 
+        // Yes at OK updates, and a refused amount keeps the dialog open.
         messages.Clear();
         user.Fill(IDC_AMOUNT, u"abc"_s);
         user.Click(IDC_UPDATE);
+        messages.Answer(IDYES);
         user.Click(IDOK);
-        EXPECT_THAT(messages.Texts(), ElementsAre(numberMessage, numberMessage));
+        EXPECT_THAT(messages.Texts(), ElementsAre(numberMessage, askUpdate, numberMessage));
         EXPECT_FALSE(user.Ended());
+        messages.Answer(IDNO);
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(At<CExpense>(doc.m_expenseList, 0).m_fAmount, 10.0f);
@@ -170,7 +177,9 @@ TEST_F(ExpenseSearch, UpdateRefusesABadDateAndAnExpenseOfNoKnownCategory) {
     const QString categoryMessage = u"Expenses must have categories!"_s;
     Run([&](DialogUser& user) {
         for (const QString& date : {u"03/01/94"_s, u"04/01/94"_s}) {
+            messages.Answer(IDNO); // the refused notes of the round before are dropped
             Search(user, u"01/05/94"_s);
+            messages.Clear();
             EXPECT_EQ(user.Text(IDC_CATEGORY), u"Tolls"_s);
             Search(user, date);
             EXPECT_EQ(user.Text(IDC_CATEGORY), u""_s) << date.toStdString();
@@ -181,11 +190,14 @@ TEST_F(ExpenseSearch, UpdateRefusesABadDateAndAnExpenseOfNoKnownCategory) {
             messages.Clear();
         }
 
+        messages.Answer(IDNO);
         Search(user, u"01/05/94"_s);
+        messages.Clear();
         user.Fill(IDC_EXPDATE, u"6/1/94"_s);
         user.Click(IDC_UPDATE);
         EXPECT_THAT(messages.Texts(), ElementsAre(dateMessage));
         EXPECT_EQ(user.FocusID(), IDC_EXPDATE);
+        messages.Answer(IDNO);
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(At<CExpense>(doc.m_expenseList, 0).m_strDate, "01/05/94");

@@ -36,8 +36,10 @@ TEST_F(MaintSearch, DialogDefaultButtonAndDescriptionLines) {
         user.Enter();
         EXPECT_EQ(user.Text(IDC_DESCRIPTION), u"brakes\n"_s);
         EXPECT_FALSE(user.Ended());
+        messages.Answer(IDNO);
         user.Click(IDCANCEL);
     });
+    EXPECT_THAT(messages.Texts(), ElementsAre(askUpdate));
 }
 
 TEST_F(MaintSearch, ClearingKeepsTheMileageShown) {
@@ -79,9 +81,12 @@ TEST_F(MaintSearch, BadMileageStopsUpdateButNotSearch) {
         user.Fill(IDC_DESCRIPTION, u"new tires"_s);
         user.Fill(IDC_MILEAGE, u"5,000"_s);
         user.Click(IDC_UPDATE);
+        messages.Answer(IDYES);
         user.Click(IDOK);
-        EXPECT_THAT(messages.Texts(), ElementsAre(integerMessage, integerMessage, integerMessage));
+        EXPECT_THAT(messages.Texts(),
+                    ElementsAre(integerMessage, integerMessage, askUpdate, integerMessage));
         EXPECT_FALSE(user.Ended());
+        messages.Answer(IDNO);
         user.Click(IDCANCEL);
     });
     EXPECT_EQ(At<CMaintenance>(doc.m_maintList, 2).m_strDescription, "tires");

@@ -30,6 +30,9 @@ inline const QString dateMessage =
     QStringLiteral("Date format must be mm/dd/yy\nExample : 04/18/94");
 inline const QString endMessage = QStringLiteral("You're at the end of the list!");
 inline const QString beginningMessage = QStringLiteral("You're at the beginning of the list!");
+inline const QString askUpdate = QStringLiteral("Update this entry with the changes?");
+inline const QString noEntryMessage =
+    QStringLiteral("No entry is shown to update: search for it, change it, then click Update.");
 
 // A log and one of the search commands, which runs its dialog with the user's script.
 template <bool (*Command)(CTresslinDoc&, QWidget*)> class SearchTest : public LogTest {

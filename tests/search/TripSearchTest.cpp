@@ -41,6 +41,7 @@ TEST_F(TripSearch, DialogDefaultButtonAndMemoLines) {
         EXPECT_EQ(user.Text(IDC_MEMO), u"first"_s);
         user.Fill(IDC_SEARCHDATE, u"02/01/94"_s);
         user.Fill(IDC_ENDING, u"20"_s); // below the starting mileage: leaving would refuse it
+        messages.Answer(IDNO);          // the search drops it
         user.Enter();
         EXPECT_EQ(user.FocusID(), IDC_ENDING);
         EXPECT_EQ(user.Text(IDC_ENDING), u"300"_s);
@@ -50,9 +51,10 @@ TEST_F(TripSearch, DialogDefaultButtonAndMemoLines) {
         user.Type(u"x"_s);
         EXPECT_EQ(user.Text(IDC_MEMO), u"second\nx"_s);
         EXPECT_FALSE(user.Ended());
+        messages.Answer(IDNO);
         user.Click(IDOK);
     });
-    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_THAT(messages.Texts(), ElementsAre(askUpdate, askUpdate));
 }
 
 // Each case: the listed trips (date, memo), the search text, and the trip shown (its memo, the
@@ -119,6 +121,7 @@ TEST_F(TripSearch, BadSearchDateIsRefusedAndEmptied) {
         EXPECT_EQ(user.FocusID(), IDC_SEARCHDATE);
         EXPECT_EQ(user.Text(IDC_MEMO), u"b"_s); // nothing searched
         EXPECT_EQ(Current(user), 1);
+        messages.Answer(IDNO); // the emptied date is the trip's, changed
         user.Click(IDCANCEL);
     });
 }
@@ -151,6 +154,7 @@ TEST_F(TripSearch, LeavingAMileageFieldChecksIt) {
             EXPECT_EQ(user.FocusID(), c.bRefused ? int(IDC_ENDING) : int(IDC_MEMO));
             EXPECT_EQ(user.Text(IDC_ENDING), c.ending);
             EXPECT_EQ(user.Text(IDC_TOTAL), c.total);
+            messages.Answer(IDNO); // Cancel drops the change
             user.Click(IDCANCEL);
         });
     }
@@ -167,7 +171,7 @@ TEST_F(TripSearch, EmptyListDoesNothing) {
         EXPECT_EQ(Current(user), -1);
         user.Click(IDOK);
     });
-    EXPECT_THAT(messages.Texts(), IsEmpty());
+    EXPECT_THAT(messages.Texts(), ElementsAre(noEntryMessage));
     EXPECT_TRUE(doc.m_tripList.IsEmpty());
     EXPECT_FALSE(bRepaint);
 }
@@ -339,6 +343,7 @@ TEST_F(TripSearch, UpdateStoresOnlyWhatLogEntryWouldAccept) {
     AddTrip("01/05/94", 100, 200, "a");
     doc.m_tripList.AddTail(new CTrip("02/01/94", 500, 400, 7, "backwards"));
     Run([&](DialogUser& user) {
+        Search(user, u"01/05/94"_s);
         user.Fill(IDC_SEARCHDATE, u"1/5/94"_s);
         user.Click(IDC_UPDATE);
         EXPECT_THAT(messages.Texts(), ElementsAre(dateMessage));
@@ -399,6 +404,7 @@ TEST_F(TripSearch, UpdateThatCannotGetMemoryLeavesTheListAsItWas) {
         user.Click(IDC_UPDATE);
         EXPECT_THAT(messages.Texts(), ElementsAre(u"Command failed."_s));
         EXPECT_EQ(Current(user), 0);
+        messages.Answer(IDNO);
         user.Click(IDCANCEL);
     });
     EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("01/05/94", "02/01/94"));

@@ -71,4 +71,11 @@ enum : unsigned {
 
     // The print options' range.
     IDP_RANGE_BACKWARDS = 1330,
+
+    // Entry and edit.
+    IDP_NO_SUCH_DAY = 1401,
+    IDP_ASK_UPDATE_ENTRY = 1402,
+    IDP_NO_ENTRY_SHOWN = 1403,
+    IDP_ASK_DELETE_TRIP = 1404,
+    IDS_ODOMETER_AT_YEAR_START = 1405,
 };

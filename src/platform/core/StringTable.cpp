@@ -59,6 +59,12 @@ std::unordered_map<unsigned, QString>& Table() {
         {1102, u"Is $%1 a mile right?"_s},
         {1330,
          u"The beginning date %1 is after the ending date %2, so nothing would be printed."_s},
+        // Entry and edit.
+        {1401, u"There is no such day: %1."_s},
+        {1402, u"Update this entry with the changes?"_s},
+        {1403, u"No entry is shown to update: search for it, change it, then click Update."_s},
+        {1404, u"Delete the trip of %1, %2 to %3?"_s},
+        {1405, u"Odometer at start of %1"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
