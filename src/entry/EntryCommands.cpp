@@ -132,7 +132,7 @@ void OfferYearStart(CTresslinDoc& doc, const CTrip& entered, const CString& toda
             return;
     }
     CMaintenanceDlg dlg(pParent);
-    dlg.m_strDate.Format("01/01/%02d", day->nYear % 100);
+    dlg.m_strDate = DateTextOf(CalendarDate{day->nYear, 1, 1});
     dlg.m_strDescription = description;
     dlg.m_lMileage = lLastKnown;
     if (dlg.DoModal() != IDCANCEL)

@@ -291,6 +291,7 @@ TEST_F(TripSearch, UpdateWithANewDateMovesTheTripInDateOrderAndKeepsItCurrent) {
             user.Click(IDOK);
         });
         std::vector<std::string> memos;
+        memos.reserve(doc.m_tripList.GetCount());
         for (int i = 0; i < doc.m_tripList.GetCount(); ++i)
             memos.push_back(At<CTrip>(doc.m_tripList, i).m_strMemo.str());
         EXPECT_THAT(memos, ElementsAreArray(c.memos));
