@@ -1,12 +1,20 @@
 #include "data/CsvImport.h"
 
 #include "data/DateText.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Document.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/File.h"
+#include "platform/core/FileLayer.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -15,6 +23,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The highest odometer reading a row may give.
+constexpr std::int64_t maxReading = 2'000'000'000;
 
 // One record of the file: its fields and the line it starts on.
 struct CsvRecord {
@@ -53,57 +64,70 @@ QChar FindSeparator(const QString& text) {
     return nSemicolons > nCommas ? u';' : u',';
 }
 
-// The records of RFC 4180 text; a line break inside quotes belongs to its field. Rows with no
-// text at all are left out.
-std::vector<CsvRecord> SplitRecords(const QString& text, QChar separator) {
-    std::vector<CsvRecord> records;
-    CsvRecord record{1, {}};
-    QString field;
-    bool bQuoted = false;
-    bool bAnyText = false;
-    int nLine = 1;
-    const auto endField = [&] {
-        record.fields.push_back(field);
-        bAnyText = bAnyText || !field.isEmpty();
-        field.clear();
-    };
-    const auto endRecord = [&] {
-        endField();
-        if (bAnyText)
-            records.push_back(std::move(record));
-        record = CsvRecord{nLine, {}};
-        bAnyText = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const bool bLineEnd =
-            c == u'\n' || (c == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'));
-        if (bLineEnd)
-            ++nLine;
-        if (bQuoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += u'"';
-                ++i;
+// The records of RFC 4180 text, one at a time; a line break inside quotes belongs to its field.
+// Rows with no text at all are left out. Only the record being read is held, so a file is read
+// in little more memory than its text.
+class CsvCursor {
+public:
+    CsvCursor(const QString& text, QChar separator) : m_text(text), m_separator(separator) {}
+
+    // The next record into `record`; false at the end of the text.
+    bool Next(CsvRecord& record) {
+        while (m_i < m_text.size()) {
+            record.fields.clear();
+            record.nLine = m_nLine;
+            if (ReadRecord(record))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    // One record from m_i; false when it holds no text.
+    bool ReadRecord(CsvRecord& record) {
+        QString field;
+        bool bQuoted = false;
+        bool bAnyText = false;
+        for (; m_i < m_text.size(); ++m_i) {
+            const QChar c = m_text[m_i];
+            const bool bLineEnd =
+                c == u'\n' ||
+                (c == u'\r' && (m_i + 1 == m_text.size() || m_text[m_i + 1] != u'\n'));
+            if (bLineEnd)
+                ++m_nLine;
+            if (bQuoted) {
+                if (c == u'"' && m_i + 1 < m_text.size() && m_text[m_i + 1] == u'"') {
+                    field += u'"';
+                    ++m_i;
+                } else if (c == u'"') {
+                    bQuoted = false;
+                } else {
+                    field += c;
+                }
             } else if (c == u'"') {
-                bQuoted = false;
-            } else {
+                bQuoted = true;
+                bAnyText = true;
+            } else if (c == m_separator) {
+                bAnyText = bAnyText || !field.isEmpty();
+                record.fields.push_back(std::move(field));
+                field = QString();
+            } else if (bLineEnd) {
+                ++m_i;
+                break;
+            } else if (c != u'\r') {
                 field += c;
             }
-        } else if (c == u'"') {
-            bQuoted = true;
-            bAnyText = true;
-        } else if (c == separator) {
-            endField();
-        } else if (bLineEnd) {
-            endRecord();
-        } else if (c != u'\r') {
-            field += c;
         }
+        bAnyText = bAnyText || !field.isEmpty();
+        record.fields.push_back(std::move(field));
+        return bAnyText;
     }
-    if (!field.isEmpty() || !record.fields.isEmpty())
-        endRecord();
-    return records;
-}
+
+    const QString& m_text;
+    QChar m_separator;
+    qsizetype m_i = 0;
+    int m_nLine = 1;
+};
 
 // A header as compared: letter case and blanks ignored.
 QString HeaderKey(const QString& name) {
@@ -115,10 +139,17 @@ QString HeaderKey(const QString& name) {
     return key;
 }
 
-// A field's text as it was meant: a leading apostrophe that kept a spreadsheet from reading the
-// text as a formula is dropped.
+// The characters that make a spreadsheet read a text as a formula.
+constexpr QStringView formulaStarts = u"=+-@\t\r";
+
+// A field's text as it was meant: the apostrophe an export put before a text a spreadsheet would
+// read as a formula is dropped. The export adds one before such a text however many apostrophes
+// the text itself starts with, so one typed by the user stays.
 QString FieldText(const QString& field) {
-    if (field.size() >= 2 && field[0] == u'\'' && QStringView(u"=+-@\t\r").contains(field[1]))
+    qsizetype n = 0;
+    while (n < field.size() && field[n] == u'\'')
+        ++n;
+    if (n > 0 && n < field.size() && formulaStarts.contains(field[n]))
         return field.mid(1);
     return field;
 }
@@ -145,92 +176,325 @@ private:
     std::vector<QString> m_keys;
 };
 
-// The mm/dd/yy date text a field names, if any.
-std::optional<CString> ReadDate(const QString& field) {
-    const QString text = FieldText(field).trimmed();
-    static const QRegularExpression iso(uR"(^(\d{4})-(\d{2})-(\d{2})$)"_s);
-    static const QRegularExpression us(uR"(^(\d{1,2})/(\d{1,2})/(\d{4})$)"_s);
-    int nYear = 0;
-    int nMonth = 0;
-    int nDay = 0;
-    if (const auto m = iso.match(text); m.hasMatch()) {
-        nYear = m.captured(1).toInt();
-        nMonth = m.captured(2).toInt();
-        nDay = m.captured(3).toInt();
-    } else if (const auto u = us.match(text); u.hasMatch()) {
-        nMonth = u.captured(1).toInt();
-        nDay = u.captured(2).toInt();
-        nYear = u.captured(3).toInt();
-    } else {
-        // mm/dd/yy, or a date a log kept as text and an export wrote as it stood.
-        CString date;
-        if (EncodeWindows1252(text, date) && IsValidDateText(date))
-            return date;
-        return std::nullopt;
-    }
-    if (const YearWindow years = TwoDigitYears(); nYear < years.nFirst || nYear > years.nLast)
-        return std::nullopt;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", nMonth % 100, nDay % 100, nYear % 100);
-    CString date(buf);
-    if (!ReadCalendarDate(date))
-        return std::nullopt;
-    return date;
-}
-
-std::optional<std::int32_t> ReadWhole(const QString& field) {
-    bool bOk = false;
-    const std::int32_t n = FieldText(field).trimmed().toInt(&bOk);
-    return bOk ? std::optional(n) : std::nullopt;
-}
-
-// An amount: "12.50", "$12.50", or "12,50" where the comma is the only decimal mark.
-std::optional<float> ReadAmount(const QString& field) {
-    QString text = FieldText(field).trimmed();
-    if (text.startsWith(u'$'))
-        text = text.mid(1).trimmed();
-    if (text.count(u',') == 1 && !text.contains(u'.'))
-        text.replace(u',', u'.');
-    bool bOk = false;
-    const double value = text.toDouble(&bOk);
-    if (!bOk || !std::isfinite(value) || std::fabs(value) > 3.4e38)
-        return std::nullopt;
-    return static_cast<float>(value);
-}
-
 // One row of the file, read by column number; a column past its end reads as empty.
 class CsvRow {
 public:
-    explicit CsvRow(const QStringList& fields) : m_fields(fields) {}
+    explicit CsvRow(const CsvRecord& record) : m_record(record) {}
     QString operator()(int nColumn) const {
-        return nColumn >= 0 && nColumn < m_fields.size() ? m_fields[nColumn] : QString();
+        return nColumn >= 0 && nColumn < m_record.fields.size()
+                   ? FieldText(m_record.fields[nColumn]).trimmed()
+                   : QString();
     }
+    QString Raw(int nColumn) const {
+        return nColumn >= 0 && nColumn < m_record.fields.size() ? m_record.fields[nColumn]
+                                                                : QString();
+    }
+    int Line() const { return m_record.nLine; }
 
 private:
-    const QStringList& m_fields;
+    const CsvRecord& m_record;
+};
+
+// ---- Dates
+
+// A date cell split into its numbers: yyyy-mm-dd, or two numbers and a year.
+struct DateParts {
+    int nFirst = 0;
+    int nSecond = 0;
+    int nYear = 0;
+    bool bIso = false; // yyyy-mm-dd: the order is known
+    bool bTwoDigitYear = false;
+    bool bDots = false;
+};
+
+std::optional<DateParts> SplitDate(const QString& text) {
+    static const QRegularExpression iso(uR"(^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$)"_s);
+    static const QRegularExpression numbers(
+        uR"(^([0-9]{1,2})([/.-])([0-9]{1,2})\2([0-9]{4}|[0-9]{2})$)"_s);
+    if (const auto m = iso.match(text); m.hasMatch())
+        return DateParts{m.captured(2).toInt(),
+                         m.captured(3).toInt(),
+                         m.captured(1).toInt(),
+                         true,
+                         false,
+                         false};
+    if (const auto m = numbers.match(text); m.hasMatch())
+        return DateParts{m.captured(1).toInt(),    m.captured(3).toInt(),
+                         m.captured(4).toInt(),    false,
+                         m.capturedLength(4) == 2, m.captured(2) == u"."};
+    return std::nullopt;
+}
+
+// What the file's dates say of their order: the first line that shows each.
+struct DateEvidence {
+    int nDayFirstLine = 0;
+    QString dayFirst;
+    int nMonthFirstLine = 0;
+    QString monthFirst;
+    bool bAnyInNumbers = false; // a date that needs the order
+    bool bAnyDots = false;
+
+    void Add(const QString& text, int nLine) {
+        const std::optional<DateParts> parts = SplitDate(text);
+        if (!parts || parts->bIso)
+            return;
+        bAnyInNumbers = true;
+        bAnyDots = bAnyDots || parts->bDots;
+        if (parts->nFirst > 12 && parts->nSecond <= 12 && nDayFirstLine == 0) {
+            nDayFirstLine = nLine;
+            dayFirst = text;
+        }
+        if (parts->nSecond > 12 && parts->nFirst <= 12 && nMonthFirstLine == 0) {
+            nMonthFirstLine = nLine;
+            monthFirst = text;
+        }
+    }
+};
+
+// ---- Numbers
+
+// How the file writes its numbers.
+struct NumberMarks {
+    QChar decimal = u'.';
+    QChar group = u',';
+};
+
+// A number cell without its blanks and, for an amount, its currency sign; the sign of a
+// negative number stays in front.
+QString BareNumber(const QString& cell, bool bAmount) {
+    static const QRegularExpression currency(uR"(^(-?)\s*[$€£¥]\s*(.*)$|^(.*?)\s*[$€£¥]$)"_s);
+    QString text = cell;
+    if (bAmount) {
+        if (const auto m = currency.match(text); m.hasMatch())
+            text = m.hasCaptured(3) ? m.captured(3) : m.captured(1) + m.captured(2);
+    }
+    return text.trimmed();
+}
+
+// What a number cell says of the decimal mark: +1 a comma, -1 a point, 0 nothing.
+int DecimalHint(const QString& bare) {
+    const qsizetype nCommas = bare.count(u',');
+    const qsizetype nPoints = bare.count(u'.');
+    if (nCommas > 0 && nPoints > 0)
+        return bare.lastIndexOf(u',') > bare.lastIndexOf(u'.') ? 1 : -1;
+    if (nCommas + nPoints == 0)
+        return 0;
+    if (nCommas > 1)
+        return -1;
+    if (nPoints > 1)
+        return 1;
+    // One mark: followed by three digits it may group them; by any other number it is the
+    // decimal mark.
+    const qsizetype nAfter = bare.size() - 1 - bare.lastIndexOf(nCommas ? u',' : u'.');
+    if (nAfter == 3)
+        return 0;
+    return nCommas ? 1 : -1;
+}
+
+// The number a cell gives with the file's marks: its sign, its whole digits and its decimals.
+struct NumberText {
+    bool bNegative = false;
+    QString whole;
+    QString decimals;
+};
+
+std::optional<NumberText> SplitNumber(const QString& bare, const NumberMarks& marks) {
+    static const QRegularExpression pointForm(
+        uR"(^([-+]?)([0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)(?:\.([0-9]+))?$)"_s);
+    static const QRegularExpression commaForm(
+        uR"(^([-+]?)([0-9]{1,3}(?:\.[0-9]{3})+|[0-9]+)(?:,([0-9]+))?$)"_s);
+    const auto m = (marks.decimal == u',' ? commaForm : pointForm).match(bare);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return NumberText{m.captured(1) == u"-", m.captured(2).remove(marks.group), m.captured(3)};
+}
+
+// A whole number: its decimals, if any, are zeros.
+std::optional<std::int64_t> ReadWhole(const QString& cell, const NumberMarks& marks) {
+    const std::optional<NumberText> number = SplitNumber(BareNumber(cell, false), marks);
+    if (!number || number->decimals.count(u'0') != number->decimals.size())
+        return std::nullopt;
+    QString whole = number->whole;
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    // Beyond 18 digits a number passes every limit; it is kept past them.
+    if (whole.size() > 18)
+        return number->bNegative ? INT64_MIN : INT64_MAX;
+    const std::int64_t value = whole.toLongLong();
+    return number->bNegative ? -value : value;
+}
+
+// ---- Messages
+
+QString Why(unsigned nID) {
+    return LoadResourceString(nID);
+}
+
+// ---- Reading the file
+
+// The file's decisions, once made: how its numbers and its dates are written.
+struct FileReading {
+    NumberMarks marks;
+    CsvDateOrder order = CsvDateOrder::monthFirst;
+    YearWindow years;
+};
+
+// The entry's date as a log stores it, or nothing with why.
+std::optional<CString> ReadEntryDate(const QString& cell, const FileReading& reading,
+                                     QString& why) {
+    if (cell.isEmpty()) {
+        why = Why(IDS_CSV_NO_DATE);
+        return std::nullopt;
+    }
+    const std::optional<DateParts> parts = SplitDate(cell);
+    if (!parts) {
+        why = Why(IDS_CSV_DATE_FORM).arg(cell);
+        return std::nullopt;
+    }
+    const bool bDayFirst = !parts->bIso && reading.order == CsvDateOrder::dayFirst;
+    const int nMonth = bDayFirst ? parts->nSecond : parts->nFirst;
+    const int nDay = bDayFirst ? parts->nFirst : parts->nSecond;
+    if (!parts->bTwoDigitYear &&
+        (parts->nYear < reading.years.nFirst || parts->nYear > reading.years.nLast)) {
+        why =
+            Why(IDS_CSV_YEAR_OUTSIDE).arg(cell).arg(reading.years.nFirst).arg(reading.years.nLast);
+        return std::nullopt;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d", nMonth % 100, nDay % 100,
+                  parts->nYear % 100);
+    CString date(text);
+    if (nMonth > 99 || nDay > 99 || !ReadCalendarDate(date)) {
+        why = Why(IDS_CSV_NO_SUCH_DAY).arg(cell);
+        return std::nullopt;
+    }
+    return date;
+}
+
+// An odometer reading of the row, from 0 to maxReading.
+std::optional<std::int32_t> ReadReading(const QString& cell, const char16_t* name,
+                                        const FileReading& reading, QString& why) {
+    const std::optional<std::int64_t> value = ReadWhole(cell, reading.marks);
+    if (!value) {
+        why = Why(IDS_CSV_NOT_WHOLE).arg(QStringView(name), cell);
+        return std::nullopt;
+    }
+    if (*value < 0 || *value > maxReading) {
+        why = Why(IDS_CSV_READING_RANGE).arg(QStringView(name), cell);
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
+// An amount, as the float nearest to the decimal number the cell writes.
+std::optional<float> ReadAmount(const QString& cell, const FileReading& reading, QString& why) {
+    const std::optional<NumberText> number = SplitNumber(BareNumber(cell, true), reading.marks);
+    if (!number) {
+        why = Why(reading.marks.decimal == u',' ? IDS_CSV_AMOUNT_COMMA : IDS_CSV_AMOUNT_POINT)
+                  .arg(cell);
+        return std::nullopt;
+    }
+    QByteArray text = (number->bNegative ? "-" : "") + number->whole.toLatin1();
+    if (!number->decimals.isEmpty())
+        text += '.' + number->decimals.toLatin1();
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        why = Why(IDS_CSV_AMOUNT_RANGE).arg(cell);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A text field of an entry; false (with why) when a log cannot hold it.
+bool ReadText(const QString& field, const char16_t* name, CString& out, QString& why) {
+    if (!EncodeWindows1252(field, out)) {
+        why = Why(IDS_CSV_CHARACTER).arg(QStringView(name));
+        return false;
+    }
+    if (static_cast<std::size_t>(out.GetLength()) > CArchive::maxStringLength) {
+        why = Why(IDS_CSV_TEXT_TOO_LONG)
+                  .arg(QStringView(name))
+                  .arg(out.GetLength())
+                  .arg(CArchive::maxStringLength);
+        return false;
+    }
+    return true;
+}
+
+// The columns a kind reads: its date, the number cells that show how the file writes numbers
+// (amounts first among them), and the step that makes an entry of a row or says why not.
+template <class Take> struct Binding {
+    int nDate = -1;
+    std::vector<int> numbers;
+    bool bAmounts = false; // the numbers are amounts, which may carry a currency sign
+    Take take;
 };
 
 // The rows of one kind. `bind` finds the columns it needs in the header (or says in its second
-// argument which is missing) and returns the step that makes an entry of a row or says why not.
+// argument which is missing) and returns their Binding.
 template <class Record, class Bind>
-CCsvImport<Record> ReadRows(const QByteArray& bytes, Bind bind) {
+CCsvImport<Record> ReadRows(const QByteArray& bytes, std::optional<CsvDateOrder> order, Bind bind) {
     CCsvImport<Record> import;
     const QString text = DecodeCsv(bytes);
-    const std::vector<CsvRecord> records = SplitRecords(text, FindSeparator(text));
-    if (records.empty()) {
+    const QChar separator = FindSeparator(text);
+    CsvRecord record;
+    CsvCursor header(text, separator);
+    if (!header.Next(record)) {
         import.strError = LoadResourceString(IDP_CSV_NO_HEADER);
         return import;
     }
-    const auto take = bind(Columns(records.front().fields), import.strError);
+    const auto binding = bind(Columns(record.fields), import.strError);
     if (!import.strError.isEmpty())
         return import;
-    for (std::size_t i = 1; i < records.size(); ++i) {
+
+    // First the whole file decides how its numbers and its dates are written.
+    DateEvidence dates;
+    int nCommaHints = 0;
+    int nPointHints = 0;
+    for (CsvCursor rows = header; rows.Next(record);) {
+        const CsvRow row(record);
+        dates.Add(row(binding.nDate), row.Line());
+        for (const int nColumn : binding.numbers) {
+            const int hint = DecimalHint(BareNumber(row(nColumn), binding.bAmounts));
+            nCommaHints += hint > 0;
+            nPointHints += hint < 0;
+        }
+    }
+    if (dates.nDayFirstLine && dates.nMonthFirstLine) {
+        import.strError = LoadResourceString(IDP_CSV_BOTH_ORDERS)
+                              .arg(dates.nDayFirstLine)
+                              .arg(dates.dayFirst)
+                              .arg(dates.nMonthFirstLine)
+                              .arg(dates.monthFirst);
+        return import;
+    }
+    FileReading reading;
+    if (separator == u';' && nPointHints <= nCommaHints)
+        reading.marks = {u',', u'.'};
+    reading.years = TwoDigitYears();
+    if (dates.nDayFirstLine || dates.nMonthFirstLine) {
+        reading.order = dates.nDayFirstLine ? CsvDateOrder::dayFirst : CsvDateOrder::monthFirst;
+    } else {
+        import.bDateOrderTaken = dates.bAnyInNumbers;
+        reading.order =
+            order.value_or(dates.bAnyDots ? CsvDateOrder::dayFirst : CsvDateOrder::monthFirst);
+    }
+    import.dateOrder = reading.order;
+
+    for (CsvCursor rows = header; rows.Next(record);) {
+        const CsvRow row(record);
         QString why;
-        std::optional<Record> entry = take(CsvRow(records[i].fields), why);
-        if (entry)
-            import.entries.push_back(std::move(*entry));
-        else
-            import.refused.push_back({records[i].nLine, why});
+        std::optional<Record> entry = binding.take(row, reading, why);
+        if (entry) {
+            if (import.entries.size() < CArchive::maxNextIndex)
+                import.entries.push_back(std::move(*entry));
+            ++import.nEntries;
+        } else {
+            if (import.refused.size() < csvRefusalsKept)
+                import.refused.push_back({row.Line(), why});
+            ++import.nRefused;
+        }
     }
     return import;
 }
@@ -246,38 +510,10 @@ bool HasColumns(std::initializer_list<std::pair<int, const char16_t*>> columns, 
     return true;
 }
 
-// A text field of an entry; false (with why) when a log cannot hold one of its characters.
-bool ReadText(const QString& field, const char16_t* name, CString& out, QString& why) {
-    if (EncodeWindows1252(FieldText(field), out))
-        return true;
-    why = u"the %1 holds a character a log cannot store"_s.arg(QStringView(name));
-    return false;
-}
-
-// The entry's date, or nothing with why.
-std::optional<CString> ReadEntryDate(const QString& field, QString& why) {
-    std::optional<CString> date = ReadDate(field);
-    if (date)
-        return date;
-    if (FieldText(field).trimmed().isEmpty())
-        why = u"no date"_s;
-    else
-        why = u"the date \"%1\" is not yyyy-mm-dd, mm/dd/yy, mm/dd/yyyy or m/d/yyyy"_s.arg(
-            field.trimmed());
-    return std::nullopt;
-}
-
-std::optional<std::int32_t> ReadMileage(const QString& field, const char16_t* name, QString& why) {
-    std::optional<std::int32_t> mileage = ReadWhole(field);
-    if (!mileage)
-        why = u"the %1 is not a whole number"_s.arg(QStringView(name));
-    return mileage;
-}
-
 } // namespace
 
-CCsvImport<CTrip> ReadTripsCsv(const QByteArray& bytes) {
-    return ReadRows<CTrip>(bytes, [](const Columns& columns, QString& error) {
+CCsvImport<CTrip> ReadTripsCsv(const QByteArray& bytes, std::optional<CsvDateOrder> order) {
+    return ReadRows<CTrip>(bytes, order, [](const Columns& columns, QString& error) {
         const int nDate = columns.Find({u"date"});
         const int nStart = columns.Find({u"start", u"starting", u"startodometer", u"odometerstart",
                                          u"startingmileage", u"startmileage"});
@@ -287,90 +523,129 @@ CCsvImport<CTrip> ReadTripsCsv(const QByteArray& bytes) {
         const int nDistance = columns.Find({u"total", u"distance", u"miles"});
         HasColumns({{nDate, u"date"}, {nStart, u"starting mileage"}, {nEnd, u"ending mileage"}},
                    error);
-        return [=](const CsvRow& row, QString& why) -> std::optional<CTrip> {
-            const std::optional<CString> date = ReadEntryDate(row(nDate), why);
+        const auto take = [=](const CsvRow& row, const FileReading& reading,
+                              QString& why) -> std::optional<CTrip> {
+            const std::optional<CString> date = ReadEntryDate(row(nDate), reading, why);
             if (!date)
                 return std::nullopt;
             const std::optional<std::int32_t> start =
-                ReadMileage(row(nStart), u"starting mileage", why);
+                ReadReading(row(nStart), u"starting mileage", reading, why);
             if (!start)
                 return std::nullopt;
-            const std::optional<std::int32_t> end = ReadMileage(row(nEnd), u"ending mileage", why);
+            const std::optional<std::int32_t> end =
+                ReadReading(row(nEnd), u"ending mileage", reading, why);
             if (!end)
                 return std::nullopt;
             if (*end < *start) {
-                why = u"the ending mileage %1 is below the starting mileage %2"_s.arg(*end).arg(
-                    *start);
+                why = Why(IDS_CSV_ENDING_BELOW).arg(*end).arg(*start);
                 return std::nullopt;
             }
             const std::int32_t total = *end - *start;
-            const QString distance = FieldText(row(nDistance)).trimmed();
-            if (!distance.isEmpty() && ReadWhole(distance) != total) {
-                why = u"the distance %1 is not the ending minus the starting mileage (%2)"_s
-                          .arg(distance)
-                          .arg(total);
+            const QString distance = row(nDistance);
+            if (!distance.isEmpty() && ReadWhole(distance, reading.marks) != total) {
+                why = Why(IDS_CSV_DISTANCE).arg(distance).arg(total);
                 return std::nullopt;
             }
             CString memo;
-            if (!ReadText(row(nMemo), u"memo", memo, why))
+            if (!ReadText(FieldText(row.Raw(nMemo)), u"memo", memo, why))
                 return std::nullopt;
             return CTrip(*date, *start, *end, total, memo);
         };
+        return Binding<decltype(take)>{nDate, {nStart, nEnd, nDistance}, false, take};
     });
 }
 
-CCsvImport<CExpense> ReadExpensesCsv(const QByteArray& bytes) {
-    return ReadRows<CExpense>(bytes, [](const Columns& columns, QString& error) {
+CCsvImport<CExpense> ReadExpensesCsv(const QByteArray& bytes, std::optional<CsvDateOrder> order) {
+    return ReadRows<CExpense>(bytes, order, [](const Columns& columns, QString& error) {
         const int nDate = columns.Find({u"date"});
         const int nCategory = columns.Find({u"category"});
         const int nAmount = columns.Find({u"amount", u"cost"});
         const int nNotes = columns.Find({u"notes", u"note", u"description", u"memo"});
         HasColumns({{nDate, u"date"}, {nCategory, u"category"}, {nAmount, u"amount"}}, error);
-        return [=](const CsvRow& row, QString& why) -> std::optional<CExpense> {
-            const std::optional<CString> date = ReadEntryDate(row(nDate), why);
+        const auto take = [=](const CsvRow& row, const FileReading& reading,
+                              QString& why) -> std::optional<CExpense> {
+            const std::optional<CString> date = ReadEntryDate(row(nDate), reading, why);
             if (!date)
                 return std::nullopt;
-            const QString category = FieldText(row(nCategory)).trimmed();
+            const QString category = row(nCategory);
             const char* pCategory = nullptr;
             for (const char* known : CExpense::categories) {
                 if (category.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0)
                     pCategory = known;
             }
             if (!pCategory) {
-                why = u"the category \"%1\" is not one of the nine"_s.arg(category);
+                why = Why(IDS_CSV_CATEGORY).arg(category);
                 return std::nullopt;
             }
-            const std::optional<float> amount = ReadAmount(row(nAmount));
-            if (!amount) {
-                why = u"the amount \"%1\" is not a number"_s.arg(row(nAmount).trimmed());
+            const std::optional<float> amount = ReadAmount(row(nAmount), reading, why);
+            if (!amount)
                 return std::nullopt;
-            }
             CString notes;
-            if (!ReadText(row(nNotes), u"notes", notes, why))
+            if (!ReadText(FieldText(row.Raw(nNotes)), u"notes", notes, why))
                 return std::nullopt;
             return CExpense(pCategory, *date, notes, *amount);
         };
+        return Binding<decltype(take)>{nDate, {nAmount}, true, take};
     });
 }
 
-CCsvImport<CMaintenance> ReadMaintenanceCsv(const QByteArray& bytes) {
-    return ReadRows<CMaintenance>(bytes, [](const Columns& columns, QString& error) {
+CCsvImport<CMaintenance> ReadMaintenanceCsv(const QByteArray& bytes,
+                                            std::optional<CsvDateOrder> order) {
+    return ReadRows<CMaintenance>(bytes, order, [](const Columns& columns, QString& error) {
         const int nDate = columns.Find({u"date"});
         const int nMileage = columns.Find({u"odometer", u"mileage"});
         const int nDescription = columns.Find({u"description", u"service"});
         HasColumns({{nDate, u"date"}, {nMileage, u"odometer"}}, error);
-        return [=](const CsvRow& row, QString& why) -> std::optional<CMaintenance> {
-            const std::optional<CString> date = ReadEntryDate(row(nDate), why);
+        const auto take = [=](const CsvRow& row, const FileReading& reading,
+                              QString& why) -> std::optional<CMaintenance> {
+            const std::optional<CString> date = ReadEntryDate(row(nDate), reading, why);
             if (!date)
                 return std::nullopt;
             const std::optional<std::int32_t> mileage =
-                ReadMileage(row(nMileage), u"odometer", why);
+                ReadReading(row(nMileage), u"odometer", reading, why);
             if (!mileage)
                 return std::nullopt;
             CString description;
-            if (!ReadText(row(nDescription), u"description", description, why))
+            if (!ReadText(FieldText(row.Raw(nDescription)), u"description", description, why))
                 return std::nullopt;
             return CMaintenance(*date, description, *mileage);
         };
+        return Binding<decltype(take)>{nDate, {nMileage}, false, take};
     });
+}
+
+std::optional<QByteArray> ReadCsvFile(const QString& path, QString& error) {
+    try {
+        const std::unique_ptr<CFile> pFile = CDocument::GetFileLayer().OpenForRead(path);
+        // Read up to one byte past the limit, whatever length the file gives: a file that grows
+        // while it is read is refused as well.
+        QByteArray bytes;
+        bytes.reserve(std::min<qsizetype>(pFile->GetLength(), csvFileLimit) + 1);
+        constexpr std::size_t chunk = std::size_t{64} * 1024;
+        while (bytes.size() <= csvFileLimit) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + static_cast<qsizetype>(chunk));
+            const std::size_t got = pFile->Read(bytes.data() + at, chunk);
+            bytes.resize(at + static_cast<qsizetype>(got));
+            if (got < chunk)
+                break;
+        }
+        if (bytes.size() <= csvFileLimit)
+            return bytes;
+        error = LoadResourceString(IDP_CSV_TOO_LARGE).arg(path);
+    } catch (const CFileException& e) {
+        const bool bNotRegular = e.m_cause == CFileException::accessDenied &&
+                                 (e.m_lOsError == ENXIO || e.m_lOsError == EISDIR);
+        error =
+            bNotRegular
+                ? LoadResourceString(IDP_CSV_NOT_REGULAR).arg(path)
+                : LoadResourceString(IDP_CSV_UNREADABLE).arg(path, qt_error_string(e.m_lOsError));
+    }
+    return std::nullopt;
+}
+
+QString DateOrderTakenText(CsvDateOrder order) {
+    return LoadResourceString(IDS_IMPORT_DATE_ORDER)
+        .arg(LoadResourceString(order == CsvDateOrder::dayFirst ? IDS_IMPORT_DAY_FIRST
+                                                                : IDS_IMPORT_MONTH_FIRST));
 }

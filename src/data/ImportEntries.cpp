@@ -3,9 +3,13 @@
 #include "data/DateOrder.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
+#include "platform/core/StringTable.h"
+
+#include <QLocale>
 
 #include <memory>
 #include <new>
+#include <set>
 
 namespace {
 
@@ -55,3 +59,49 @@ bool AddEntries(CTresslinDoc& doc, const std::vector<CExpense>& expenses) {
 bool AddEntries(CTresslinDoc& doc, const std::vector<CMaintenance>& entries) {
     return Place(doc, entries);
 }
+
+template <class Record>
+std::vector<bool> FindKnown(const CTresslinDoc& doc, const std::vector<Record>& entries) {
+    using Key = decltype(RecordTraits<Record>::ImportKey(std::declval<const Record&>()));
+    std::set<Key> logged;
+    for (const Record& record : Records<Record>(doc))
+        logged.insert(RecordTraits<Record>::ImportKey(record));
+    std::vector<bool> known;
+    known.reserve(entries.size());
+    for (const Record& entry : entries)
+        known.push_back(logged.contains(RecordTraits<Record>::ImportKey(entry)));
+    return known;
+}
+
+template <class Record>
+std::vector<Record> LeaveOutKnown(const std::vector<Record>& entries,
+                                  const std::vector<bool>& known) {
+    std::vector<Record> fresh;
+    fresh.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!known[i])
+            fresh.push_back(entries[i]);
+    }
+    return fresh;
+}
+
+template <class Record> QString NoRoomMessage(const CTresslinDoc& doc, std::size_t nEntries) {
+    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+    return LoadResourceString(IDP_IMPORT_NO_ROOM)
+        .arg(numbers.toString(static_cast<qulonglong>(nEntries)))
+        .arg(QLatin1StringView(nEntries == 1 ? RecordTraits<Record>::one
+                                             : RecordTraits<Record>::many))
+        .arg(numbers.toString(doc.RoomFor(RecordTraits<Record>::List(doc))));
+}
+
+template std::vector<bool> FindKnown(const CTresslinDoc&, const std::vector<CTrip>&);
+template std::vector<CTrip> LeaveOutKnown(const std::vector<CTrip>&, const std::vector<bool>&);
+template QString NoRoomMessage<CTrip>(const CTresslinDoc&, std::size_t);
+template std::vector<bool> FindKnown(const CTresslinDoc&, const std::vector<CExpense>&);
+template std::vector<CExpense> LeaveOutKnown(const std::vector<CExpense>&,
+                                             const std::vector<bool>&);
+template QString NoRoomMessage<CExpense>(const CTresslinDoc&, std::size_t);
+template std::vector<bool> FindKnown(const CTresslinDoc&, const std::vector<CMaintenance>&);
+template std::vector<CMaintenance> LeaveOutKnown(const std::vector<CMaintenance>&,
+                                                 const std::vector<bool>&);
+template QString NoRoomMessage<CMaintenance>(const CTresslinDoc&, std::size_t);

@@ -8,12 +8,14 @@
 #include "data/Trip.h"
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
+#include "platform/core/Windows1252.h"
 
 #include <QStringList>
 
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <tuple>
 
 // Where one column of a list stands, on the screen (pixels, MM_TEXT) or on paper (0.01 inch):
 // its heading and the heading's x, and the x of the values under it.
@@ -85,6 +87,20 @@ template <> struct RecordTraits<CTrip> {
         csv.Field(trip.m_bComplete ? "Yes" : "No");
     }
     static constexpr auto ReadCsv = ReadTripsCsv;
+    // What makes an imported row the same as an entry of the log, and the row as a preview
+    // shows it.
+    static auto ImportKey(const CTrip& trip) {
+        return std::tuple(trip.m_strDate.view(), trip.m_lStartMileage, trip.m_lEndMileage,
+                          trip.m_strMemo.view());
+    }
+    static QString PreviewText(const CTrip& trip) {
+        return QStringLiteral("%1: %2 to %3, %4 miles, %5")
+            .arg(DecodeWindows1252(trip.m_strDate))
+            .arg(trip.m_lStartMileage)
+            .arg(trip.m_lEndMileage)
+            .arg(trip.m_lTotalMileage)
+            .arg(DecodeWindows1252(trip.m_strMemo));
+    }
 };
 
 template <> struct RecordTraits<CExpense> {
@@ -121,6 +137,17 @@ template <> struct RecordTraits<CExpense> {
         csv.Text(expense.m_strNotes);
     }
     static constexpr auto ReadCsv = ReadExpensesCsv;
+    static auto ImportKey(const CExpense& expense) {
+        return std::tuple(expense.m_strDate.view(), std::bit_cast<std::uint32_t>(expense.m_fAmount),
+                          expense.m_strCategory.view(), expense.m_strNotes.view());
+    }
+    static QString PreviewText(const CExpense& expense) {
+        return QStringLiteral("%1: $%2, %3, %4")
+            .arg(DecodeWindows1252(expense.m_strDate))
+            .arg(QLatin1StringView(AmountText(expense.m_fAmount)))
+            .arg(DecodeWindows1252(expense.m_strCategory))
+            .arg(DecodeWindows1252(expense.m_strNotes));
+    }
 };
 
 template <> struct RecordTraits<CMaintenance> {
@@ -153,6 +180,15 @@ template <> struct RecordTraits<CMaintenance> {
         csv.Text(entry.m_strDescription);
     }
     static constexpr auto ReadCsv = ReadMaintenanceCsv;
+    static auto ImportKey(const CMaintenance& entry) {
+        return std::tuple(entry.m_strDate.view(), entry.m_lMileage, entry.m_strDescription.view());
+    }
+    static QString PreviewText(const CMaintenance& entry) {
+        return QStringLiteral("%1: %2, %3")
+            .arg(DecodeWindows1252(entry.m_strDate))
+            .arg(entry.m_lMileage)
+            .arg(DecodeWindows1252(entry.m_strDescription));
+    }
 };
 
 // Calls `f.template operator()<Record>()` for each kind, in the order the log lists them.

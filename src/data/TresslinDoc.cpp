@@ -9,6 +9,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CTresslinDoc)
 
 namespace {
@@ -92,8 +94,12 @@ bool CTresslinDoc::FitsInFile() const {
 }
 
 bool CTresslinDoc::HasRoomFor(const CObList& list, int nMore) const {
+    return nMore <= RoomFor(list);
+}
+
+int CTresslinDoc::RoomFor(const CObList& list) const {
     // The first entry of a list brings its kind's class record with it.
-    return nMore == 0 || GetFileIndexCount() + nMore + (list.IsEmpty() ? 1 : 0) <= kMaxIndexes;
+    return std::max(0, kMaxIndexes - GetFileIndexCount() - (list.IsEmpty() ? 1 : 0));
 }
 
 QString CTresslinDoc::FullLogMessage() const {

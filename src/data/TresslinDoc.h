@@ -52,6 +52,8 @@ public:
     bool FitsInFile() const;
     // Whether the log can still be written with `nMore` more entries in `list`, one of its three.
     bool HasRoomFor(const CObList& list, int nMore = 1) const;
+    // How many more entries `list`, one of its three, can take with the log still written.
+    int RoomFor(const CObList& list) const;
     // What a command that would take the log past that says.
     QString FullLogMessage() const;
 

@@ -50,21 +50,29 @@ const DialogTemplate& ServiceDueTemplate() {
 }
 
 const DialogTemplate& ImportPreviewTemplate() {
-    static const DialogTemplate tmpl{IDD_IMPORTPREVIEW,
-                                     "Import",
-                                     40,
-                                     30,
-                                     320,
-                                     170,
-                                     "MS Sans Serif",
-                                     8,
-                                     DS_MODALFRAME,
-                                     {
-                                         {IDC_IMPORTCOUNT, label, "", 7, 7, 306, 9},
-                                         {-1, label, "Rows that will not be added:", 7, 22, 306, 9},
-                                         {IDC_REFUSED, listBox, "", 7, 33, 306, 110, CS_VSCROLL},
-                                         {IDOK, defPushButton, "OK", 104, 150, 50, 14},
-                                         {IDCANCEL, pushButton, "Cancel", 166, 150, 50, 14},
-                                     }};
+    static const DialogTemplate tmpl{
+        IDD_IMPORTPREVIEW,
+        "Import",
+        40,
+        30,
+        320,
+        236,
+        "MS Sans Serif",
+        8,
+        DS_MODALFRAME,
+        {
+            {IDC_IMPORTCOUNT, label, "", 7, 7, 306, 9},
+            {IDC_IMPORTKNOWN, label, "", 7, 20, 226, 9},
+            {IDC_ADDAGAIN, checkBox, "&Add them again", 238, 19, 75, 10},
+            {IDC_DATEORDER, label, "", 7, 33, 306, 18},
+            {IDC_MONTHFIRST, radioButton, "&mm/dd", 7, 51, 50, 10, CS_GROUP},
+            {IDC_DAYFIRST, radioButton, "&dd/mm", 62, 51, 50, 10},
+            {-1, label, "The first rows as they will be stored:", 7, 66, 306, 9},
+            {IDC_FIRSTROWS, listBox, "", 7, 76, 306, 50, CS_VSCROLL},
+            {-1, label, "Rows that will not be added:", 7, 132, 306, 9},
+            {IDC_REFUSED, listBox, "", 7, 142, 306, 68, CS_VSCROLL},
+            {IDOK, defPushButton, "OK", 104, 216, 50, 14},
+            {IDCANCEL, pushButton, "Cancel", 166, 216, 50, 14},
+        }};
     return tmpl;
 }

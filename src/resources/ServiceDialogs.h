@@ -16,6 +16,12 @@ enum : int {
     IDC_DUELIST = 219,
     IDC_IMPORTCOUNT = 220,
     IDC_REFUSED = 221,
+    IDC_IMPORTKNOWN = 222,
+    IDC_ADDAGAIN = 223,
+    IDC_DATEORDER = 224,
+    IDC_MONTHFIRST = 225,
+    IDC_DAYFIRST = 226,
+    IDC_FIRSTROWS = 227,
 };
 
 const DialogTemplate& ServiceIntervalsTemplate();

@@ -8,45 +8,91 @@
 #include "platform/core/StringTable.h"
 #include "views/ImportPreviewDlg.h"
 
-#include <QFile>
-
+#include <algorithm>
 #include <new>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-template <class Record> QString CountText(std::size_t n) {
-    if (n == 0)
-        return u"No row of the file can be added."_s;
-    return u"%1 %2 will be added."_s.arg(n).arg(
-        QLatin1StringView(n == 1 ? RecordTraits<Record>::one : RecordTraits<Record>::many));
-}
+// How many entries the preview shows as they will be stored.
+constexpr qsizetype previewRows = 5;
+
+// One reading of the file, with what it adds to the log.
+template <class Record> struct Reading {
+    CCsvImport<Record> import;
+    std::vector<bool> known;
+    std::size_t nKnown = 0;
+
+    Reading(const CTresslinDoc& doc, const QByteArray& bytes, std::optional<CsvDateOrder> order)
+        : import(RecordTraits<Record>::ReadCsv(bytes, order)),
+          known(FindKnown(doc, import.entries)),
+          nKnown(static_cast<std::size_t>(std::count(known.begin(), known.end(), true))) {}
+
+    std::size_t Adding(bool bAgain) const { return import.nEntries - (bAgain ? 0 : nKnown); }
+
+    CImportPreview Preview(bool bAgain) const {
+        CImportPreview preview;
+        const std::size_t n = Adding(bAgain);
+        preview.bAnyToAdd = n > 0;
+        preview.strCount = n == 0
+                               ? LoadResourceString(IDS_IMPORT_NONE)
+                               : LoadResourceString(IDS_IMPORT_COUNT)
+                                     .arg(n)
+                                     .arg(QLatin1StringView(n == 1 ? RecordTraits<Record>::one
+                                                                   : RecordTraits<Record>::many));
+        if (nKnown > 0) {
+            const unsigned nID =
+                bAgain ? (nKnown == 1 ? IDS_IMPORT_KNOWN_AGAIN_ONE : IDS_IMPORT_KNOWN_AGAIN)
+                       : (nKnown == 1 ? IDS_IMPORT_KNOWN_ONE : IDS_IMPORT_KNOWN);
+            preview.strKnown = LoadResourceString(nID).arg(nKnown);
+        }
+        if (import.bDateOrderTaken)
+            preview.strDateOrder = DateOrderTakenText(import.dateOrder);
+        for (std::size_t i = 0; i < import.entries.size() && preview.firstRows.size() < previewRows;
+             ++i) {
+            if (bAgain || !known[i])
+                preview.firstRows << RecordTraits<Record>::PreviewText(import.entries[i]);
+        }
+        for (const CCsvRefusal& refusal : import.refused)
+            preview.refused
+                << LoadResourceString(IDS_IMPORT_LINE).arg(refusal.nLine).arg(refusal.strWhy);
+        if (import.nRefused > import.refused.size())
+            preview.refused << LoadResourceString(IDS_IMPORT_MORE_REFUSED)
+                                   .arg(import.nRefused - import.refused.size());
+        return preview;
+    }
+};
 
 } // namespace
 
 template <class Record>
 bool ImportCsvFile(CTresslinDoc& doc, const QString& path, QWidget* pParent) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        AfxMessageBox(LoadResourceString(IDP_CSV_UNREADABLE).arg(path, file.errorString()));
+    QString error;
+    const std::optional<QByteArray> bytes = ReadCsvFile(path, error);
+    if (!bytes) {
+        AfxMessageBox(error);
         return false;
     }
-    const CCsvImport<Record> import = RecordTraits<Record>::ReadCsv(file.readAll());
-    if (!import.strError.isEmpty()) {
-        AfxMessageBox(path + u'\n' + import.strError);
+    auto reading = std::make_unique<Reading<Record>>(doc, *bytes, std::nullopt);
+    if (!reading->import.strError.isEmpty()) {
+        AfxMessageBox(path + u'\n' + reading->import.strError);
         return false;
     }
-    QStringList refused;
-    for (const CCsvRefusal& refusal : import.refused)
-        refused << u"Line %1: %2"_s.arg(refusal.nLine).arg(refusal.strWhy);
-    CImportPreviewDlg dlg(CountText<Record>(import.entries.size()), !import.entries.empty(),
-                          refused, pParent);
-    if (dlg.DoModal() != IDOK || import.entries.empty())
+    // The file is read again only when the user switches the order of its dates.
+    CImportPreviewDlg dlg(
+        [&](CsvDateOrder order, bool bAgain) {
+            if (order != reading->import.dateOrder)
+                reading = std::make_unique<Reading<Record>>(doc, *bytes, order);
+            return reading->Preview(bAgain);
+        },
+        reading->import.dateOrder, pParent);
+    if (dlg.DoModal() != IDOK || reading->Adding(dlg.Again()) == 0)
         return false;
     try {
-        if (!AddEntries(doc, import.entries)) {
-            AfxMessageBox(doc.FullLogMessage());
+        const std::vector<Record> entries =
+            dlg.Again() ? reading->import.entries
+                        : LeaveOutKnown(reading->import.entries, reading->known);
+        if (!AddEntries(doc, entries)) {
+            AfxMessageBox(NoRoomMessage<Record>(doc, reading->Adding(dlg.Again())));
             return false;
         }
     } catch (const std::bad_alloc&) {

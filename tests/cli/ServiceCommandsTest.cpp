@@ -83,19 +83,40 @@ TEST(ImportCommand, AddsTheRowsOrNamesTheRefusedAndWritesNothing) {
         << json.out.constData();
     EXPECT_TRUE(json.out.contains(R"("milesToDate": 300)")) << json.out.constData();
 
+    // The same file again: its row is in the log already, so it is left out and counted.
+    const QString out = folder.Path(u"out.log"_s);
+    const CliRun twice = Cli({u"import"_s, u"trips"_s, out, good, folder.Path(u"twice.log"_s)});
+    EXPECT_EQ(twice.code, exitWhole);
+    EXPECT_EQ(twice.out, "0 added.\n");
+    EXPECT_EQ(twice.err, "1 row is already in the log and was left out; --again adds it.\n");
+    const CliRun again =
+        Cli({u"import"_s, u"trips"_s, out, good, folder.Path(u"again.log"_s), u"--again"_s});
+    EXPECT_EQ(again.code, exitWhole) << again.err.constData();
+    EXPECT_EQ(again.out, "1 added.\n");
+    EXPECT_TRUE(again.err.isEmpty()) << again.err.constData();
+    EXPECT_EQ(Cli({u"json"_s, folder.Path(u"again.log"_s)}).out.count("\"memo\": \"Client\""), 2);
+
     const QString bad = folder.Put(u"bad.csv"_s, "Date,Start,End\n2026-01-03,730,800\n"
-                                                 ",1,2\n2026-01-04,900,850\n");
+                                                 ",1,2\n2026-01-04,900,850\n"
+                                                 "2026-01-05,-2147483648,2147483647\n");
     const CliRun refused = Cli({u"import"_s, u"trips"_s, log, bad, folder.Path(u"no.log"_s)});
     EXPECT_EQ(refused.code, exitFindings);
-    EXPECT_EQ(refused.err, (bad + u":3: no date\n"_s + bad +
-                            u":4: the ending mileage 850 is below the starting mileage 900\n"_s)
-                               .toUtf8());
+    EXPECT_EQ(refused.err,
+              (bad + u":3: no date\n"_s + bad +
+               u":4: the ending mileage 850 is below the starting mileage 900\n"_s + bad +
+               u":5: the starting mileage -2147483648 is not an odometer reading "
+               u"from 0 to 2,000,000,000\n"_s)
+                  .toUtf8());
     EXPECT_FALSE(QFile::exists(folder.Path(u"no.log"_s)));
 
-    const CliRun unreadable = Cli(
-        {u"import"_s, u"expenses"_s, log, folder.Path(u"none.csv"_s), folder.Path(u"no.log"_s)});
-    EXPECT_EQ(unreadable.code, exitRefused);
-    EXPECT_FALSE(QFile::exists(folder.Path(u"no.log"_s)));
+    // What is not a regular file is refused at once, before anything is read.
+    for (const QString& unreadable : {folder.Path(u"none.csv"_s), u"/dev/zero"_s}) {
+        const CliRun none =
+            Cli({u"import"_s, u"expenses"_s, log, unreadable, folder.Path(u"no.log"_s)});
+        EXPECT_EQ(none.code, exitRefused);
+        EXPECT_TRUE(none.err.startsWith(unreadable.toUtf8() + '\n')) << none.err.constData();
+        EXPECT_FALSE(QFile::exists(folder.Path(u"no.log"_s)));
+    }
 }
 
 } // namespace

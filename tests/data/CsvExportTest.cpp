@@ -115,8 +115,8 @@ TEST(CsvExport, EachListWithItsHeaderRow) {
                                          "1994-04-20,Open,730,0,0,No\r\n");
     EXPECT_EQ(ListCsv<CExpense>(doc), bom + "Date,Category,Amount,Notes\r\n"
                                             "1994-04-18,Gas & Oil,25.00,Fill-up\r\n"
-                                            "xx/yy/zz,Tolls,12.35,\"Bridge\r\nback\"\r\n"
-                                            "1994-05-01,,-4.00,\r\n");
+                                            "xx/yy/zz,Tolls,12.345,\"Bridge\r\nback\"\r\n"
+                                            "1994-05-01,,-3.999,\r\n");
     EXPECT_EQ(ListCsv<CMaintenance>(doc), bom + "Date,Odometer,Description\r\n"
                                                 "1994-04-20,730,Oil change\r\n"
                                                 "1994-05-02,-1,\"Tires, all four\"\r\n");

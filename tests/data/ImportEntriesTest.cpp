@@ -6,6 +6,7 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
 
 namespace {
@@ -41,9 +42,44 @@ TEST(ImportEntries, ALogThatCannotHoldThemAllTakesNone) {
                                         CMaintenance("01/03/95", "", 2)};
     EXPECT_FALSE(AddEntries(doc, two));
     EXPECT_EQ(doc.m_maintList.GetCount(), 32763);
+    EXPECT_EQ(NoRoomMessage<CMaintenance>(doc, 2),
+              u"This log cannot take the 2 maintenance entries: it has room for 1 more entries."_s);
+    CTresslinDoc small;
+    small.m_tripList.AddTail(new CTrip("01/01/95", 1, 2, 1, ""));
+    EXPECT_EQ(NoRoomMessage<CTrip>(small, 40000),
+              u"This log cannot take the 40,000 trips: it has room for 32,763 more entries."_s);
     EXPECT_TRUE(AddEntries(doc, std::vector<CMaintenance>(two.begin(), two.begin() + 1)));
     EXPECT_EQ(doc.m_maintList.GetCount(), 32764);
     EXPECT_TRUE(doc.FitsInFile());
+}
+
+// A row is the same as a logged entry when the fields that say what happened are equal: trips by
+// date, start, end and memo; expenses by date, amount, category and notes; maintenance by date,
+// mileage and description.
+TEST(ImportEntries, FindsTheRowsTheLogHoldsAlready) {
+    CTresslinDoc doc;
+    doc.m_tripList.AddTail(new CTrip("01/03/95", 800, 900, 100, "Client"));
+    doc.m_expenseList.AddTail(new CExpense("Tolls", "01/02/95", "Bridge", 2.5f));
+    doc.m_maintList.AddTail(new CMaintenance("01/05/95", "Oil change", 900));
+
+    EXPECT_EQ(FindKnown(doc, std::vector<CTrip>{CTrip("01/03/95", 800, 900, 100, "Client"),
+                                                CTrip("01/04/95", 800, 900, 100, "Client"),
+                                                CTrip("01/03/95", 801, 900, 99, "Client"),
+                                                CTrip("01/03/95", 800, 901, 101, "Client"),
+                                                CTrip("01/03/95", 800, 900, 100, "client")}),
+              (std::vector<bool>{true, false, false, false, false}));
+    const std::vector<CExpense> expenses{CExpense("Tolls", "01/02/95", "Bridge", 2.5f),
+                                         CExpense("Tolls", "01/02/95", "Bridge", 2.51f),
+                                         CExpense("Other", "01/02/95", "Bridge", 2.5f),
+                                         CExpense("Tolls", "01/02/95", "", 2.5f),
+                                         CExpense("Tolls", "01/02/95", "Bridge", 2.5f)};
+    const std::vector<bool> known = FindKnown(doc, expenses);
+    EXPECT_EQ(known, (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_EQ(LeaveOutKnown(expenses, known).size(), 3u);
+    EXPECT_EQ(FindKnown(doc, std::vector<CMaintenance>{CMaintenance("01/05/95", "Oil change", 900),
+                                                       CMaintenance("01/05/95", "Oil change", 901),
+                                                       CMaintenance("01/05/95", "Oil", 900)}),
+              (std::vector<bool>{true, false, false}));
 }
 
 } // namespace

@@ -135,7 +135,10 @@ TEST(AccessibleNames, EveryFieldIsNamedAndLabelledByTheTextBesideIt) {
           {u"Every (months)"_s, u"Every (months):"_s},
           {u"Intervals"_s, {}}}},
         // A list is read by its name alone: the desktop's list views tell no labelled-by.
-        {"import preview", ImportPreviewTemplate(), {{u"Rows that will not be added"_s, {}}}},
+        {"import preview",
+         ImportPreviewTemplate(),
+         {{u"The first rows as they will be stored"_s, {}},
+          {u"Rows that will not be added"_s, {}}}},
         // A list that is all its dialog shows is read by the dialog's caption.
         {"service due", ServiceDueTemplate(), {{u"Service Due"_s, {}}}},
         {"odometer check", OdometerCheckTemplate(), {{u"Check Odometer"_s, {}}}},

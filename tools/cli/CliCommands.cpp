@@ -26,7 +26,7 @@ const char cliUsage[] = "usage: tresslin-cli json FILE.log\n"
                         "       tresslin-cli print tax --year YYYY --rate R FILE.log OUT.pdf\n"
                         "       tresslin-cli due FILE.log [--interval NAME=MILES,MONTHS]...\n"
                         "       tresslin-cli import trips|expenses|maintenance FILE.log IN.csv "
-                        "OUT.log\n"
+                        "OUT.log [--again]\n"
                         "       tresslin-cli restore [--discard] FILE.log\n";
 
 namespace {
@@ -127,7 +127,8 @@ int RunCli(const QStringList& args, QByteArray& out, QByteArray& err) {
         return RunCheck(args[1], out, err);
     if (args.size() >= 2 && args[0] == u"due")
         return RunDue(args.mid(1), out, err);
-    if (args.size() == 5 && args[0] == u"import" && CsvOfList(args[1]))
+    if ((args.size() == 5 || (args.size() == 6 && args[5] == u"--again")) && args[0] == u"import" &&
+        CsvOfList(args[1]))
         return RunImport(args.mid(1), out, err);
     if (args.size() == 2 && args[0] == u"restore")
         return RunRestore(args[1], false, out, err);

@@ -10,35 +10,59 @@
 #include "data/ServiceDue.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/Profile.h"
+#include "platform/core/StringTable.h"
 
-#include <QFile>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The rows of one list of a CSV file added to the log; false with why on `err`.
+// The rows of one list of a CSV file added to the log, those it holds already only when
+// `bAgain`; the exit code, with why on `err`.
 template <class Record>
-int Import(const QString& csvPath, CTresslinDoc& doc, QByteArray& out, QByteArray& err) {
-    QFile file(csvPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err += (csvPath + u": "_s + file.errorString() + u'\n').toUtf8();
+int Import(const QString& csvPath, bool bAgain, CTresslinDoc& doc, QByteArray& out,
+           QByteArray& err) {
+    QString error;
+    const std::optional<QByteArray> bytes = ReadCsvFile(csvPath, error);
+    if (!bytes) {
+        err += (error + u'\n').toUtf8();
         return exitRefused;
     }
-    const CCsvImport<Record> import = RecordTraits<Record>::ReadCsv(file.readAll());
+    const CCsvImport<Record> import = RecordTraits<Record>::ReadCsv(*bytes, std::nullopt);
     if (!import.strError.isEmpty()) {
         err += (csvPath + u": "_s + import.strError + u'\n').toUtf8();
         return exitRefused;
     }
     for (const CCsvRefusal& refusal : import.refused)
         err += u"%1:%2: %3\n"_s.arg(csvPath).arg(refusal.nLine).arg(refusal.strWhy).toUtf8();
-    if (!import.refused.empty())
+    if (import.nRefused > import.refused.size()) {
+        err += (csvPath + u": "_s +
+                LoadResourceString(IDS_IMPORT_MORE_REFUSED)
+                    .arg(import.nRefused - import.refused.size()) +
+                u'\n')
+                   .toUtf8();
+    }
+    if (import.nRefused > 0)
         return exitFindings;
-    if (!AddEntries(doc, import.entries)) {
-        err += (doc.FullLogMessage() + u'\n').toUtf8();
+    const std::vector<bool> known = FindKnown(doc, import.entries);
+    const auto nKnown = static_cast<std::size_t>(std::count(known.begin(), known.end(), true));
+    const std::vector<Record> entries =
+        bAgain ? import.entries : LeaveOutKnown(import.entries, known);
+    const std::size_t nAdding = import.nEntries - (bAgain ? 0 : nKnown);
+    if (!AddEntries(doc, entries)) {
+        err += (NoRoomMessage<Record>(doc, nAdding) + u'\n').toUtf8();
         return exitRefused;
     }
-    out += u"%1 added.\n"_s.arg(import.entries.size()).toUtf8();
+    if (import.bDateOrderTaken)
+        err += (DateOrderTakenText(import.dateOrder) + u'\n').toUtf8();
+    if (nKnown > 0 && !bAgain)
+        err += (LoadResourceString(nKnown == 1 ? IDS_IMPORT_KNOWN_LEFT_OUT_ONE
+                                               : IDS_IMPORT_KNOWN_LEFT_OUT)
+                    .arg(nKnown) +
+                u'\n')
+                   .toUtf8();
+    out += (LoadResourceString(IDS_IMPORT_ADDED).arg(entries.size()) + u'\n').toUtf8();
     return exitWhole;
 }
 
@@ -87,8 +111,10 @@ int RunImport(const QStringList& args, QByteArray& out, QByteArray& err) {
         return exitRefused;
     }
     int code = exitRefused;
-    ForRecordKindNamed(args[0],
-                       [&]<class Record>() { code = Import<Record>(args[2], log.doc, out, err); });
+    const bool bAgain = args.size() == 5 && args[4] == u"--again";
+    ForRecordKindNamed(args[0], [&]<class Record>() {
+        code = Import<Record>(args[2], bAgain, log.doc, out, err);
+    });
     if (code != exitWhole)
         return code;
     if (BackupWaits(args[3], err)) {

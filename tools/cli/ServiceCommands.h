@@ -10,8 +10,9 @@
 // understood.
 int RunDue(const QStringList& args, QByteArray& out, QByteArray& err);
 
-// `import trips|expenses|maintenance FILE.log IN.csv OUT.log`: the log with the CSV file's rows
-// added to that list, saved as OUT.log. Refused rows are named on `err` and nothing is written
-// (exitFindings); a file that cannot be read, or a log that cannot take the rows, gives
-// exitRefused.
+// `import trips|expenses|maintenance FILE.log IN.csv OUT.log [--again]`: the log with the CSV
+// file's rows added to that list, saved as OUT.log. Rows equal to an entry of the log are left
+// out, and counted on `err`, unless --again is given. Refused rows are named on `err` and nothing
+// is written (exitFindings); a file that cannot be read, or a log that cannot take the rows,
+// gives exitRefused.
 int RunImport(const QStringList& args, QByteArray& out, QByteArray& err);

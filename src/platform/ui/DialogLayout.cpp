@@ -7,6 +7,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "platform/ui/Windows1252Validator.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -127,6 +128,8 @@ QWidget* MakeControl(QWidget& host, const ControlTemplate& ctl, CRadioGroup*& pG
         return new QLabel(&host);
     case ControlKind::listBox:
         return new QListWidget(&host);
+    case ControlKind::checkBox:
+        return new QCheckBox(ResourceText(ctl.text), &host);
     }
     return nullptr;
 }

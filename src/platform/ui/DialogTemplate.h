@@ -15,6 +15,7 @@ enum class ControlKind {
     radioButton,
     icon,
     listBox, // a list of lines to read and select, not to change
+    checkBox,
 };
 
 // Style bits of a control.
