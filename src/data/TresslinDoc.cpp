@@ -69,8 +69,11 @@ bool CTresslinDoc::OnNewDocument() {
 bool CTresslinDoc::OnOpenDocument(const QString& path) {
     if (!CDocument::OnOpenDocument(path))
         return false;
-    if (m_bDamaged)
+    if (m_bDamaged) {
+        // What was not read would be lost by saving over it.
+        SetAccess(Access::readOnlyIncomplete);
         AfxMessageBox(LoadResourceString(IDP_LOG_DAMAGED).arg(path));
+    }
     if (!FitsInFile())
         AfxMessageBox(LoadResourceString(IDP_LOG_TOO_LARGE).arg(path).arg(GetEntryCount()));
     return true;

@@ -6,9 +6,13 @@
 #include <QFile>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 
 #include <gmock/gmock.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using ::testing::ElementsAre;
@@ -16,6 +20,16 @@ using ::testing::ElementsAre;
 namespace {
 
 using Documents = AppTest;
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void AddTrip(CTresslinDoc& doc) {
+    doc.m_tripList.AddTail(new CTrip("01/02/27", 1000, 1010, 10, ""));
+    doc.SetModifiedFlag();
+}
 
 TEST_F(Documents, OpenOffersLogFilesAndOpensTheChosenOne) {
     Start();
@@ -192,6 +206,91 @@ TEST_F(Documents, ExitAsksForEachModifiedLogAndCancelKeepsAll) {
     EXPECT_EQ(messages->Texts().size(), 2u);
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(Documents, ALogOpenElsewhereOpensOnlyReadOnlyAndIsSavedUnderAnotherName) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    const QByteArray saved = Bytes(path);
+    CTresslinDoc elsewhere; // the log's window in another instance
+    ASSERT_TRUE(elsewhere.TakeLock(path));
+    ASSERT_TRUE(elsewhere.OnOpenDocument(path));
+
+    messages->Clear();
+    messages->Answer(IDNO);
+    EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(OpenLogs(), 0u);
+    ASSERT_EQ(messages->Texts().size(), 1u);
+    const QString& asked = messages->Texts()[0];
+    EXPECT_TRUE(asked.startsWith(u"car.log is open in TRESSLIN elsewhere (%1 on %2 since "_s.arg(
+        QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), QSysInfo::machineHostName())))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.endsWith(u"). Open it read-only?"_s)) << asked.toStdString();
+
+    messages->Answer(IDYES);
+    auto* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(Active()->windowTitle(), u"car.log (read-only)"_s);
+    AddTrip(*pDoc);
+    messages->Clear();
+    CFileDialog::Answers().Push(path); // the file it came from is refused, then asked again
+    CFileDialog::Answers().Push(home.Path(u"copy.log"_s));
+    Frame().SendCommand(ID_FILE_SAVE);
+    EXPECT_THAT(messages->Texts(),
+                ElementsAre(u"car.log is open read-only: please save it under another name."_s));
+    EXPECT_EQ(Bytes(path), saved);
+    EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(Active()->windowTitle(), u"copy.log"_s);
+    // The new name is this window's now: another window opening it is asked.
+    CTresslinDoc third;
+    messages->Clear();
+    messages->Answer(IDNO);
+    EXPECT_FALSE(third.TakeLock(home.Path(u"copy.log"_s)));
+    EXPECT_EQ(messages->Texts().size(), 1u);
+}
+
+TEST_F(Documents, ASaveAsksBeforeWritingOverALogAnotherProgramChanged) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    auto* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+    ASSERT_NE(pDoc, nullptr);
+    // A window on a shared folder that carries no locks: it reads and saves the log regardless.
+    CTresslinDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(path));
+    other.m_strModel = "theirs";
+    ASSERT_TRUE(other.OnSaveDocument(path));
+    const QByteArray theirs = Bytes(path);
+
+    const QString asked =
+        u"car.log was changed by another program since you opened it.\nSave your version over it?"_s;
+    AddTrip(*pDoc);
+    messages->Clear();
+    messages->Answer(IDNO);
+    Frame().SendCommand(ID_FILE_SAVE);
+    EXPECT_THAT(messages->Texts(), ElementsAre(asked));
+    EXPECT_EQ(Bytes(path), theirs);
+    EXPECT_TRUE(pDoc->IsModified());
+
+    messages->Clear();
+    messages->Answer(IDYES);
+    Frame().SendCommand(ID_FILE_SAVE);
+    EXPECT_THAT(messages->Texts(), ElementsAre(asked));
+    EXPECT_NE(Bytes(path), theirs);
+    EXPECT_FALSE(pDoc->IsModified());
+
+    // A file only touched, or saved again by this window, holds nothing of another's.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    AddTrip(*pDoc);
+    messages->Clear();
+    Frame().SendCommand(ID_FILE_SAVE);
+    AddTrip(*pDoc);
+    Frame().SendCommand(ID_FILE_SAVE);
+    EXPECT_TRUE(messages->Texts().empty());
+    EXPECT_FALSE(pDoc->IsModified());
 }
 
 } // namespace

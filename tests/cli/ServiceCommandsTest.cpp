@@ -1,9 +1,14 @@
 #include "CliTestSupport.h"
+#include "data/TresslinDoc.h"
 #include "platform/core/Profile.h"
 #include "support/ExampleLog.h"
 #include "support/FixedToday.h"
 
 #include <QStandardPaths>
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,39 @@ TEST(ImportCommand, AddsTheRowsOrNamesTheRefusedAndWritesNothing) {
         EXPECT_TRUE(none.err.startsWith(unreadable.toUtf8() + '\n')) << none.err.constData();
         EXPECT_FALSE(QFile::exists(folder.Path(u"no.log"_s)));
     }
+}
+
+TEST(WritingCommands, RefuseALogOpenInTresslinAndReadOnesReadIt) {
+    CliFolder folder;
+    const QByteArray bytes = ExampleBytes();
+    const QString log = folder.Put(u"lumo.log"_s, bytes);
+    const QString csv = folder.Put(u"good.csv"_s, "Date,Start,End,Purpose\n"
+                                                  "2026-01-03,730,800,Client\n");
+    const QString json = folder.Put(u"lumo.json"_s, Cli({u"json"_s, log}).out);
+    const QStringList writers[] = {{u"import"_s, u"trips"_s, log, csv, log},
+                                   {u"build"_s, json, log}};
+    const QString who = QStringLiteral("%1 is open in TRESSLIN elsewhere (%2 on %3 since ")
+                            .arg(log, QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name),
+                                 QSysInfo::machineHostName());
+    {
+        CTresslinDoc window; // as a window of the desktop program has it
+        ASSERT_TRUE(window.TakeLock(log));
+        for (const QStringList& args : writers) {
+            const CliRun run = Cli(args);
+            EXPECT_EQ(run.code, exitRefused) << args[0].toStdString();
+            EXPECT_TRUE(run.err.startsWith(who.toUtf8())) << run.err.constData();
+            EXPECT_TRUE(run.err.endsWith("), so it cannot be saved over.\n"))
+                << run.err.constData();
+        }
+        EXPECT_EQ(ReadBytes(log), bytes);
+        EXPECT_EQ(Cli({u"json"_s, log}).code, exitWhole);
+        EXPECT_EQ(Cli({u"check"_s, log}).err, QByteArray());
+    }
+    // The window closed: the log is free again.
+    const CliRun run = Cli(writers[0]);
+    EXPECT_EQ(run.code, exitWhole) << run.err.constData();
+    EXPECT_NE(ReadBytes(log), bytes);
+    EXPECT_EQ(folder.Entries(), QStringList({u"good.csv"_s, u"lumo.json"_s, u"lumo.log"_s}));
 }
 
 } // namespace

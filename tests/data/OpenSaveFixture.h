@@ -37,6 +37,9 @@ inline QString CannotWrite(const QString& path) {
     return QStringLiteral("Unable to write to %1, it is read-only or opened by someone else.")
         .arg(path);
 }
+inline QString NotRegular(const QString& path) {
+    return QStringLiteral("%1 is not a regular file.").arg(path);
+}
 inline QString WriteError(const QString& path) {
     return QStringLiteral("An unexpected error occured while writing %1.").arg(path);
 }

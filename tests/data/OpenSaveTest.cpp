@@ -61,8 +61,10 @@ TEST_F(OpenSaveTest, ADamagedLogOpensWithWhatCouldBeReadAndSaysSo) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(Messages(), QStringList{path + QStringLiteral("\nThis log is damaged: only the "
                                                             "entries before the damage could be "
-                                                            "read. Saving it keeps only what is "
-                                                            "shown.")});
+                                                            "read. It is opened read-only: saving "
+                                                            "it asks for another name, and this "
+                                                            "file stays as it is.")});
+    EXPECT_EQ(doc.GetAccess(), CDocument::Access::readOnlyIncomplete);
     EXPECT_EQ(doc.m_tripList.GetCount(), 2);
     EXPECT_EQ(doc.m_maintList.GetCount(), 1);
     EXPECT_TRUE(doc.m_expenseList.IsEmpty());

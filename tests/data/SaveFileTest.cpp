@@ -270,7 +270,7 @@ TEST_F(OpenSaveTest, OnlyARegularFileIsOpenedOrReplaced) {
         messages.Clear();
         CTresslinDoc doc;
         EXPECT_FALSE(doc.OnOpenDocument(path)) << path.toStdString();
-        EXPECT_EQ(Messages(), QStringList{CannotRead(path)});
+        EXPECT_EQ(Messages(), QStringList{NotRegular(path)});
     }
     QStringList saved{fifo, toFifo};
     if (haveDevice)
@@ -279,7 +279,7 @@ TEST_F(OpenSaveTest, OnlyARegularFileIsOpenedOrReplaced) {
         messages.Clear();
         EXPECT_FALSE(SaveExample(path)) << path.toStdString();
         EXPECT_TRUE(m_stillModified);
-        EXPECT_EQ(Messages(), QStringList{CannotWrite(path)});
+        EXPECT_EQ(Messages(), QStringList{NotRegular(path)});
     }
     ::alarm(0);
     EXPECT_TRUE(S_ISFIFO(Lstat(fifo).st_mode));

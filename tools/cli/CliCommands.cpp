@@ -7,6 +7,7 @@
 #include "OpenedLog.h"
 #include "PrintCommand.h"
 #include "ServiceCommands.h"
+#include "WriteHold.h"
 #include "data/CsvExport.h"
 #include "data/DateText.h"
 #include "data/OdometerCheck.h"
@@ -61,6 +62,9 @@ int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err) {
         return exitRefused;
     }
     if (BackupWaits(logPath, err))
+        return exitRefused;
+    CLogLock lock;
+    if (!HoldForWriting(logPath, lock, err))
         return exitRefused;
     MessageCapture messages;
     if (!doc.OnSaveDocument(logPath)) {

@@ -3,6 +3,7 @@
 #include "BackupCommands.h"
 #include "CliCommands.h"
 #include "OpenedLog.h"
+#include "WriteHold.h"
 #include "data/CsvImport.h"
 #include "data/DateText.h"
 #include "data/ImportEntries.h"
@@ -102,6 +103,10 @@ int RunDue(const QStringList& args, QByteArray& out, QByteArray& err) {
 }
 
 int RunImport(const QStringList& args, QByteArray& out, QByteArray& err) {
+    // Held from before the reading, so that no window saves between it and the writing.
+    CLogLock lock;
+    if (!HoldForWriting(args[3], lock, err))
+        return exitRefused;
     OpenedLog log;
     if (!log.Open(args[1], err))
         return exitRefused;

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <sys/stat.h>
 
@@ -27,6 +28,9 @@ CDocumentWatcher*& Watcher() {
 
 // The message of a file error, or an empty text for one that takes the step's default.
 QString FileMessage(const CFileException& e, const QString& path, bool bSaving) {
+    // A FIFO or a device: nobody else has it, it is no file for a log.
+    if (e.m_lOsError == ENXIO)
+        return LoadResourceString(IDP_NOT_REGULAR_FILE).arg(path);
     switch (e.m_cause) {
     case CFileException::fileNotFound:
     case CFileException::badPath:
@@ -59,6 +63,19 @@ bool NameLostInDecoding(const QString& path) {
 
 void ReportLostName(const QString& path) {
     AfxMessageBox(LoadResourceString(IDP_NAME_NOT_UTF8).arg(path));
+}
+
+// Whether two names reach one file; a name of no file reaches none.
+bool SameFile(const QString& a, const QString& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+QString FileName(const QString& path) {
+    return QFileInfo(path).fileName();
 }
 
 } // namespace
@@ -98,6 +115,8 @@ bool CDocument::OnOpenDocument(const QString& path) {
         return false;
     }
     DeleteContents();
+    if (m_access == Access::readOnlyIncomplete)
+        m_access = Access::readWrite;
     try {
         CWaitCursor wait;
         CArchive ar(file.get(), CArchive::load);
@@ -111,8 +130,32 @@ bool CDocument::OnOpenDocument(const QString& path) {
         return false;
     }
     SetPathName(path);
+    RecordDiskState();
     SetModifiedFlag(false);
     return true;
+}
+
+bool CDocument::TakeLock(const QString& path) {
+    std::optional<CLogLock::Holder> elsewhere;
+    m_lock = CLogLock::Take(path, &elsewhere);
+    if (!elsewhere)
+        return true;
+    if (AfxMessageBox(CLogLock::Message(IDP_OPEN_ELSEWHERE, FileName(path), *elsewhere),
+                      MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return false;
+    m_access = Access::readOnlyElsewhere;
+    return true;
+}
+
+QString CDocument::GetWindowTitle() const {
+    switch (m_access) {
+    case Access::readOnlyElsewhere:
+        return m_strTitle + LoadResourceString(IDS_TITLE_READ_ONLY);
+    case Access::readOnlyIncomplete:
+        return m_strTitle + LoadResourceString(IDS_TITLE_INCOMPLETE);
+    default:
+        return m_strTitle;
+    }
 }
 
 bool CDocument::OnSaveDocument(const QString& path) {
@@ -123,6 +166,7 @@ bool CDocument::OnSaveDocument(const QString& path) {
     });
     if (!bSaved)
         return false;
+    m_diskState = CDiskState::Of(path);
     SetModifiedFlag(false);
     if (Watcher())
         Watcher()->OnSaved(*this);
@@ -224,17 +268,49 @@ bool CDocument::DoFileSave() {
 }
 
 bool CDocument::DoSave(const QString& path) {
-    QString name = path;
-    if (name.isEmpty()) {
-        if (const SaveAsPrompt& prompt = SaveAsPromptSeam().Get())
-            name = prompt(*this);
-        if (name.isEmpty())
+    const QString name = ChooseSaveName(path);
+    if (name.isEmpty())
+        return false;
+    const bool bOwnFile = SameFile(name, m_strPathName);
+    if (bOwnFile && !ConfirmOverwrite(name))
+        return false;
+    if (!bOwnFile) {
+        if (const std::optional<CLogLock::Holder> holder = CLogLock::HolderOf(name)) {
+            AfxMessageBox(CLogLock::Message(IDP_SAVE_OPEN_ELSEWHERE, FileName(name), *holder));
             return false;
+        }
     }
     if (!OnSaveDocument(name))
         return false;
     SetPathName(name);
+    m_access = Access::readWrite;
+    if (bOwnFile && m_lock.IsHeld())
+        m_lock.Renew();
+    else
+        m_lock = CLogLock::Take(name);
     return true;
+}
+
+QString CDocument::ChooseSaveName(const QString& path) {
+    QString name = IsReadOnly() && SameFile(path, m_strPathName) ? QString() : path;
+    while (name.isEmpty()) {
+        if (const SaveAsPrompt& prompt = SaveAsPromptSeam().Get())
+            name = prompt(*this);
+        if (name.isEmpty())
+            return {};
+        if (IsReadOnly() && SameFile(name, m_strPathName)) {
+            AfxMessageBox(LoadResourceString(IDP_SAVE_UNDER_OTHER_NAME).arg(FileName(name)));
+            name.clear();
+        }
+    }
+    return name;
+}
+
+bool CDocument::ConfirmOverwrite(const QString& path) const {
+    if (m_diskState.StillAt(path))
+        return true;
+    return AfxMessageBox(LoadResourceString(IDP_CHANGED_ON_DISK).arg(FileName(path)),
+                         MB_YESNOCANCEL | MB_ICONEXCLAMATION) == IDYES;
 }
 
 void CDocument::SetPathName(const QString& path) {

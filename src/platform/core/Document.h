@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DiskState.h"
+#include "platform/core/LogLock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Seam.h"
 
@@ -48,7 +50,22 @@ public:
     // Saves to `path`, or asks for a name first when `path` is empty; true when saved.
     bool DoSave(const QString& path);
 
+    // How this window may write its file: in place, or only under another name, since another
+    // window holds it or it could not be read whole.
+    enum class Access { readWrite, readOnlyElsewhere, readOnlyIncomplete };
+    Access GetAccess() const { return m_access; }
+    bool IsReadOnly() const { return m_access != Access::readWrite; }
+    void SetAccess(Access access) { m_access = access; }
+    // Before the log at `path` is read: takes this window's lock on it, or, when another holds
+    // it, asks whether to open it read-only. False when the user declined.
+    bool TakeLock(const QString& path);
+    // Keeps what the file now at the document's path holds, as what this window last read.
+    void RecordDiskState() { m_diskState = CDiskState::Of(m_strPathName); }
+    const CDiskState& GetDiskState() const { return m_diskState; }
+
     const QString& GetTitle() const { return m_strTitle; }
+    // The title with what a read-only window is marked with.
+    QString GetWindowTitle() const;
     virtual void SetTitle(const QString& title) { m_strTitle = title; }
     const QString& GetPathName() const { return m_strPathName; }
     // Records the path and takes the title from the file name.
@@ -89,9 +106,18 @@ private:
     // whether to put it back (a backup made needless by the log goes without a question);
     // false when that was asked for and failed.
     bool OfferBackup(const QString& path);
+    // Before writing over its own file: when another program has changed it since this window
+    // read or saved it, asks whether to save over it. True when the save may go on.
+    bool ConfirmOverwrite(const QString& path) const;
+    // The name to save under: `path`, or one the user gives, never the file a read-only window
+    // came from. Empty when the user cancelled.
+    QString ChooseSaveName(const QString& path);
 
     QString m_strTitle;
     QString m_strPathName;
     bool m_bModified = false;
+    Access m_access = Access::readWrite;
+    CLogLock m_lock;
+    CDiskState m_diskState;
     std::vector<CView*> m_viewList;
 };

@@ -21,8 +21,9 @@ std::unordered_map<unsigned, QString>& Table() {
         {1006, u"Both ending and beginning dates must be entered in the proper format."_s},
         {1007, u"%1\nThis file name is not valid UTF-8, so it cannot be used.\nPlease rename the "
                "file, or choose another name."_s},
-        {1008, u"%1\nThis log is damaged: only the entries before the damage could be read. "
-               "Saving it keeps only what is shown."_s},
+        {1008, u"%1\nThis log is damaged: only the entries before the damage could be read. It "
+               "is opened read-only: saving it asks for another name, and this file stays as it "
+               "is."_s},
         {1009, u"%1\nThis log holds %2 entries, more than a log file can: it can be read and "
                "printed but not saved. Start a new log for the new year."_s},
         {1010, u"This log is full: it holds %1 entries, as many as a log file can. Start a new "
@@ -103,6 +104,18 @@ std::unordered_map<unsigned, QString>& Table() {
         {2141, u"%1 rows are already in the log and are added again."_s},
         {2142, u"1 row is already in the log and is added again."_s},
         {2143, u"1 row is already in the log and was left out; --again adds it."_s},
+        {2200, u"%1 is open in TRESSLIN elsewhere%2. Open it read-only?"_s},
+        {2201, u"%1 is open in TRESSLIN elsewhere%2, so it cannot be saved over."_s},
+        {2202, u"%1 was changed by another program since you opened it.\nSave your version over "
+               "it?"_s},
+        {2203, u"%1 is open read-only: please save it under another name."_s},
+        {2204, u"%1 is not a regular file."_s},
+        {2205, u" (read-only)"_s},
+        {2206, u" (damaged, read-only)"_s},
+        {2207, u"%1 was changed by another program.\nReload it? You have made no changes to it "
+               "here."_s},
+        {2208, u"%1 was changed by another program; saving will ask before writing over it."_s},
+        {2209, u"\nThe log was changed on disk at %1, after this copy was made."_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},

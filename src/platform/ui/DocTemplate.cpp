@@ -102,6 +102,8 @@ CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible
     return MakeDocument(
         [this, &path](CDocument& doc) {
             // Either way of filling the document names it after the file.
+            if (!doc.TakeLock(path))
+                return false;
             const CWaitCursor wait;
             return (m_host.recover && m_host.recover(doc, path)) || doc.OnOpenDocument(path);
         },

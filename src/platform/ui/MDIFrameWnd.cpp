@@ -292,7 +292,7 @@ void CMDIFrameWnd::UpdateFrameTitles() {
         const CDocument* pDoc = pFrame ? pFrame->GetActiveDocument() : nullptr;
         if (!pDoc)
             continue;
-        QString title = pDoc->GetTitle();
+        QString title = pDoc->GetWindowTitle();
         if (!pFrame->isHidden() && visibleCount[pDoc] > 1)
             title += u':' + QString::number(++numbered[pDoc]);
         if (pFrame->windowTitle() != title)
@@ -309,7 +309,7 @@ void CMDIFrameWnd::UpdateFrameTitles() {
     }
     QString caption = m_strBaseCaption;
     if (pActive)
-        caption += u" - "_s + pActive->GetActiveDocument()->GetTitle();
+        caption += u" - "_s + pActive->GetActiveDocument()->GetWindowTitle();
     if (windowTitle() != caption)
         setWindowTitle(caption);
 }

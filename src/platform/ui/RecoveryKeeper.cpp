@@ -76,8 +76,11 @@ void CRecoveryKeeper::WriteCopy(CDocument& doc) {
         return;
     }
     const auto it = m_kept.find(&doc);
+    // A read-only window's changes are kept apart from its log's own copy, which the window
+    // that holds the log keeps; they come back as a log to be saved under a name.
+    const bool bOwnLog = !doc.GetPathName().isEmpty() && !doc.IsReadOnly();
     QString key;
-    if (!doc.GetPathName().isEmpty())
+    if (bOwnLog)
         key = CRecoveryStore::KeyForPath(doc.GetPathName());
     else if (it != m_kept.end())
         key = it->second.key;
@@ -87,8 +90,9 @@ void CRecoveryKeeper::WriteCopy(CDocument& doc) {
         Discard(doc);
 
     CRecoveryStore::Copy where;
-    where.logPath = doc.GetPathName();
-    where.title = doc.GetTitle();
+    if (bOwnLog)
+        where.logPath = doc.GetPathName();
+    where.title = doc.GetWindowTitle();
     try {
         const bool bNewSidecar = m_store.Write(key, doc, where, CDocument::GetFileLayer());
         const auto kept = m_kept.find(&doc);
@@ -120,7 +124,7 @@ void CRecoveryKeeper::Discard(CDocument& doc) {
     QString key;
     if (it != m_kept.end())
         key = it->second.key;
-    else if (!doc.GetPathName().isEmpty())
+    else if (!doc.GetPathName().isEmpty() && !doc.IsReadOnly())
         key = CRecoveryStore::KeyForPath(doc.GetPathName());
     if (it != m_kept.end()) {
         m_store.Remove(key);
