@@ -12,13 +12,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
 template <class Record> void ImportExportImport(const QByteArray& csv) {
-    const CCsvImport<Record> first = RecordTraits<Record>::ReadCsv(csv);
-    if (!first.strError.isEmpty())
-        return;
+    const CCsvImport<Record> first = RecordTraits<Record>::ReadCsv(csv, std::nullopt);
+    if (!first.strError.isEmpty() || first.nEntries != first.entries.size())
+        return; // refused as a whole
     CTresslinDoc doc;
     doc.DeleteContents();
     if (!AddEntries(doc, first.entries))
@@ -28,7 +29,8 @@ template <class Record> void ImportExportImport(const QByteArray& csv) {
     if (!LoadLog(log, read) || read.m_bDamaged || StoreLog(read) != log)
         Finding();
 
-    const CCsvImport<Record> again = RecordTraits<Record>::ReadCsv(ListCsv<Record>(read));
+    const CCsvImport<Record> again =
+        RecordTraits<Record>::ReadCsv(ListCsv<Record>(read), std::nullopt);
     if (!again.strError.isEmpty() || !again.refused.empty() ||
         again.entries.size() != first.entries.size())
         Finding();
