@@ -2,6 +2,9 @@
 #include "entry/EntryCommands.h"
 #include "resources/EntryDialogs.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -30,6 +33,19 @@ void ExpectHeld(DialogUser& user, MessageRecorder& messages, const QString& mess
     messages.Clear();
 }
 
+// A message box that takes the activation and, closed, leaves the dialog to get it back later,
+// as a desktop's window manager does.
+void LeavingTheDialogInactive(const QString&) {
+    QWidget box(nullptr, Qt::Dialog);
+    box.setWindowModality(Qt::ApplicationModal);
+    auto* pEdit = new QLineEdit(&box);
+    box.show();
+    box.activateWindow();
+    pEdit->setFocus();
+    (void)QTest::qWaitForWindowActive(&box);
+    box.close();
+}
+
 using EntryRules = EntryTest;
 
 // Each rule as the user meets it: what is typed, the refusal that keeps it, the mend, and what
@@ -44,7 +60,11 @@ TEST_F(EntryRules, WhatIsTypedIsKeptUntilItCanBeStored) {
         {"a trip dated a day no month has", EnterTrip,
          [](DialogUser& user, MessageRecorder& shown) {
              user.Fill(IDC_DATE, u"02/30/01"_s);
+             shown.WhileShown(LeavingTheDialogInactive);
              user.Tab();
+             shown.WhileShown({});
+             user.Dialog().activateWindow();
+             (void)QTest::qWaitForWindowActive(&user.Dialog());
              ExpectHeld(user, shown, u"There is no such day: 02/30/01."_s, IDC_DATE, u"02/30/01"_s);
              user.Type(u"02/28/01"_s);
              user.Fill(IDC_STARTING, u"100"_s);

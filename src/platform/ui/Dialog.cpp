@@ -279,8 +279,9 @@ bool CDialog::eventFilter(QObject* pWatched, QEvent* pEvent) {
             check->second();
             m_bInCheck = false;
             // A check that took the focus back has selected the field's text: the field must
-            // not now act on the leaving that was undone, which would drop the selection.
-            if (const auto* pField = qobject_cast<QWidget*>(pWatched); pField->hasFocus())
+            // not now act on the leaving that was undone, which would drop the selection. After
+            // a message the dialog may not be active again yet, so its focus widget tells.
+            if (focusWidget() == pWatched)
                 return true;
         }
     }
