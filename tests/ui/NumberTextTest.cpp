@@ -2,10 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cfloat>
 #include <string>
 
 namespace {
+
+// A case's name spells its text, so that it stays the same from build to build: letters and
+// digits as they are, every other character as a word. The verb in front keeps a name of digits
+// from reading as a case's number.
+std::string NameOf(const char* verb, const char* text) {
+    std::string name = verb;
+    if (!*text)
+        return name + "Empty";
+    for (const char* p = text; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        switch (c) {
+        case ' ':
+            name += "Space";
+            break;
+        case '\t':
+            name += "Tab";
+            break;
+        case '-':
+            name += "Minus";
+            break;
+        case '+':
+            name += "Plus";
+            break;
+        case '.':
+            name += "Dot";
+            break;
+        case ',':
+            name += "Comma";
+            break;
+        case '$':
+            name += "Dollar";
+            break;
+        default:
+            if (std::isalnum(c))
+                name += static_cast<char>(c);
+            else
+                name += "Char" + std::to_string(c);
+        }
+    }
+    return name;
+}
 
 struct WholeCase {
     const char* text;
@@ -34,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"   ", false, 0}, WholeCase{"-0", false, 0}, WholeCase{"+0", false, 0},
         WholeCase{"a", false, 0}, WholeCase{"12abc", false, 0}, WholeCase{"1,000", false, 0},
         WholeCase{"0x10", false, 0}, WholeCase{"250 miles", false, 0}, WholeCase{"- 5", false, 0},
-        WholeCase{"1.5", false, 0}));
+        WholeCase{"1.5", false, 0}),
+    [](const ::testing::TestParamInfo<WholeCase>& c) {
+        return NameOf(c.param.accepted ? "Reads" : "Refuses", c.param.text);
+    });
 
 TEST(WholeNumberReading, LooksOnlyAtTheFirst63Characters) {
     std::int32_t value = 0;
@@ -75,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"0x1p3", false, 0}, AmountCase{"12,50", false, 0},
                       // beyond the range of a float
                       AmountCase{"3.5e38", false, 0}, AmountCase{"-1e39", false, 0},
-                      AmountCase{"1e400", false, 0}));
+                      AmountCase{"1e400", false, 0}),
+    [](const ::testing::TestParamInfo<AmountCase>& c) {
+        return NameOf(c.param.accepted ? "Reads" : "Refuses", c.param.text);
+    });
 
 struct FormatCase {
     float value;
@@ -98,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{123456.0f, "123456."}, FormatCase{1234567.0f, "1.234567e+006"},
                       FormatCase{1.0e6f, "1.e+006"}, FormatCase{999999.5f, "999999.5"},
                       FormatCase{0.0001234f, "1.234e-004"}, FormatCase{3.4e38f, "3.4e+038"},
-                      FormatCase{16777216.0f, "1.6777216e+007"}, FormatCase{25.25f, "25.25"}));
+                      FormatCase{16777216.0f, "1.6777216e+007"}, FormatCase{25.25f, "25.25"}),
+    [](const ::testing::TestParamInfo<FormatCase>& c) { return NameOf("Shows", c.param.text); });
 
 // Every amount shown reads back as the very same float, so storing what a field shows unchanged
 // never changes the amount.
