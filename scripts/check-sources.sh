@@ -21,4 +21,11 @@ while IFS= read -r file; do
   fi
 done < <(git ls-files 'src/*.cpp' 'src/*.h' 'src/*.qrc' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' \
          'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+# The document's lists are reached through RecordTraits<Record>::List only, so that a kind of
+# record is named in one place.
+if git grep -nE 'm_(trip|maint|expense)List' -- 'src/*' 'tools/*' ':!src/data/TresslinDoc.h' \
+     ':!src/data/RecordTraits.h' >&2; then
+  echo "reach the lists above through RecordTraits<Record>::List" >&2
+  bad=1
+fi
 exit $bad

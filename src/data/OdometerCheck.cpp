@@ -114,7 +114,7 @@ void CheckTotals(const CTresslinDoc& doc, const CTrip* pLast, bool bLastOfKeptOu
     const long long last = doc.m_lLastMileage;
     const long long span = last - doc.m_lBeginMileage;
     // A new log has no mileage entry yet: its last mileage and miles to date are still 0.
-    if (doc.m_tripList.IsEmpty() && last == 0 && toDate == 0)
+    if (RecordTraits<CTrip>::List(doc).IsEmpty() && last == 0 && toDate == 0)
         return;
     if (toDate != span)
         find(u"Miles to date are %1, but the last mileage entry less the beginning mileage is "

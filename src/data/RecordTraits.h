@@ -44,9 +44,9 @@ struct ListPageLayout {
 };
 
 // Everything the program knows of a kind of record apart from its fields: the document's list
-// that holds it, its date, when two records hold the same values, its list's columns on the
-// screen and on paper, its CSV columns, the word that names its list (tresslin-cli's word, the
-// export's file name) and the width of its list window in pixels.
+// that holds it and the class the file names it by, its date, when two records hold the same
+// values, its list's columns on the screen and on paper, its CSV columns, the word that names its
+// list (tresslin-cli's word, the export's file name) and the width of its list window in pixels.
 template <class Record> struct RecordTraits;
 
 template <> struct RecordTraits<CTrip> {
@@ -58,6 +58,7 @@ template <> struct RecordTraits<CTrip> {
 
     static CObList& List(CTresslinDoc& doc) { return doc.m_tripList; }
     static const CObList& List(const CTresslinDoc& doc) { return doc.m_tripList; }
+    static const CRuntimeClass& Class() { return *RUNTIME_CLASS(CTrip); }
     static const CString& Date(const CTrip& trip) { return trip.m_strDate; }
     static bool Same(const CTrip& a, const CTrip& b) {
         return a.m_bComplete == b.m_bComplete && a.m_strDate == b.m_strDate &&
@@ -111,6 +112,7 @@ template <> struct RecordTraits<CExpense> {
 
     static CObList& List(CTresslinDoc& doc) { return doc.m_expenseList; }
     static const CObList& List(const CTresslinDoc& doc) { return doc.m_expenseList; }
+    static const CRuntimeClass& Class() { return *RUNTIME_CLASS(CExpense); }
     static const CString& Date(const CExpense& expense) { return expense.m_strDate; }
     static bool Same(const CExpense& a, const CExpense& b) {
         // Bit for bit: an amount that reads back equal but is stored otherwise is a change.
@@ -158,6 +160,7 @@ template <> struct RecordTraits<CMaintenance> {
 
     static CObList& List(CTresslinDoc& doc) { return doc.m_maintList; }
     static const CObList& List(const CTresslinDoc& doc) { return doc.m_maintList; }
+    static const CRuntimeClass& Class() { return *RUNTIME_CLASS(CMaintenance); }
     static const CString& Date(const CMaintenance& entry) { return entry.m_strDate; }
     static bool Same(const CMaintenance& a, const CMaintenance& b) {
         return a.m_strDate == b.m_strDate && a.m_strDescription == b.m_strDescription &&
@@ -191,11 +194,12 @@ template <> struct RecordTraits<CMaintenance> {
     }
 };
 
-// Calls `f.template operator()<Record>()` for each kind, in the order the log lists them.
+// Calls `f.template operator()<Record>()` for each kind, in the order the log file stores their
+// lists: trips, maintenance, expenses.
 template <class F> void ForEachRecordKind(F&& f) {
     f.template operator()<CTrip>();
-    f.template operator()<CExpense>();
     f.template operator()<CMaintenance>();
+    f.template operator()<CExpense>();
 }
 
 // Calls `f.template operator()<Record>()` for the kind whose list is called `name`; false when

@@ -29,6 +29,10 @@ template <class Record> void DestroyAll(CTresslinDoc& doc) {
     RecordTraits<Record>::List(doc).RemoveAll();
 }
 
+template <class Record> void ReadRecords(CArchive& ar, CTresslinDoc& doc) {
+    ar.ReadList(RecordTraits<Record>::List(doc), RecordTraits<Record>::Class());
+}
+
 } // namespace
 
 CTresslinDoc::~CTresslinDoc() {
@@ -84,12 +88,17 @@ QString CTresslinDoc::DescribeContent(const QByteArray& bytes) const {
 }
 
 int CTresslinDoc::GetEntryCount() const {
-    return m_tripList.GetCount() + m_maintList.GetCount() + m_expenseList.GetCount();
+    int nEntries = 0;
+    ForEachRecordKind(
+        [&]<class Record>() { nEntries += RecordTraits<Record>::List(*this).GetCount(); });
+    return nEntries;
 }
 
 int CTresslinDoc::GetFileIndexCount() const {
-    return GetEntryCount() + !m_tripList.IsEmpty() + !m_maintList.IsEmpty() +
-           !m_expenseList.IsEmpty();
+    int nKinds = 0;
+    ForEachRecordKind(
+        [&]<class Record>() { nKinds += !RecordTraits<Record>::List(*this).IsEmpty(); });
+    return GetEntryCount() + nKinds;
 }
 
 bool CTresslinDoc::FitsInFile() const {
@@ -116,9 +125,7 @@ void CTresslinDoc::Serialize(CArchive& ar) {
            << m_lBusinessMileage << m_lMilesToDate << m_strBusinessPct << m_strExpenseTotal
            << m_fExpenseTotal;
         m_lastTrip.Serialize(ar);
-        ar.WriteList(m_tripList);
-        ar.WriteList(m_maintList);
-        ar.WriteList(m_expenseList);
+        ForEachRecordKind([&]<class Record>() { ar.WriteList(RecordTraits<Record>::List(*this)); });
         return;
     }
 
@@ -132,9 +139,7 @@ void CTresslinDoc::Serialize(CArchive& ar) {
             m_lBusinessMileage >> m_lMilesToDate >> m_strBusinessPct >> m_strExpenseTotal >>
             m_fExpenseTotal;
         m_lastTrip.Serialize(ar);
-        ar.ReadList(m_tripList, *RUNTIME_CLASS(CTrip));
-        ar.ReadList(m_maintList, *RUNTIME_CLASS(CMaintenance));
-        ar.ReadList(m_expenseList, *RUNTIME_CLASS(CExpense));
+        ForEachRecordKind([&]<class Record>() { ReadRecords<Record>(ar, *this); });
         return;
     } catch (const CArchiveException& e) {
         cause = e.m_cause;
@@ -170,7 +175,7 @@ void CTresslinDoc::ReadOlderLayout(CArchive& ar, std::int64_t start) {
     ar >> m_strYear >> m_strMake >> m_strModel >> m_lBeginMileage >> m_lLastMileage >>
         m_lBusinessMileage >> m_lMilesToDate >> m_strBusinessPct;
     m_lastTrip.Serialize(ar);
-    ar.ReadList(m_tripList, *RUNTIME_CLASS(CTrip));
+    ReadRecords<CTrip>(ar, *this);
 }
 
 void CTresslinDoc::TakeOlderLayout(CTresslinDoc& older) {
@@ -186,7 +191,7 @@ void CTresslinDoc::TakeOlderLayout(CTresslinDoc& older) {
     m_strExpenseTotal = older.m_strExpenseTotal;
     m_fExpenseTotal = older.m_fExpenseTotal;
     m_lastTrip = older.m_lastTrip;
-    m_tripList.Swap(older.m_tripList);
+    RecordTraits<CTrip>::List(*this).Swap(RecordTraits<CTrip>::List(older));
     m_layout = Layout::older;
 }
 
@@ -230,7 +235,7 @@ void CTresslinDoc::LastTripGone(const CTrip* pRemoved, bool bLastTripListed) {
 
 void CTresslinDoc::RecalcTotals() {
     m_lBusinessMileage = 0;
-    if (!m_tripList.IsEmpty()) {
+    if (!RecordTraits<CTrip>::List(*this).IsEmpty()) {
         for (const CTrip& trip : Records<CTrip>(*this))
             m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} + trip.m_lTotalMileage);
         m_lBeginMileage = FirstRecord<CTrip>(*this).m_lStartMileage;
@@ -238,7 +243,7 @@ void CTresslinDoc::RecalcTotals() {
         m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
         BuildBusinessPct();
     }
-    if (!m_expenseList.IsEmpty())
+    if (!RecordTraits<CExpense>::List(*this).IsEmpty())
         RecountExpenseTotal();
 }
 

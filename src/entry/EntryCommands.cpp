@@ -4,6 +4,7 @@
 #include "data/DateText.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "entry/ExpenseDlg.h"
@@ -54,14 +55,15 @@ public:
         auto pExpense = std::unique_ptr<CExpense>(
             NewRecord<CExpense>(dlg.m_strCategory, dlg.m_strDate, dlg.m_strNotes, dlg.m_fAmount));
         CExpense* pStored = pExpense.get();
-        InsertNew(m_doc.m_expenseList, today, std::move(pExpense));
+        InsertNew(RecordTraits<CExpense>::List(m_doc), today, std::move(pExpense));
         m_stored.push_back(pStored);
         m_doc.RecountExpenseTotal();
     }
 
     void Undo() {
         for (CExpense* pExpense : m_stored) {
-            m_doc.m_expenseList.RemoveAt(m_doc.m_expenseList.Find(pExpense));
+            RecordTraits<CExpense>::List(m_doc).RemoveAt(
+                RecordTraits<CExpense>::List(m_doc).Find(pExpense));
             delete pExpense;
         }
         m_stored.clear();
@@ -86,7 +88,7 @@ void ResetExpense(CExpenseDlg& dlg) {
 // Stores the entry the Maintenance dialog holds; false when memory for it could not be had.
 bool StoreMaintenance(CTresslinDoc& doc, const CMaintenanceDlg& dlg, const CString& today) {
     try {
-        InsertNew(doc.m_maintList, today,
+        InsertNew(RecordTraits<CMaintenance>::List(doc), today,
                   std::unique_ptr<CMaintenance>(NewRecord<CMaintenance>(
                       dlg.m_strDate, dlg.m_strDescription, dlg.m_lMileage)));
     } catch (const std::bad_alloc&) {
@@ -108,8 +110,8 @@ void OfferYearStart(CTresslinDoc& doc, const CTrip& entered, const CString& toda
         return;
     std::optional<CalendarDate> before;
     std::int32_t lLastKnown = 0;
-    for (POSITION pos = doc.m_tripList.GetHeadPosition(); pos;) {
-        const CObject* pListed = doc.m_tripList.GetNext(pos);
+    for (POSITION pos = RecordTraits<CTrip>::List(doc).GetHeadPosition(); pos;) {
+        const CObject* pListed = RecordTraits<CTrip>::List(doc).GetNext(pos);
         const auto& trip = static_cast<const CTrip&>(*pListed);
         const std::optional<CalendarDate> tripDay = ReadCalendarDate(trip.m_strDate);
         if (pListed == &entered || !tripDay)
@@ -122,13 +124,13 @@ void OfferYearStart(CTresslinDoc& doc, const CTrip& entered, const CString& toda
         }
     }
     CString description;
-    if (!before || !doc.HasRoomFor(doc.m_maintList) ||
+    if (!before || !doc.HasRoomFor(RecordTraits<CMaintenance>::List(doc)) ||
         !EncodeWindows1252(LoadResourceString(IDS_ODOMETER_AT_YEAR_START).arg(day->nYear),
                            description))
         return;
-    for (POSITION pos = doc.m_maintList.GetHeadPosition(); pos;) {
-        if (static_cast<const CMaintenance*>(doc.m_maintList.GetNext(pos))->m_strDescription ==
-            description)
+    for (POSITION pos = RecordTraits<CMaintenance>::List(doc).GetHeadPosition(); pos;) {
+        if (static_cast<const CMaintenance*>(RecordTraits<CMaintenance>::List(doc).GetNext(pos))
+                ->m_strDescription == description)
             return;
     }
     CMaintenanceDlg dlg(pParent);
@@ -161,13 +163,13 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
         CTrip last = doc.m_lastTrip;
         last.Set(dlg.m_strDate, dlg.m_lStarting, dlg.m_lEnding, dlg.m_lTotal, dlg.m_strMemo);
         // A complete trip goes into the list too.
-        if (last.m_bComplete && RefuseWhenFull(doc, doc.m_tripList))
+        if (last.m_bComplete && RefuseWhenFull(doc, RecordTraits<CTrip>::List(doc)))
             return false;
         if (last.m_bComplete) {
             auto pTrip = std::unique_ptr<CTrip>(NewRecord<CTrip>(
                 dlg.m_strDate, dlg.m_lStarting, dlg.m_lEnding, dlg.m_lTotal, dlg.m_strMemo));
             pListed = pTrip.get();
-            InsertNew(doc.m_tripList, today, std::move(pTrip));
+            InsertNew(RecordTraits<CTrip>::List(doc), today, std::move(pTrip));
         }
         doc.m_lastTrip = std::move(last);
     } catch (const std::bad_alloc&) {
@@ -182,7 +184,7 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
 }
 
 bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
-    if (RefuseWhenFull(doc, doc.m_expenseList))
+    if (RefuseWhenFull(doc, RecordTraits<CExpense>::List(doc)))
         return false;
     CExpenseDlg dlg(pParent);
     const CString today = TodayText();
@@ -198,7 +200,7 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
         for (;;) {
             batch.Store(dlg, today);
             // No dialog is offered for an expense that could not be stored.
-            if (RefuseWhenFull(doc, doc.m_expenseList))
+            if (RefuseWhenFull(doc, RecordTraits<CExpense>::List(doc)))
                 return true;
             ResetExpense(dlg);
             nResult = dlg.DoModal();
@@ -216,7 +218,7 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
 }
 
 bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent) {
-    if (RefuseWhenFull(doc, doc.m_maintList))
+    if (RefuseWhenFull(doc, RecordTraits<CMaintenance>::List(doc)))
         return false;
     CMaintenanceDlg dlg(pParent);
     const CString today = TodayText();

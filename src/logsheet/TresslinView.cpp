@@ -129,7 +129,7 @@ void CTresslinView::OnExpenses() {
 
 void CTresslinView::OnDeleteLastEntry() {
     CTresslinDoc* pDoc = GetDocument();
-    if (!pDoc || pDoc->m_tripList.IsEmpty())
+    if (!pDoc || RecordTraits<CTrip>::List(*pDoc).IsEmpty())
         return;
     CTrip& last = pDoc->m_lastTrip;
     // A last trip with nothing in it (a log whose trips were imported) is no trip in progress.
@@ -144,9 +144,10 @@ void CTresslinView::OnDeleteLastEntry() {
         pDoc->SetModifiedFlag();
         pDoc->RemoveTripTotals(nullptr, last.m_lEndMileage);
     } else {
-        const std::unique_ptr<CTrip> pRemoved(static_cast<CTrip*>(pDoc->m_tripList.RemoveTail()));
+        const std::unique_ptr<CTrip> pRemoved(
+            static_cast<CTrip*>(RecordTraits<CTrip>::List(*pDoc).RemoveTail()));
         pDoc->SetModifiedFlag();
-        if (pDoc->m_tripList.IsEmpty()) {
+        if (RecordTraits<CTrip>::List(*pDoc).IsEmpty()) {
             // The complete last trip is the copy of the one removed.
             pDoc->LastTripGone(pRemoved.get(), true);
         } else {

@@ -48,7 +48,7 @@ bool SearchTrips(CTresslinDoc& doc, QWidget* pParent) {
     return RunSearch(doc, dlg, [&](const CTripSearchDlg& done) {
         // The recalculation leaves totals of trips that are gone: no trips, no miles. The dialog
         // has cleared a last trip that copied one.
-        if (done.DeletedEntries() && doc.m_tripList.IsEmpty())
+        if (done.DeletedEntries() && RecordTraits<CTrip>::List(doc).IsEmpty())
             doc.LastTripGone(nullptr, false);
     });
 }
@@ -57,7 +57,7 @@ bool SearchExpenses(CTresslinDoc& doc, QWidget* pParent) {
     CExpenseSearchDlg dlg(pParent);
     dlg.AttachList(RecordTraits<CExpense>::List(doc));
     return RunSearch(doc, dlg, [&](const CExpenseSearchDlg& done) {
-        if (done.DeletedEntries() && doc.m_expenseList.IsEmpty())
+        if (done.DeletedEntries() && RecordTraits<CExpense>::List(doc).IsEmpty())
             doc.SetExpenseTotal(0.0f);
     });
 }

@@ -1,10 +1,8 @@
 #include "LogFromJson.h"
 
 #include "FloatJson.h"
-#include "data/Expense.h"
-#include "data/Maintenance.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
-#include "data/Trip.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Windows1252.h"
 
@@ -115,50 +113,42 @@ private:
     QStringList m_unread;
 };
 
-void ReadTrip(const QJsonValue& value, const QString& path, CTrip& trip) {
-    ObjectReader in(value, path);
+void ReadRecord(ObjectReader& in, CTrip& trip) {
     trip.m_bComplete = static_cast<std::uint16_t>(in.Whole(QStringLiteral("complete"), 0, 65535));
     trip.m_strDate = in.Text(QStringLiteral("date"));
     trip.m_strMemo = in.Text(QStringLiteral("memo"));
     trip.m_lStartMileage = in.Mileage(QStringLiteral("start"));
     trip.m_lEndMileage = in.Mileage(QStringLiteral("end"));
     trip.m_lTotalMileage = in.Mileage(QStringLiteral("total"));
-    in.Finish();
 }
 
-std::unique_ptr<CObject> ReadMaintenance(const QJsonValue& value, const QString& path) {
+void ReadRecord(ObjectReader& in, CMaintenance& entry) {
+    entry.m_strDate = in.Text(QStringLiteral("date"));
+    entry.m_strDescription = in.Text(QStringLiteral("description"));
+    entry.m_lMileage = in.Mileage(QStringLiteral("mileage"));
+}
+
+void ReadRecord(ObjectReader& in, CExpense& entry) {
+    entry.m_strCategory = in.Text(QStringLiteral("category"));
+    entry.m_strDate = in.Text(QStringLiteral("date"));
+    entry.m_strNotes = in.Text(QStringLiteral("notes"));
+    entry.m_fAmount = in.Amount(QStringLiteral("amount"));
+}
+
+template <class Record>
+void ReadObject(const QJsonValue& value, const QString& path, Record& record) {
     ObjectReader in(value, path);
-    auto entry = std::make_unique<CMaintenance>();
-    entry->m_strDate = in.Text(QStringLiteral("date"));
-    entry->m_strDescription = in.Text(QStringLiteral("description"));
-    entry->m_lMileage = in.Mileage(QStringLiteral("mileage"));
+    ReadRecord(in, record);
     in.Finish();
-    return entry;
 }
 
-std::unique_ptr<CObject> ReadExpense(const QJsonValue& value, const QString& path) {
-    ObjectReader in(value, path);
-    auto entry = std::make_unique<CExpense>();
-    entry->m_strCategory = in.Text(QStringLiteral("category"));
-    entry->m_strDate = in.Text(QStringLiteral("date"));
-    entry->m_strNotes = in.Text(QStringLiteral("notes"));
-    entry->m_fAmount = in.Amount(QStringLiteral("amount"));
-    in.Finish();
-    return entry;
-}
-
-std::unique_ptr<CObject> ReadListedTrip(const QJsonValue& value, const QString& path) {
-    auto trip = std::make_unique<CTrip>();
-    ReadTrip(value, path, *trip);
-    return trip;
-}
-
-template <class Read>
-void ReadList(ObjectReader& in, const QString& key, CObList& list, Read read) {
+template <class Record> void ReadList(ObjectReader& in, CTresslinDoc& doc) {
+    const QString key = QLatin1StringView(RecordTraits<Record>::name);
     const QJsonArray array = in.Array(key);
+    CObList& list = RecordTraits<Record>::List(doc);
     for (qsizetype i = 0; i < array.size(); ++i) {
-        std::unique_ptr<CObject> record =
-            read(array.at(i), QStringLiteral("%1[%2]").arg(in.PathOf(key)).arg(i));
+        auto record = std::make_unique<Record>();
+        ReadObject(array.at(i), QStringLiteral("%1[%2]").arg(in.PathOf(key)).arg(i), *record);
         list.AddTail(record.get());
         static_cast<void>(record.release());
     }
@@ -188,11 +178,9 @@ bool LogFromJson(const QByteArray& json, CTresslinDoc& doc, QString& error) {
         doc.m_strBusinessPct = in.Text(QStringLiteral("businessPct"));
         doc.m_strExpenseTotal = in.Text(QStringLiteral("expenseTotalText"));
         doc.m_fExpenseTotal = in.Amount(QStringLiteral("expenseTotal"));
-        ReadTrip(in.Take(QStringLiteral("lastTrip")), in.PathOf(QStringLiteral("lastTrip")),
-                 doc.m_lastTrip);
-        ReadList(in, QStringLiteral("trips"), doc.m_tripList, ReadListedTrip);
-        ReadList(in, QStringLiteral("maintenance"), doc.m_maintList, ReadMaintenance);
-        ReadList(in, QStringLiteral("expenses"), doc.m_expenseList, ReadExpense);
+        ReadObject(in.Take(QStringLiteral("lastTrip")), in.PathOf(QStringLiteral("lastTrip")),
+                   doc.m_lastTrip);
+        ForEachRecordKind([&]<class Record>() { ReadList<Record>(in, doc); });
         in.Finish();
     } catch (const FieldError& refused) {
         error = refused.message;

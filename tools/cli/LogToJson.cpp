@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,7 +59,7 @@ std::string Field(const char* key, const std::string& value) {
     return std::string("\"") + key + "\": " + value;
 }
 
-std::string TripJson(const CTrip& trip) {
+std::string RecordJson(const CTrip& trip) {
     return "{" + Field("complete", Int(trip.m_bComplete)) + ", " +
            Field("date", Quote(trip.m_strDate)) + ", " + Field("memo", Quote(trip.m_strMemo)) +
            ", " + Field("start", Int(trip.m_lStartMileage)) + ", " +
@@ -66,26 +67,26 @@ std::string TripJson(const CTrip& trip) {
            Field("total", Int(trip.m_lTotalMileage)) + "}";
 }
 
-std::string MaintenanceJson(const CMaintenance& entry) {
+std::string RecordJson(const CMaintenance& entry) {
     return "{" + Field("date", Quote(entry.m_strDate)) + ", " +
            Field("description", Quote(entry.m_strDescription)) + ", " +
            Field("mileage", Int(entry.m_lMileage)) + "}";
 }
 
-std::string ExpenseJson(const CExpense& entry) {
+std::string RecordJson(const CExpense& entry) {
     return "{" + Field("category", Quote(entry.m_strCategory)) + ", " +
            Field("date", Quote(entry.m_strDate)) + ", " + Field("notes", Quote(entry.m_strNotes)) +
            ", " + Field("amount", FloatToJson(entry.m_fAmount)) + "}";
 }
 
-template <class Record, class Print> std::string List(const CTresslinDoc& doc, Print print) {
+template <class Record> std::string List(const CTresslinDoc& doc) {
     if (RecordTraits<Record>::List(doc).IsEmpty())
         return "[]";
     std::string out = "[";
     const char* separator = "\n    ";
     for (const Record& record : Records<Record>(doc)) {
         out += separator;
-        out += print(record);
+        out += RecordJson(record);
         separator = ",\n    ";
     }
     return out + "\n  ]";
@@ -114,7 +115,7 @@ std::string Damage(const CTresslinDoc& doc) {
 } // namespace
 
 QByteArray LogToJson(const CTresslinDoc& doc) {
-    const std::string fields[] = {
+    std::vector<std::string> fields = {
         Field("layout", doc.m_layout == CTresslinDoc::Layout::older ? "\"older\"" : "\"current\""),
         Field("damaged", Damage(doc)),
         Field("year", Quote(doc.m_strYear)),
@@ -127,11 +128,11 @@ QByteArray LogToJson(const CTresslinDoc& doc) {
         Field("businessPct", Quote(doc.m_strBusinessPct)),
         Field("expenseTotalText", Quote(doc.m_strExpenseTotal)),
         Field("expenseTotal", FloatToJson(doc.m_fExpenseTotal)),
-        Field("lastTrip", TripJson(doc.m_lastTrip)),
-        Field("trips", List<CTrip>(doc, TripJson)),
-        Field("maintenance", List<CMaintenance>(doc, MaintenanceJson)),
-        Field("expenses", List<CExpense>(doc, ExpenseJson)),
+        Field("lastTrip", RecordJson(doc.m_lastTrip)),
     };
+    ForEachRecordKind([&]<class Record>() {
+        fields.push_back(Field(RecordTraits<Record>::name, List<Record>(doc)));
+    });
     std::string out = "{";
     const char* separator = "\n  ";
     for (const std::string& field : fields) {
