@@ -103,7 +103,7 @@ TEST(LogFile, OlderLayoutAfterBadIndexEvenWithBytesAfterIt) {
 TEST(LogFile, OlderLayoutAfterBadSchema) {
     // The memo holds what the current reading takes for a trip list whose class record names
     // "CTrip" with schema 0.
-    const LogBytes memo = LogBytes{0xAA, 0xBB, 0, 0, 0, 0}
+    const LogBytes memo = LogBytes{0xAA, 0xBB, 0, 0, 0}
                               .I32(1)
                               .I32(2)
                               .I32(3)

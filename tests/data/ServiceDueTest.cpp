@@ -46,6 +46,9 @@ TEST(ServiceDue, FindsTheLatestServiceAndHowFarTheLogIsPastIt) {
         {oil, {{"10/01/26", "oil change", 17000}}, CServiceState::ok, 3000, 2},
         {oil, {{"10/01/26", "Oil change", 15400}}, CServiceState::soon, 4600, 2},
         {oil, {{"07/10/26", "Oil change", 19000}}, CServiceState::soon, 1000, 5},
+        // Short of the last tenth, by miles (88 %) and by days (86 %), is still ok.
+        {oil, {{"10/01/26", "Oil change", 15600}}, CServiceState::ok, 4400, 2},
+        {{u"Inspection"_s, 0, 12}, {{"02/15/26", "Inspection", 900}}, CServiceState::ok, 19100, 10},
         // The latest by the date order, over a year end, whatever the list's order.
         {oil,
          {{"01/05/26", "Oil change", 18000}, {"12/20/25", "Oil change", 10000}},

@@ -9,9 +9,10 @@ TEST(DateText, OnlyLengthAndSlashesCount) {
     const struct {
         const char* text;
         bool valid;
-    } cases[] = {{"04/18/94", true}, {"ab/cd/ef", true},   {"13/45/xy", true},
-                 {"4/18/94", false}, {"04-18-94", false},  {"04/18/1994", false},
-                 {"", false},        {"04/18/94 ", false}, {"0418/94/", false}};
+    } cases[] = {{"04/18/94", true},  {"ab/cd/ef", true},   {"13/45/xy", true},
+                 {"4/18/94", false},  {"04-18-94", false},  {"04/18/1994", false},
+                 {"", false},         {"04/18/94 ", false}, {"0418/94/", false},
+                 {"04/18-94", false}, {"04-18/94", false}}; // both slashes, not either
     for (const auto& c : cases)
         EXPECT_EQ(IsValidDateText(c.text), c.valid) << '"' << c.text << '"';
 }

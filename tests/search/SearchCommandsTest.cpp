@@ -152,6 +152,15 @@ TEST_F(SearchCommands, ModifiedOnlyWhenSomethingChanged) {
         EXPECT_FALSE(SearchExpenses(doc)) << stored;
         EXPECT_FALSE(doc.IsModified()) << stored;
     }
+
+    // A stored total that the recalculation corrects is a change, whichever list was searched.
+    for (const Command command : {SearchTrips, SearchExpenses, SearchMaintenance}) {
+        Settled();
+        doc.m_lMilesToDate += 1;
+        script.Then([](DialogUser& user) { user.Click(IDCANCEL); });
+        EXPECT_TRUE(command(doc, nullptr));
+        EXPECT_TRUE(doc.IsModified());
+    }
 }
 
 } // namespace
