@@ -30,10 +30,11 @@ package: build
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTRESSLIN_SANITIZE=ON -DTRESSLIN_BENCH=OFF $(CMAKE_ARGS)"
 
-# Each case's time is printed beside its raw baseline's (open against a raw read, save against a
-# raw write, sync and rename; a painted list against a short one) as the ratio of the medians of
-# the repetitions. The repetitions of all cases are interleaved, so a busy spell of the machine
-# falls on both sides of a ratio instead of on one case's run.
+# Each case's time beside baselines written without the program's code (a print to a PDF file
+# beside a bare QPdfWriter drawing the same lines, an open beside read() and a validating
+# scanner, a save beside write, fsync and rename), as the ratio of the medians of the
+# repetitions, with its goal. The repetitions of all cases are interleaved, so a busy spell of
+# the machine falls on both sides of a ratio instead of on one case's run.
 BENCH_ARGS ?= --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON \

@@ -1,17 +1,20 @@
-// Saving and opening logs through the document, each beside a baseline that saves and opens
-// the same bytes through the same file layer with no encoding or parsing.
+// Saving and opening logs through the document, each beside baselines written with nothing of
+// the program's: a save beside write, fsync and rename of the same bytes; an open beside a bare
+// read() of the file and beside a read that also checks it as the open does (LogScan).
 #include "BenchLogs.h"
-#include "RatioReporter.h"
+#include "BenchMain.h"
+#include "LogScan.h"
 #include "data/TresslinDoc.h"
-#include "platform/core/File.h"
-#include "platform/core/FileLayer.h"
-#include "platform/core/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
@@ -54,14 +57,19 @@ template <void (*Fill)(CTresslinDoc&)> void Save(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * SavedBytes(doc).size());
 }
 
+// The bytes to a new file beside the log, synced, then renamed over it.
 template <void (*Fill)(CTresslinDoc&)> void SaveRaw(benchmark::State& state) {
     const QByteArray bytes = SavedBytes(LogDoc<Fill>());
-    const QString path = Folder().filePath(QStringLiteral("save-raw.log"));
-    CFileLayer layer;
+    const QByteArray path = QFile::encodeName(Folder().filePath(QStringLiteral("save-raw.log")));
+    const QByteArray temp = path + ".tmp";
     for (auto _ : state) {
-        auto file = layer.CreateForSave(path);
-        file->Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        file->Commit();
+        const int fd = open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool ok =
+            fd >= 0 && write(fd, bytes.constData(), bytes.size()) == bytes.size() && fsync(fd) == 0;
+        if (fd >= 0)
+            close(fd);
+        if (!ok || rename(temp.constData(), path.constData()) != 0)
+            state.SkipWithError("raw save failed");
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -89,6 +97,24 @@ void SaveCrowded(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * SavedBytes(doc).size());
 }
 
+// Reads the whole file with read() into `bytes`; false when it could not.
+bool ReadWhole(const QByteArray& path, std::vector<unsigned char>& bytes) {
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0;
+    bytes.resize(ok ? static_cast<std::size_t>(st.st_size) : 0);
+    std::size_t got = 0;
+    while (ok && got < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+        ok = n > 0;
+        got += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    close(fd);
+    return ok;
+}
+
 template <void (*Fill)(CTresslinDoc&)> void Open(benchmark::State& state) {
     const QString& path = LogPath<Fill>();
     for (auto _ : state) {
@@ -100,38 +126,35 @@ template <void (*Fill)(CTresslinDoc&)> void Open(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
-template <void (*Fill)(CTresslinDoc&)> void OpenRaw(benchmark::State& state) {
-    const QString& path = LogPath<Fill>();
-    CFileLayer layer;
+template <void (*Fill)(CTresslinDoc&), bool bScan> void OpenRaw(benchmark::State& state) {
+    const QByteArray path = QFile::encodeName(LogPath<Fill>());
     for (auto _ : state) {
-        auto file = layer.OpenForRead(path);
-        std::vector<char> bytes(static_cast<std::size_t>(file->GetLength()));
-        if (file->Read(bytes.data(), bytes.size()) != bytes.size())
-            state.SkipWithError("short read");
+        std::vector<unsigned char> bytes;
+        if (!ReadWhole(path, bytes) || (bScan && !ScanLog(bytes.data(), bytes.size())))
+            state.SkipWithError(bScan ? "the scan refused the log" : "short read");
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.SetBytesProcessed(state.iterations() * QFileInfo(LogPath<Fill>()).size());
 }
 
 BENCHMARK(Save<FillLargestLog>)->Name("SaveLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveRaw<FillLargestLog>)->Name("SaveLargestRaw")->Unit(benchmark::kMillisecond);
 BENCHMARK(Open<FillLargestLog>)->Name("OpenLargest")->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenRaw<FillLargestLog>)->Name("OpenLargestRaw")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRaw<FillLargestLog, false>)->Name("OpenLargestRead")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRaw<FillLargestLog, true>)->Name("OpenLargestScan")->Unit(benchmark::kMillisecond);
 BENCHMARK(Save<FillYearLog>)->Name("SaveYear")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveRaw<FillYearLog>)->Name("SaveYearRaw")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveCrowded)->Name("SaveYearCrowded")->Unit(benchmark::kMillisecond);
 BENCHMARK(Open<FillYearLog>)->Name("OpenYear")->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenRaw<FillYearLog>)->Name("OpenYearRaw")->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenRaw<FillYearLog, true>)->Name("OpenYearScan")->Unit(benchmark::kMillisecond);
+
+const BenchRatios logRatios({
+    {"SaveLargest", "SaveLargestRaw", 1.3},
+    {"OpenLargest", "OpenLargestScan", 4.0},
+    {"OpenLargest", "OpenLargestRead", 0},
+    {"SaveYear", "SaveYearRaw", 1.3},
+    {"SaveYearCrowded", "SaveYear", 0},
+    {"OpenYear", "OpenYearScan", 4.0},
+});
 
 } // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,14 +6,24 @@
 #include <string>
 #include <vector>
 
-// The console report, plus each case's time beside its raw baseline's and the peak memory.
-// With repetitions, the times compared are the medians of the repetitions.
+// One ratio the report prints: a case's median time over its baseline's, beside the goal for it
+// (0 when it has none and is shown only for reading).
+struct BenchRatio {
+    const char* ours;
+    const char* baseline;
+    double goal;
+};
+
+// The console report, plus each listed ratio with its goal and the peak memory. With
+// repetitions, the times compared are the medians of the repetitions.
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
-    // Prints "NAME / NAMERaw" for every case that has a baseline, then ru_maxrss.
-    void PrintRatios() const;
+    void PrintRatios(const std::vector<BenchRatio>& ratios) const;
+    // True when some case stopped with an error: its figures are missing.
+    bool Failed() const { return m_bFailed; }
 
 private:
     std::map<std::string, std::vector<double>> m_seconds; // real time per iteration, by case
+    bool m_bFailed = false;
 };
