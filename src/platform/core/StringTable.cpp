@@ -1,13 +1,40 @@
 #include "platform/core/StringTable.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
 #include <unordered_map>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+struct Message {
+    unsigned nID;
+    std::u16string_view text;
+};
+
+// The texts stay in the program's constant data until first asked for, so the build can see
+// every id: here u"..."_s is a view of the text, not a QString.
+constexpr std::u16string_view operator""_s(const char16_t* text, std::size_t nLength) {
+    return {text, nLength};
+}
+
+// Two messages given one id would leave one of them out of the table without a word.
+template <std::size_t N> constexpr unsigned FirstIdGivenTwice(const Message (&messages)[N]) {
+    std::array<unsigned, N> ids{};
+    std::ranges::transform(messages, ids.begin(), &Message::nID);
+    std::ranges::sort(ids);
+    const auto it = std::ranges::adjacent_find(ids);
+    return it == ids.end() ? 0 : *it;
+}
+
+// The build stops here, naming the id.
+template <unsigned nID> struct IdGivenTwice {
+    static_assert(nID == 0, "two messages of the string table have this id");
+};
+
 std::unordered_map<unsigned, QString>& Table() {
-    static std::unordered_map<unsigned, QString> table{
+    static constexpr Message messages[] = {
         {2, u"TRESSLIN Windows Application"_s},
         {3, u"\nLOG\nLOG Document\nLOG Files (*.log)\n.log\nLOGFileType\nLOG File Type"_s},
         {6, u"Enter information in the Expense Log"_s},
@@ -195,6 +222,13 @@ std::unordered_map<unsigned, QString>& Table() {
         {61733, u"An unexpected error occured while reading %1."_s},
         {61734, u"An unexpected error occured while writing %1."_s},
     };
+    [[maybe_unused]] constexpr IdGivenTwice<FirstIdGivenTwice(messages)> eachIdOnce;
+    static std::unordered_map<unsigned, QString> table = [] {
+        std::unordered_map<unsigned, QString> texts;
+        for (const auto& [nID, text] : messages)
+            texts.emplace(nID, QStringView(text).toString());
+        return texts;
+    }();
     return table;
 }
 
