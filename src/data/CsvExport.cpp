@@ -1,12 +1,37 @@
 #include "data/CsvExport.h"
 
+#include "data/CsvRows.h"
 #include "data/RecordTraits.h"
+
+#include <type_traits>
+
+namespace {
+
+template <class Record, class Value>
+void WriteCsvField(CCsvRows& csv, const RecordField<Record, Value>& field, const Record& record) {
+    const Value& value = record.*field.member;
+    if constexpr (std::is_same_v<Value, CString>) {
+        if (field.text == FieldText::date)
+            csv.Date(value);
+        else
+            csv.Text(value);
+    } else if constexpr (std::is_same_v<Value, float>) {
+        csv.Amount(value);
+    } else if (field.text == FieldText::flag) {
+        csv.Field(value ? "Yes" : "No");
+    } else {
+        csv.Number(value);
+    }
+}
+
+} // namespace
 
 template <class Record> QByteArray ListCsv(const CTresslinDoc& doc) {
     CCsvRows csv;
-    csv.Header(RecordTraits<Record>::csvHeader);
+    ForEachCsvField<Record>([&](const auto& field) { csv.Field(field.csvHeading); });
+    csv.EndRow();
     for (const Record& record : Records<Record>(doc)) {
-        RecordTraits<Record>::CsvRow(csv, record);
+        ForEachCsvField<Record>([&](const auto& field) { WriteCsvField(csv, field, record); });
         csv.EndRow();
     }
     return csv.Bytes();

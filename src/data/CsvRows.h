@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 
 // An amount with as many decimals as it holds (the fewest that read back to the same float),
@@ -80,11 +79,6 @@ public:
     void EndRow() {
         m_bytes += "\r\n";
         m_bRowStart = true;
-    }
-    void Header(std::initializer_list<const char*> names) {
-        for (const char* name : names)
-            Field(name);
-        EndRow();
     }
     const QByteArray& Bytes() const { return m_bytes; }
 

@@ -1,6 +1,6 @@
 #include "data/Maintenance.h"
 
-#include "platform/core/Archive.h"
+#include "data/RecordFields.h"
 
 IMPLEMENT_SERIAL(CMaintenance, 0)
 
@@ -9,8 +9,5 @@ CMaintenance::CMaintenance(const CString& strDate, const CString& strDescription
     : m_strDate(strDate), m_strDescription(strDescription), m_lMileage(lMileage) {}
 
 void CMaintenance::Serialize(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << m_strDate << m_strDescription << m_lMileage;
-    else
-        ar >> m_strDate >> m_strDescription >> m_lMileage;
+    SerializeFields(ar, *this);
 }

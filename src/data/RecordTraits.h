@@ -4,6 +4,7 @@
 #include "data/CsvRows.h"
 #include "data/Expense.h"
 #include "data/Maintenance.h"
+#include "data/RecordFields.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "platform/core/ObList.h"
@@ -43,10 +44,10 @@ struct ListPageLayout {
     int nFirstRowY;
 };
 
-// Everything the program knows of a kind of record apart from its fields: the document's list
-// that holds it and the class the file names it by, its date, when two records hold the same
-// values, its list's columns on the screen and on paper, its CSV columns, the word that names its
-// list (tresslin-cli's word, the export's file name) and the width of its list window in pixels.
+// Everything the program knows of a kind of record apart from its fields (RecordFields.h): the
+// document's list that holds it and the class the file names it by, its date, its list's columns
+// on the screen and on paper, its CSV import, the word that names its list (tresslin-cli's word,
+// the export's file name) and the width of its list window in pixels.
 template <class Record> struct RecordTraits;
 
 template <> struct RecordTraits<CTrip> {
@@ -60,11 +61,6 @@ template <> struct RecordTraits<CTrip> {
     static const CObList& List(const CTresslinDoc& doc) { return doc.m_tripList; }
     static const CRuntimeClass& Class() { return *RUNTIME_CLASS(CTrip); }
     static const CString& Date(const CTrip& trip) { return trip.m_strDate; }
-    static bool Same(const CTrip& a, const CTrip& b) {
-        return a.m_bComplete == b.m_bComplete && a.m_strDate == b.m_strDate &&
-               a.m_strMemo == b.m_strMemo && a.m_lEndMileage == b.m_lEndMileage &&
-               a.m_lStartMileage == b.m_lStartMileage && a.m_lTotalMileage == b.m_lTotalMileage;
-    }
 
     // The date, the memo, then the three mileages as one text.
     static constexpr ListColumn columns[] = {{{"DATE", 0, 0}, {"DATE", 0, 0}},
@@ -77,16 +73,6 @@ template <> struct RecordTraits<CTrip> {
     static constexpr const char* cellHeadings[] = {"DATE", "STARTING", "ENDING", "TOTAL", "MEMO"};
     static QStringList Cells(const CTrip& trip);
 
-    static constexpr std::initializer_list<const char*> csvHeader = {"Date",   "Memo",  "Starting",
-                                                                     "Ending", "Total", "Complete"};
-    static void CsvRow(CCsvRows& csv, const CTrip& trip) {
-        csv.Date(trip.m_strDate);
-        csv.Text(trip.m_strMemo);
-        csv.Number(trip.m_lStartMileage);
-        csv.Number(trip.m_lEndMileage);
-        csv.Number(trip.m_lTotalMileage);
-        csv.Field(trip.m_bComplete ? "Yes" : "No");
-    }
     static constexpr auto ReadCsv = ReadTripsCsv;
     // What makes an imported row the same as an entry of the log, and the row as a preview
     // shows it.
@@ -114,13 +100,6 @@ template <> struct RecordTraits<CExpense> {
     static const CObList& List(const CTresslinDoc& doc) { return doc.m_expenseList; }
     static const CRuntimeClass& Class() { return *RUNTIME_CLASS(CExpense); }
     static const CString& Date(const CExpense& expense) { return expense.m_strDate; }
-    static bool Same(const CExpense& a, const CExpense& b) {
-        // Bit for bit: an amount that reads back equal but is stored otherwise is a change.
-        return a.m_strCategory == b.m_strCategory && a.m_strDate == b.m_strDate &&
-               a.m_strNotes == b.m_strNotes &&
-               std::bit_cast<std::uint32_t>(a.m_fAmount) ==
-                   std::bit_cast<std::uint32_t>(b.m_fAmount);
-    }
 
     static constexpr ListColumn columns[] = {{{"DATE", 0, 0}, {"DATE", 0, 0}},
                                              {{"CATEGORY", 80, 80}, {"CATEGORY", 120, 120}},
@@ -130,14 +109,6 @@ template <> struct RecordTraits<CExpense> {
     static constexpr const char* cellHeadings[] = {"DATE", "CATEGORY", "AMOUNT", "NOTES"};
     static QStringList Cells(const CExpense& expense);
 
-    static constexpr std::initializer_list<const char*> csvHeader = {"Date", "Category", "Amount",
-                                                                     "Notes"};
-    static void CsvRow(CCsvRows& csv, const CExpense& expense) {
-        csv.Date(expense.m_strDate);
-        csv.Text(expense.m_strCategory);
-        csv.Amount(expense.m_fAmount);
-        csv.Text(expense.m_strNotes);
-    }
     static constexpr auto ReadCsv = ReadExpensesCsv;
     static auto ImportKey(const CExpense& expense) {
         return std::tuple(expense.m_strDate.view(), std::bit_cast<std::uint32_t>(expense.m_fAmount),
@@ -162,10 +133,6 @@ template <> struct RecordTraits<CMaintenance> {
     static const CObList& List(const CTresslinDoc& doc) { return doc.m_maintList; }
     static const CRuntimeClass& Class() { return *RUNTIME_CLASS(CMaintenance); }
     static const CString& Date(const CMaintenance& entry) { return entry.m_strDate; }
-    static bool Same(const CMaintenance& a, const CMaintenance& b) {
-        return a.m_strDate == b.m_strDate && a.m_strDescription == b.m_strDescription &&
-               a.m_lMileage == b.m_lMileage;
-    }
 
     static constexpr ListColumn columns[] = {
         {{"DATE", 0, 0}, {"DATE", 0, 0}},
@@ -175,13 +142,6 @@ template <> struct RecordTraits<CMaintenance> {
     static constexpr const char* cellHeadings[] = {"DATE", "ODOMETER", "DESCRIPTION"};
     static QStringList Cells(const CMaintenance& entry);
 
-    static constexpr std::initializer_list<const char*> csvHeader = {"Date", "Odometer",
-                                                                     "Description"};
-    static void CsvRow(CCsvRows& csv, const CMaintenance& entry) {
-        csv.Date(entry.m_strDate);
-        csv.Number(entry.m_lMileage);
-        csv.Text(entry.m_strDescription);
-    }
     static constexpr auto ReadCsv = ReadMaintenanceCsv;
     static auto ImportKey(const CMaintenance& entry) {
         return std::tuple(entry.m_strDate.view(), entry.m_lMileage, entry.m_strDescription.view());

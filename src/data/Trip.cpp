@@ -1,8 +1,6 @@
 #include "data/Trip.h"
 
-#include "platform/core/Archive.h"
-
-#include <utility>
+#include "data/RecordFields.h"
 
 IMPLEMENT_SERIAL(CTrip, 1)
 
@@ -31,22 +29,5 @@ void CTrip::Clear() {
 }
 
 void CTrip::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << m_bComplete << m_strDate << m_strMemo << m_lStartMileage << m_lEndMileage
-           << m_lTotalMileage;
-        return;
-    }
-    ar >> m_bComplete;
-    // The rest lands only when all of it could be read.
-    CString strDate;
-    CString strMemo;
-    std::int32_t lStart = 0;
-    std::int32_t lEnd = 0;
-    std::int32_t lTotal = 0;
-    ar >> strDate >> strMemo >> lStart >> lEnd >> lTotal;
-    m_strDate = std::move(strDate);
-    m_strMemo = std::move(strMemo);
-    m_lStartMileage = lStart;
-    m_lEndMileage = lEnd;
-    m_lTotalMileage = lTotal;
+    SerializeFields(ar, *this);
 }

@@ -25,7 +25,7 @@ private:
     void CopyFrom(const CObject& entry) final { CopyEntry(As(entry)); }
     std::unique_ptr<CObject> MakeEntry() final { return BuildEntry(); }
     bool SameEntry(const CObject& a, const CObject& b) const final {
-        return RecordTraits<Record>::Same(As(a), As(b));
+        return SameFields(As(a), As(b));
     }
     bool FitsAt(POSITION pos, const CString& date) const final {
         return ::FitsAt<Record>(*m_pList, pos, date);

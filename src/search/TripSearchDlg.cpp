@@ -30,7 +30,7 @@ void CTripSearchDlg::AttachLog(CTresslinDoc& doc) {
     for (POSITION pos = m_pList->GetTailPosition(); pos;) {
         const CObject* pTrip = m_pList->GetPrev(pos);
         wanted.m_bComplete = As(*pTrip).m_bComplete;
-        if (RecordTraits<CTrip>::Same(As(*pTrip), wanted)) {
+        if (SameFields(As(*pTrip), wanted)) {
             m_pLastCopy = pTrip;
             return;
         }

@@ -240,7 +240,7 @@ TEST(CsvImport, TakesBackWhatAnExportWrote) {
             if (!ReadCalendarDate(RecordTraits<Record>::Date(was)))
                 continue;
             ASSERT_LT(i, import.entries.size());
-            EXPECT_TRUE(RecordTraits<Record>::Same(import.entries[i], was))
+            EXPECT_TRUE(SameFields(import.entries[i], was))
                 << RecordTraits<Record>::PreviewText(import.entries[i]).toStdString();
             ++i;
         }

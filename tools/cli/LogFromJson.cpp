@@ -113,32 +113,27 @@ private:
     QStringList m_unread;
 };
 
-void ReadRecord(ObjectReader& in, CTrip& trip) {
-    trip.m_bComplete = static_cast<std::uint16_t>(in.Whole(QStringLiteral("complete"), 0, 65535));
-    trip.m_strDate = in.Text(QStringLiteral("date"));
-    trip.m_strMemo = in.Text(QStringLiteral("memo"));
-    trip.m_lStartMileage = in.Mileage(QStringLiteral("start"));
-    trip.m_lEndMileage = in.Mileage(QStringLiteral("end"));
-    trip.m_lTotalMileage = in.Mileage(QStringLiteral("total"));
+void ReadValue(ObjectReader& in, const QString& key, CString& text) {
+    text = in.Text(key);
+}
+void ReadValue(ObjectReader& in, const QString& key, std::int32_t& mileage) {
+    mileage = in.Mileage(key);
+}
+void ReadValue(ObjectReader& in, const QString& key, std::uint16_t& flag) {
+    flag = static_cast<std::uint16_t>(in.Whole(key, 0, 65535));
+}
+void ReadValue(ObjectReader& in, const QString& key, float& amount) {
+    amount = in.Amount(key);
 }
 
-void ReadRecord(ObjectReader& in, CMaintenance& entry) {
-    entry.m_strDate = in.Text(QStringLiteral("date"));
-    entry.m_strDescription = in.Text(QStringLiteral("description"));
-    entry.m_lMileage = in.Mileage(QStringLiteral("mileage"));
-}
-
-void ReadRecord(ObjectReader& in, CExpense& entry) {
-    entry.m_strCategory = in.Text(QStringLiteral("category"));
-    entry.m_strDate = in.Text(QStringLiteral("date"));
-    entry.m_strNotes = in.Text(QStringLiteral("notes"));
-    entry.m_fAmount = in.Amount(QStringLiteral("amount"));
-}
-
+// The record's fields by their names, in their file order: the first one missing or refused is
+// the one named.
 template <class Record>
 void ReadObject(const QJsonValue& value, const QString& path, Record& record) {
     ObjectReader in(value, path);
-    ReadRecord(in, record);
+    ForEachField<Record>([&](const auto& field) {
+        ReadValue(in, QLatin1StringView(field.name), record.*field.member);
+    });
     in.Finish();
 }
 

@@ -59,24 +59,26 @@ std::string Field(const char* key, const std::string& value) {
     return std::string("\"") + key + "\": " + value;
 }
 
-std::string RecordJson(const CTrip& trip) {
-    return "{" + Field("complete", Int(trip.m_bComplete)) + ", " +
-           Field("date", Quote(trip.m_strDate)) + ", " + Field("memo", Quote(trip.m_strMemo)) +
-           ", " + Field("start", Int(trip.m_lStartMileage)) + ", " +
-           Field("end", Int(trip.m_lEndMileage)) + ", " +
-           Field("total", Int(trip.m_lTotalMileage)) + "}";
+std::string ValueJson(const CString& text) {
+    return Quote(text);
+}
+std::string ValueJson(float f) {
+    return FloatToJson(f);
+}
+std::string ValueJson(std::integral auto n) {
+    return Int(n);
 }
 
-std::string RecordJson(const CMaintenance& entry) {
-    return "{" + Field("date", Quote(entry.m_strDate)) + ", " +
-           Field("description", Quote(entry.m_strDescription)) + ", " +
-           Field("mileage", Int(entry.m_lMileage)) + "}";
-}
-
-std::string RecordJson(const CExpense& entry) {
-    return "{" + Field("category", Quote(entry.m_strCategory)) + ", " +
-           Field("date", Quote(entry.m_strDate)) + ", " + Field("notes", Quote(entry.m_strNotes)) +
-           ", " + Field("amount", FloatToJson(entry.m_fAmount)) + "}";
+// The record's fields in their file order, each under its name.
+template <class Record> std::string RecordJson(const Record& record) {
+    std::string out = "{";
+    const char* separator = "";
+    ForEachField<Record>([&](const auto& field) {
+        out += separator;
+        out += Field(field.name, ValueJson(record.*field.member));
+        separator = ", ";
+    });
+    return out + "}";
 }
 
 template <class Record> std::string List(const CTresslinDoc& doc) {

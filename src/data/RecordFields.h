@@ -1,0 +1,142 @@
+#pragma once
+
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/Trip.h"
+#include "platform/core/Archive.h"
+#include "platform/core/String.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+// How a field is read and written as text (CSV, JSON, the dialogs), apart from how the file
+// stores its member.
+enum class FieldText {
+    flag,    // a number kept as the file has it; "Yes" or "No" in CSV
+    date,    // a date text; yyyy-mm-dd in CSV when it is a calendar day
+    text,    // any text of the code page
+    reading, // an odometer reading or a distance in whole miles
+    amount,  // dollars and cents, as a float
+};
+
+// The headings a CSV import takes for a field, letter case and blanks ignored, the first found
+// first; the names end at the first null.
+using CsvNames = std::array<const char16_t*, 6>;
+
+// One field of a kind of record: its member, its text, the name JSON and the search dialogs give
+// it, and its CSV column: its place from 0 and its heading (-1 when the export has none), and the
+// headings an import takes for it.
+template <class Record, class Value> struct RecordField {
+    Value Record::*member;
+    FieldText text;
+    const char* name;
+    int nCsvColumn;
+    const char* csvHeading;
+    CsvNames csvNames;
+};
+
+template <class Record, class Value>
+constexpr RecordField<Record, Value> Field(Value Record::*member, FieldText text, const char* name,
+                                           int nCsvColumn = -1, const char* csvHeading = nullptr,
+                                           CsvNames csvNames = {}) {
+    return {member, text, name, nCsvColumn, csvHeading, csvNames};
+}
+
+// The fields of each kind of record, in the order the log file stores them. A new field of a
+// record is one row here (and its control in the kind's search dialog).
+template <class Record> struct RecordFields;
+
+template <> struct RecordFields<CTrip> {
+    static constexpr std::tuple fields{
+        Field(&CTrip::m_bComplete, FieldText::flag, "complete", 5, "Complete"),
+        Field(&CTrip::m_strDate, FieldText::date, "date", 0, "Date", {u"date"}),
+        Field(&CTrip::m_strMemo, FieldText::text, "memo", 1, "Memo",
+              {u"memo", u"purpose", u"notes", u"description"}),
+        Field(&CTrip::m_lStartMileage, FieldText::reading, "start", 2, "Starting",
+              {u"start", u"starting", u"startodometer", u"odometerstart", u"startingmileage",
+               u"startmileage"}),
+        Field(&CTrip::m_lEndMileage, FieldText::reading, "end", 3, "Ending",
+              {u"end", u"ending", u"endodometer", u"odometerend", u"endingmileage", u"endmileage"}),
+        Field(&CTrip::m_lTotalMileage, FieldText::reading, "total", 4, "Total",
+              {u"total", u"distance", u"miles"}),
+    };
+};
+
+template <> struct RecordFields<CMaintenance> {
+    static constexpr std::tuple fields{
+        Field(&CMaintenance::m_strDate, FieldText::date, "date", 0, "Date", {u"date"}),
+        Field(&CMaintenance::m_strDescription, FieldText::text, "description", 2, "Description",
+              {u"description", u"service"}),
+        Field(&CMaintenance::m_lMileage, FieldText::reading, "mileage", 1, "Odometer",
+              {u"odometer", u"mileage"}),
+    };
+};
+
+template <> struct RecordFields<CExpense> {
+    static constexpr std::tuple fields{
+        Field(&CExpense::m_strCategory, FieldText::text, "category", 1, "Category", {u"category"}),
+        Field(&CExpense::m_strDate, FieldText::date, "date", 0, "Date", {u"date"}),
+        Field(&CExpense::m_strNotes, FieldText::text, "notes", 3, "Notes",
+              {u"notes", u"note", u"description", u"memo"}),
+        Field(&CExpense::m_fAmount, FieldText::amount, "amount", 2, "Amount", {u"amount", u"cost"}),
+    };
+};
+
+// Calls `f(field)` for each field of the kind, in the order the file stores them.
+template <class Record, class F> constexpr void ForEachField(F&& f) {
+    std::apply([&](const auto&... field) { (f(field), ...); }, RecordFields<Record>::fields);
+}
+
+// How many columns the kind's CSV export has.
+template <class Record> constexpr int CsvColumnCount() {
+    int n = 0;
+    ForEachField<Record>([&](const auto& field) { n += field.nCsvColumn >= 0; });
+    return n;
+}
+
+// Calls `f(field)` for each field the CSV export has, in the order of its columns.
+template <class Record, class F> constexpr void ForEachCsvField(F&& f) {
+    for (int nColumn = 0; nColumn < CsvColumnCount<Record>(); ++nColumn) {
+        ForEachField<Record>([&](const auto& field) {
+            if (field.nCsvColumn == nColumn)
+                f(field);
+        });
+    }
+}
+
+// Whether two records hold the same values: an amount bit for bit, since one that reads back
+// equal but is stored otherwise is a change.
+template <class Record> bool SameFields(const Record& a, const Record& b) {
+    bool bSame = true;
+    ForEachField<Record>([&](const auto& field) {
+        const auto& x = a.*field.member;
+        const auto& y = b.*field.member;
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(x)>, float>)
+            bSame = bSame && std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y);
+        else
+            bSame = bSame && x == y;
+    });
+    return bSame;
+}
+
+// Writes or reads the record's fields in their file order. Reading, the first field lands as it
+// is read and the others together, once all of them could be read.
+template <class Record> void SerializeFields(CArchive& ar, Record& record) {
+    if (ar.IsStoring()) {
+        ForEachField<Record>([&](const auto& field) { ar << record.*field.member; });
+        return;
+    }
+    ar >> record.*std::get<0>(RecordFields<Record>::fields).member;
+    Record read = record;
+    std::size_t nField = 0;
+    ForEachField<Record>([&](const auto& field) {
+        if (nField++ > 0)
+            ar >> read.*field.member;
+    });
+    record = std::move(read);
+}
