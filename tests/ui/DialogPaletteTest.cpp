@@ -1,55 +1,17 @@
 #include "platform/ui/DialogPalette.h"
 
-#include <QStyle>
-#include <QStyleFactory>
+#include "DesktopPalettes.h"
+#include "platform/ui/ColourContrast.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
 #include <utility>
 
 namespace {
 
-// The contrast ratio of two colours as accessibility guidelines define it: 1 to 21.
-double Contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A dark desktop, as the dark Adwaita style gives it.
-QPalette DarkDesktop() {
-    QPalette dark(QColor(0x37, 0x37, 0x37), QColor(0x35, 0x35, 0x35));
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::WindowText, QColor(0xee, 0xee, 0xec));
-        dark.setColor(group, QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
-        dark.setColor(group, QPalette::Text, QColor(0xee, 0xee, 0xec));
-        dark.setColor(group, QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-    }
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        dark.setColor(QPalette::Disabled, role, QColor(0x91, 0x91, 0x90));
-    dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0x32, 0x32, 0x32));
-    return dark;
-}
-
 // Every text a dialog or form shows against what it stands on, in each state of the window
-// and of the control, over a light and a dark desktop.
+// and of the control, over light and dark desktops.
 TEST(DialogPalette, EveryTextReadsOnItsBackground) {
-    const std::unique_ptr<QStyle> pFusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    ASSERT_NE(pFusion, nullptr);
-    struct Desktop {
-        const char* name;
-        QPalette palette;
-    };
-    const Desktop desktops[] = {{"light", pFusion->standardPalette()}, {"dark", DarkDesktop()}};
     struct Pair {
         const char* name;
         QPalette::ColorRole background;
@@ -61,8 +23,9 @@ TEST(DialogPalette, EveryTextReadsOnItsBackground) {
         {"a radio button's label", QPalette::Window, QPalette::Text},
         {"a field", QPalette::Base, QPalette::Text},
         {"a button", QPalette::Button, QPalette::ButtonText},
+        {"a selection", QPalette::Highlight, QPalette::HighlightedText},
     };
-    for (const Desktop& desktop : desktops) {
+    for (const Desktop& desktop : Desktops()) {
         const QPalette palette = DialogPalette(desktop.palette, QColor(192, 192, 192), Qt::black);
         const std::pair<QPalette::ColorGroup, const char*> groups[] = {
             {QPalette::Active, "active"},
@@ -72,9 +35,9 @@ TEST(DialogPalette, EveryTextReadsOnItsBackground) {
             for (const Pair& pair : pairs) {
                 SCOPED_TRACE(::testing::Message()
                              << desktop.name << " desktop, " << groupName << ": " << pair.name);
-                EXPECT_GE(Contrast(palette.color(group, pair.background),
-                                   palette.color(group, pair.text)),
-                          4.5);
+                EXPECT_GE(ContrastRatio(palette.color(group, pair.background),
+                                        palette.color(group, pair.text)),
+                          readableContrast);
             }
         }
         // A style may paint its own button face; its text is the desktop's, made for that face.

@@ -1,19 +1,20 @@
 #include "platform/ui/DialogPalette.h"
 
+#include "platform/ui/ColourContrast.h"
+
 namespace {
 
-// Three eighths of the way from the text to the background: still far enough from the
-// background to read (black on 192 grey gives 72 grey, 5:1).
-QColor OffText(const QColor& background, const QColor& text) {
-    const auto mix = [](int t, int b) { return t + (b - t) * 3 / 8; };
-    return QColor(mix(text.red(), background.red()), mix(text.green(), background.green()),
-                  mix(text.blue(), background.blue()));
-}
+// A text that is off stands this far from its ground: dimmer than the text, still readable
+// (black on 192 grey gives 72 grey).
+constexpr double offContrast = 5.0;
+// Styles draw a button's face lighter or darker than the palette's, by as much as half the
+// contrast again: the text that is off keeps that margin on the palette's face.
+constexpr double offButtonContrast = readableContrast * 1.5;
 
 } // namespace
 
 QPalette DialogPalette(QPalette palette, const QColor& background, const QColor& text) {
-    const QColor offText = OffText(background, text);
+    const QColor offText = TextTowards(text, background, offContrast);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const QColor& shown = group == QPalette::Disabled ? offText : text;
         palette.setColor(group, QPalette::Window, background);
@@ -21,10 +22,21 @@ QPalette DialogPalette(QPalette palette, const QColor& background, const QColor&
         palette.setColor(group, QPalette::Base,
                          group == QPalette::Disabled ? background : QColor(Qt::white));
         palette.setColor(group, QPalette::Text, shown);
+        palette.setColor(group, QPalette::Highlight,
+                         GroundForText(palette.color(group, QPalette::Highlight),
+                                       palette.color(group, QPalette::HighlightedText)));
     }
     // A button that is off keeps its face; its text stays readable on it.
     palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                     OffText(palette.color(QPalette::Active, QPalette::Button),
-                             palette.color(QPalette::Active, QPalette::ButtonText)));
+                     TextTowards(palette.color(QPalette::Active, QPalette::ButtonText),
+                                 palette.color(QPalette::Active, QPalette::Button),
+                                 offButtonContrast));
     return palette;
+}
+
+QPalette BarPalette(QPalette dialogPalette) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        dialogPalette.setColor(group, QPalette::ButtonText,
+                               dialogPalette.color(group, QPalette::WindowText));
+    return dialogPalette;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 
 #include "platform/core/Document.h"
+#include "platform/ui/DialogPalette.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/StandardIds.h"
@@ -92,6 +93,7 @@ bool CMDIFrameWnd::LoadFrame(const Resources& resources) {
     m_strBaseCaption = resources.caption;
     setWindowTitle(m_strBaseCaption);
     setWindowIcon(resources.icon);
+    menuBar()->setPalette(BarPalette(QApplication::palette()));
     for (const MenuItem& popup : resources.frameMenu) {
         auto* pMenu = new QMenu(popup.text, this);
         BuildMenu(pMenu, popup.items);

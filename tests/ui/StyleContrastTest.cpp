@@ -1,0 +1,171 @@
+#include "DesktopPalettes.h"
+#include "platform/ui/ColourContrast.h"
+#include "platform/ui/DialogLayout.h"
+#include "platform/ui/DialogPalette.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/WinApp.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The contrast of the text in `area` of a picture: the ground is the colour most of the area
+// shows, the text the pixel that stands out most from it (the core of a stroke, where
+// smoothing leaves the text's own colour).
+double TextContrast(const QImage& picture, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb ground = 0;
+    int nMost = 0;
+    for (const auto& [rgb, n] : counts)
+        if (n > nMost)
+            std::tie(ground, nMost) = std::tie(rgb, n);
+    double best = 1.0;
+    for (const auto& [rgb, n] : counts)
+        best = std::max(best, ContrastRatio(QColor(ground), QColor(rgb)));
+    return best;
+}
+
+// Where a control writes its text: the whole inside of a field or a list, the text's own box
+// centred in a button, beside the mark of a radio button, at the top left of a label.
+QRect TextArea(const QWidget& control) {
+    const QFontMetrics metrics(control.font());
+    if (const auto* pButton = qobject_cast<const QPushButton*>(&control)) {
+        return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                   metrics.size(Qt::TextShowMnemonic, pButton->text()),
+                                   pButton->rect());
+    }
+    if (const auto* pRadio = qobject_cast<const QRadioButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(pRadio);
+        option.text = pRadio->text();
+        return pRadio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, pRadio);
+    }
+    if (const auto* pLabel = qobject_cast<const QLabel*>(&control))
+        return metrics.boundingRect(pLabel->contentsRect(), int(pLabel->alignment()),
+                                    pLabel->text());
+    // Inside the frame; a drop-down list's arrow is left out.
+    const QRect inside = control.rect().adjusted(4, 4, -4, -4);
+    if (qobject_cast<const QComboBox*>(&control))
+        return inside.adjusted(0, 0, -control.height(), 0);
+    return inside;
+}
+
+class CTestApp : public CWinApp {
+public:
+    CTestApp() : CWinApp(u"tresslin-test"_s) {}
+    bool InitInstance() override { return true; }
+};
+
+class CTestFrame : public CMDIFrameWnd {
+public:
+    using CMDIFrameWnd::CMDIFrameWnd;
+
+protected:
+    bool OnCreate() override { return true; }
+};
+
+const DialogTemplate& ControlsTemplate() {
+    using K = ControlKind;
+    static const DialogTemplate tmpl{1,
+                                     "Controls",
+                                     0,
+                                     0,
+                                     200,
+                                     120,
+                                     "MS Sans Serif",
+                                     8,
+                                     DS_MODALFRAME,
+                                     {
+                                         {-1, K::label, "Ending Mileage:", 5, 5, 60, 10},
+                                         {10, K::edit, "650", 70, 5, 60, 12},
+                                         {11, K::edit, "04/18/94", 70, 20, 60, 12, CS_DISABLED},
+                                         {12, K::radioButton, "Business", 5, 40, 60, 10},
+                                         {13, K::dropDownList, "", 70, 40, 80, 60},
+                                         {1, K::defPushButton, "OK", 5, 90, 50, 14},
+                                         {14, K::pushButton, "Update", 60, 90, 50, 14, CS_DISABLED},
+                                     }};
+    return tmpl;
+}
+
+// Every text the program's windows draw, photographed as each desktop's style draws it with
+// the program's colours: the menu bar and its menus (the current item and one that is off),
+// a window's title, and every kind of control a dialog holds, on and off.
+TEST(StyleContrast, EveryTextDrawnReadsOnItsGround) {
+    const QPalette desktopDefault = QApplication::palette();
+    for (const Desktop& desktop : Desktops()) {
+        QApplication::setPalette(DialogPalette(desktop.palette, QColor(192, 192, 192), Qt::black));
+        const auto expectReads = [&](const QString& what, const QImage& picture,
+                                     const QRect& area) {
+            ASSERT_FALSE(area.isEmpty()) << qPrintable(what);
+            EXPECT_GE(TextContrast(picture, area), readableContrast)
+                << desktop.name << " desktop: " << qPrintable(what);
+        };
+
+        CMDIFrameWnd::Resources resources;
+        resources.frameMenu = {
+            MenuItem::Popup(u"&File"_s, {MenuItem::Command(0xE100, u"&New"_s),
+                                         MenuItem::Command(0xE101, u"&Export..."_s)}),
+            MenuItem::Popup(u"&Help"_s, {MenuItem::Command(0xE140, u"&About"_s)})};
+        CTestApp app;
+        CTestFrame frame(app);
+        ASSERT_TRUE(frame.LoadFrame(resources));
+        frame.resize(400, 300);
+        frame.show();
+        const QImage bar = frame.menuBar()->grab().toImage();
+        for (QAction* pAction : frame.menuBar()->actions())
+            expectReads(u"menu bar "_s + pAction->text(), bar,
+                        frame.menuBar()->actionGeometry(pAction).adjusted(2, 2, -2, -2));
+
+        QMenu* pFile = frame.menuBar()->actions().front()->menu();
+        pFile->actions().at(1)->setEnabled(false);
+        pFile->popup(QPoint(0, 0));
+        pFile->setActiveAction(pFile->actions().front());
+        const QImage menu = pFile->grab().toImage();
+        for (QAction* pAction : pFile->actions())
+            expectReads(u"menu item "_s + pAction->text(), menu,
+                        pFile->actionGeometry(pAction).adjusted(3, 3, -3, -3));
+        pFile->close();
+
+        QMdiArea area;
+        QMdiSubWindow* pChild = area.addSubWindow(new QWidget);
+        pChild->setWindowTitle(u"car.log"_s);
+        area.resize(400, 300);
+        area.show();
+        area.setActiveSubWindow(pChild);
+        const int nTitle = pChild->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pChild);
+        expectReads(u"window title"_s, pChild->grab().toImage(),
+                    QRect(pChild->width() / 3, 3, pChild->width() / 3, nTitle - 6));
+
+        QWidget dialog;
+        LayOutDialog(dialog, ControlsTemplate());
+        qobject_cast<QComboBox*>(FindDlgItem(dialog, 13))->addItem(u"Gas & Oil"_s);
+        dialog.show();
+        const QImage picture = dialog.grab().toImage();
+        for (QWidget* pControl : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            expectReads(QString::fromLatin1(pControl->metaObject()->className()) + u' ' +
+                            QString::number(GetDlgCtrlID(pControl)),
+                        picture, TextArea(*pControl).translated(pControl->pos()));
+    }
+    QApplication::setPalette(desktopDefault);
+}
+
+} // namespace
