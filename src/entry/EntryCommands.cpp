@@ -199,6 +199,8 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
             return false;
         for (;;) {
             batch.Store(dlg, today);
+            // In the log now: its recovery copy comes while the next expense is typed.
+            doc.SetModifiedFlag();
             // No dialog is offered for an expense that could not be stored.
             if (RefuseWhenFull(doc, RecordTraits<CExpense>::List(doc)))
                 return true;

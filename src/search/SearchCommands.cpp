@@ -31,6 +31,8 @@ struct Totals {
 // Runs the attached dialog; `settle` brings the totals up to date after the recalculation.
 template <class Dlg, class Settle> bool RunSearch(CTresslinDoc& doc, Dlg& dlg, Settle settle) {
     const Totals before(doc);
+    // A change made while the dialog stays open gets its recovery copy as any other does.
+    dlg.SetChangeHandler([&doc] { doc.SetModifiedFlag(); });
     dlg.DoModal();
     doc.RecalcTotals();
     settle(dlg);

@@ -166,7 +166,7 @@ bool CSearchEditDlg::UpdateEntry() {
             return false;
         if (!SameEntry(*pEntry, *m_pList->GetAt(m_pos))) {
             Replace(std::move(pEntry));
-            m_bChanged = true;
+            NoteChange();
         }
     } catch (const std::bad_alloc&) {
         AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
@@ -208,7 +208,13 @@ void CSearchEditDlg::OnDelete() {
     const std::unique_ptr<CObject> pOld(m_pList->GetAt(m_pos));
     m_pList->RemoveAt(m_pos);
     m_pos = shown;
-    m_bChanged = true;
+    NoteChange();
     m_bDeleted = true;
     EntryRemoved(*pOld);
+}
+
+void CSearchEditDlg::NoteChange() {
+    m_bChanged = true;
+    if (m_changeHandler)
+        m_changeHandler();
 }

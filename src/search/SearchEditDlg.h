@@ -4,6 +4,7 @@
 #include "platform/core/String.h"
 #include "platform/ui/Dialog.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
 
     // An Update or a Delete has changed the list.
     bool ChangedEntries() const { return m_bChanged; }
+    // Called at each such change, while the dialog stays open.
+    void SetChangeHandler(std::function<void()> handler) { m_changeHandler = std::move(handler); }
     // A Delete has removed an entry.
     bool DeletedEntries() const { return m_bDeleted; }
 
@@ -79,7 +82,11 @@ private:
     // between its neighbours' dates, else where a new entry of that date would go.
     void Replace(std::unique_ptr<CObject> pEntry);
 
+    // Records a change to the list and tells the handler.
+    void NoteChange();
+
     bool m_bChanged = false;
+    std::function<void()> m_changeHandler;
     bool m_bDeleted = false;
     // The fields show the entry at m_pos; the texts they showed it with.
     bool m_bShown = false;

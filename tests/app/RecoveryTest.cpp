@@ -4,6 +4,8 @@
 #include "platform/core/RecoveryStore.h"
 #include "platform/ui/RecoveryKeeper.h"
 #include "platform/ui/StatusBar.h"
+#include "resources/SearchDialogs.h"
+#include "support/ExampleLog.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,7 +18,9 @@
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -62,6 +66,11 @@ protected:
         Crash();
         return path;
     }
+    // How the offers name the log at `path`.
+    static QString Named(const QString& path) {
+        return QFileInfo(path).fileName() + u" in "_s +
+               QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    }
     QString StatusText() const { return Frame().GetStatusBar()->GetMessageText(); }
     std::vector<QString> Offers() const {
         std::vector<QString> offers;
@@ -94,9 +103,10 @@ TEST_F(Recovery, AChangeIsWrittenOfferedAndRecoveredAsTheModifiedLogWhichSaveThe
 
     Restart(IDYES);
     ASSERT_EQ(Offers().size(), 1u);
-    EXPECT_THAT(
-        Offers()[0].toStdString(),
-        StartsWith("TRESSLIN was not closed properly.\nRecover the changes made to car.log at "));
+    EXPECT_THAT(Offers()[0].toStdString(),
+                StartsWith("TRESSLIN was not closed properly.\nRecover the changes made to " +
+                           Named(path).toStdString() + " at "));
+    EXPECT_THAT(Offers()[0].toStdString(), Not(HasSubstr("changed on disk")));
     // Enter at the offer recovers.
     const auto& texts = messages->Texts();
     const auto offer = std::find(texts.begin(), texts.end(), Offers()[0]) - texts.begin();
@@ -127,20 +137,30 @@ TEST_F(Recovery, NoAtTheOpenOfTheLogRemovesTheCopyAndOpensTheLogAsSaved) {
     EXPECT_TRUE(QDir(Folder()).isEmpty());
 }
 
-TEST_F(Recovery, ACopyOlderThanItsLogIsNotOfferedAndClosingTheLogRemovesIt) {
+TEST_F(Recovery, ACopyIsOfferedWheneverItDiffersFromItsLogAndSaysWhenTheLogChangedSince) {
+    // The log touched after the crash, by another program or by hand: the copy still holds
+    // the typed change.
     const QString path = CrashedWithChange("Volvo");
-    // The log saved since, by another program or by hand.
     QFile log(path);
     ASSERT_TRUE(log.open(QIODevice::ReadWrite));
     ASSERT_TRUE(log.setFileTime(QFileInfo(CopyOf(path)).lastModified().addSecs(5),
                                 QFileDevice::FileModificationTime));
     log.close();
     Restart(IDYES);
-    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+    ASSERT_EQ(Offers().size(), 1u);
+    EXPECT_THAT(Offers()[0].toStdString(), HasSubstr("\nThe log was changed on disk at "));
+    EXPECT_THAT(Offers()[0].toStdString(), EndsWith(", after this copy was made."));
+    ASSERT_NE(ActiveDoc(), nullptr);
+    EXPECT_EQ(ActiveDoc()->m_strMake, "Volvo");
+    Crash();
+
+    // A copy that holds just what the log holds gives nothing back; closing the log removes it.
+    const QString same = CrashedWithChange("Ford");
+    Restart(IDYES);
+    ASSERT_NE(app->OpenDocumentFile(same), nullptr);
     EXPECT_TRUE(Offers().empty());
-    EXPECT_EQ(ActiveDoc()->m_strMake, "Ford");
-    Frame().SendCommand(ID_FILE_CLOSE); // unmodified: nothing asked
-    EXPECT_FALSE(QFileInfo::exists(CopyOf(path)));
+    Frame().SendCommand(ID_FILE_CLOSE);
+    EXPECT_FALSE(QFileInfo::exists(CopyOf(same)));
 }
 
 TEST_F(Recovery, ClosingWithoutSavingRemovesTheCopy) {
@@ -319,6 +339,146 @@ TEST_F(Recovery, AKilledProgramLeavesACopyThatTheNextStartRecovers) {
     ASSERT_EQ(ActiveDoc()->m_tripList.GetCount(), 1);
     EXPECT_EQ(static_cast<const CTrip*>(ActiveDoc()->m_tripList.GetHead())->m_strMemo, "Depot");
     EXPECT_EQ(ActiveDoc()->m_lLastMileage, 1042);
+}
+
+TEST_F(Recovery, AChangeInsideADialogThatStaysOpenGetsItsCopyMeanwhile) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+    bool bCopied = false;
+    script
+        .Then([](DialogUser& user) {
+            Activate(user);
+            user.Fill(IDC_AMOUNT, u"12"_s);
+            user.Choose(IDC_CATEGORY, u"Tires"_s);
+            user.Fill(IDC_EXPDATE, u"01/05/27"_s);
+            user.Click(IDC_ADD);
+        })
+        .Then([&](DialogUser& user) {
+            bCopied = WaitForCopy(CopyOf(path));
+            user.Esc();
+        });
+    Frame().SendCommand(ID_EXPENSE_ENTRY);
+    EXPECT_TRUE(bCopied);
+    Frame().SendCommand(ID_FILE_SAVE);
+    ASSERT_FALSE(QFileInfo::exists(CopyOf(path)));
+
+    bCopied = false;
+    script.Then([&](DialogUser& user) {
+        Activate(user);
+        user.Fill(IDC_SEARCHDATE, u"01/05/27"_s);
+        user.Click(IDC_SEARCH);
+        user.Fill(IDC_AMOUNT, u"13"_s);
+        user.Click(IDC_UPDATE);
+        bCopied = WaitForCopy(CopyOf(path));
+        user.Click(IDOK);
+    });
+    Frame().SendCommand(ID_EXPENSE_LOG); // search and edit is the expense list's command
+    Frame().SendCommand(ID_SEARCH_EXPENSES);
+    EXPECT_TRUE(bCopied);
+    EXPECT_TRUE(ActiveDoc()->IsModified());
+}
+
+// What is no log, or more than a recovery copy can be, is opened only as far as that is safe.
+TEST_F(Recovery, FilesThatAreNoWholeLogAndOversizedCopiesAreBounded) {
+    const QString damaged = u"%1\nThis log is damaged: only the entries before the damage could be "
+                            "read. It is opened read-only: saving it asks for another name, and "
+                            "this file stays as it is."_s;
+    const auto put = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return file;
+    };
+    struct Case {
+        const char* name;
+        std::function<QString()> plant; // the file then opened as a log
+        QString message;                // %1: its path
+        const char* title;              // of its window; null when nothing opens
+    };
+    const QByteArray bigCopy(CRecoveryStore::kMaxCopyBytes + 1, 'x');
+    const Case cases[] = {
+        {"a FIFO",
+         [&] {
+             QString fifo = home.Path(u"pipe.log"_s);
+             EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+             return fifo;
+         },
+         u"%1 is not a regular file."_s, nullptr},
+        {"a device", [] { return u"/dev/zero"_s; }, u"%1 is not a regular file."_s, nullptr},
+        {"a text file of another program",
+         [&] { return put(home.Path(u"notes.log"_s), "12:00 started\n12:01 stopped\n"); }, damaged,
+         "notes.log (damaged, read-only)"},
+        {"a cut log", [&] { return put(home.Path(u"cut.log"_s), ExampleBytes().left(0x104)); },
+         damaged, "cut.log (damaged, read-only)"},
+        {"the older layout, read whole",
+         [&] { return put(home.Path(u"old.log"_s), ExampleOlderBytes()); },
+         {},
+         "old.log"},
+        {"an oversized recovery copy",
+         [&] {
+             QString log = put(home.Path(u"big.log"_s), ExampleBytes());
+             const QString key = CRecoveryStore::KeyForPath(log);
+             put(Folder() + u'/' + key + u".where"_s, "log\n" + QFile::encodeName(log));
+             put(Folder() + u'/' + key + u".log"_s, bigCopy);
+             return log;
+         },
+         {},
+         "big.log"},
+        {"an oversized sidecar",
+         [&] {
+             QString log = put(home.Path(u"side.log"_s), ExampleBytes());
+             const QString key = CRecoveryStore::KeyForPath(log);
+             put(Folder() + u'/' + key + u".where"_s,
+                 "log\n" + QFile::encodeName(log) +
+                     QByteArray(CRecoveryStore::kMaxSidecarBytes, '/'));
+             put(Folder() + u'/' + key + u".log"_s, ExampleBytes());
+             return log;
+         },
+         {},
+         "side.log"},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = c.plant();
+        const QByteArray before = [&] {
+            QFile in(path);
+            return QFileInfo(path).isFile() && in.open(QIODevice::ReadOnly) ? in.readAll()
+                                                                            : QByteArray();
+        }();
+        messages->Clear();
+        app->OfferRecovery();
+        CDocument* pDoc = app->OpenDocumentFile(path);
+        EXPECT_TRUE(Offers().empty());
+        if (c.message.isEmpty())
+            EXPECT_TRUE(messages->Texts().empty());
+        else
+            EXPECT_EQ(messages->Texts(), std::vector<QString>{c.message.arg(path)});
+        if (!c.title) {
+            EXPECT_EQ(pDoc, nullptr);
+            continue;
+        }
+        ASSERT_NE(pDoc, nullptr);
+        EXPECT_EQ(Active()->windowTitle(), QString::fromUtf8(c.title));
+        if (pDoc->IsReadOnly()) {
+            // Save goes to Save As, which refuses the file it came from.
+            messages->Clear();
+            CFileDialog::Answers().Push(path);
+            CFileDialog::Answers().Push(std::nullopt); // asked again: Cancel
+            Frame().SendCommand(ID_FILE_SAVE);
+            EXPECT_EQ(messages->Texts().size(), 1u);
+            EXPECT_TRUE(pDoc->IsReadOnly());
+            QFile after(path);
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            EXPECT_EQ(after.readAll(), before);
+        }
+        Frame().SendCommand(ID_FILE_CLOSE);
+    }
+    // The oversized ones are set aside, unread and never offered again.
+    EXPECT_EQ(QDir(Folder()).entryList({u"*.damaged-*.log"_s}).size(), 2);
+    for (const QString& sidecar : QDir(Folder()).entryList({u"*.where"_s}))
+        EXPECT_TRUE(sidecar.contains(u".damaged-"_s)) << sidecar.toStdString();
 }
 
 } // namespace

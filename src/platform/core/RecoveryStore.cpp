@@ -50,10 +50,16 @@ int OpenOwn(const QString& path, int flags) {
     return fd;
 }
 
-std::optional<QByteArray> ReadOwn(const QString& path) {
+// The bytes of a copy's file, when it is the user's own and no larger than `nMax`.
+std::optional<QByteArray> ReadOwn(const QString& path, qint64 nMax) {
     const int fd = OpenOwn(path, O_RDONLY);
     if (fd < 0)
         return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size > nMax) {
+        ::close(fd);
+        return std::nullopt;
+    }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -174,7 +180,7 @@ bool CRecoveryStore::Write(const QString& key, CObject& doc, const Copy& where,
     const QByteArray sidecar = where.logPath.isEmpty() ? untitledLine + where.title.toUtf8()
                                                        : logLine + Native(where.logPath);
     // The sidecar first: a copy is never there without the name of its log.
-    const bool bNewSidecar = ReadOwn(SidecarPath(key)) != sidecar;
+    const bool bNewSidecar = ReadOwn(SidecarPath(key), kMaxSidecarBytes) != sidecar;
     if (bNewSidecar)
         SafeWrite(SidecarPath(key), sidecar, layer);
     SafeWrite(CopyPath(key), Stored(doc), layer);
@@ -187,7 +193,13 @@ std::optional<CRecoveryStore::Copy> CRecoveryStore::Find(const QString& key) con
     struct stat st {};
     if (::lstat(Native(CopyPath(key)).constData(), &st) != 0 || !OwnRegularFile(st))
         return std::nullopt;
-    const std::optional<QByteArray> sidecar = ReadOwn(SidecarPath(key));
+    struct stat side {};
+    if (st.st_size > kMaxCopyBytes || (::lstat(Native(SidecarPath(key)).constData(), &side) == 0 &&
+                                       side.st_size > kMaxSidecarBytes)) {
+        SetAside(key);
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> sidecar = ReadOwn(SidecarPath(key), kMaxSidecarBytes);
     if (!sidecar)
         return std::nullopt;
     Copy copy;
@@ -231,8 +243,17 @@ CRecoveryStore::Hold CRecoveryStore::Take(const QString& key, bool exclusive) co
     return Hold(fd);
 }
 
+bool CRecoveryStore::SameAsFile(const QString& key, const QString& path) const {
+    QFile file(path);
+    if (QFileInfo(path).size() != QFileInfo(CopyPath(key)).size() ||
+        !file.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QByteArray> copy = ReadOwn(CopyPath(key), kMaxCopyBytes);
+    return copy && file.readAll() == *copy;
+}
+
 bool CRecoveryStore::Read(const QString& key, CObject& doc) const {
-    const std::optional<QByteArray> bytes = ReadOwn(CopyPath(key));
+    const std::optional<QByteArray> bytes = ReadOwn(CopyPath(key), kMaxCopyBytes);
     if (!bytes)
         return false;
     try {

@@ -61,8 +61,15 @@ public:
     // path or title; throws CFileException. True when the sidecar was written anew (a hold
     // taken before is on the old one).
     bool Write(const QString& key, CObject& doc, const Copy& where, CFileLayer& layer) const;
+    // Larger than any log the program writes, and any sidecar: a file larger than that was
+    // put there by someone else, and is set aside unread.
+    static constexpr qint64 kMaxCopyBytes = 16 * 1024 * 1024;
+    static constexpr qint64 kMaxSidecarBytes = 64 * 1024;
+
     // The copy under `key` when there is one that may be used.
     std::optional<Copy> Find(const QString& key) const;
+    // Whether the copy under `key` holds the same bytes as the file at `path`.
+    bool SameAsFile(const QString& key, const QString& path) const;
     // Every copy that may be used.
     std::vector<Copy> List() const;
     // This instance's hold on the copy under `key`; one that is not held when another instance

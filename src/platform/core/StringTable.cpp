@@ -143,6 +143,7 @@ std::unordered_map<unsigned, QString>& Table() {
                "here."_s},
         {2208, u"%1 was changed by another program; saving will ask before writing over it."_s},
         {2209, u"\nThe log was changed on disk at %1, after this copy was made."_s},
+        {2210, u"%1 in %2"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},

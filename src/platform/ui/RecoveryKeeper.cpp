@@ -8,6 +8,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -17,13 +18,13 @@ QString LogName(const CRecoveryStore::Copy& copy) {
     return copy.logPath.isEmpty() ? copy.title : QFileInfo(copy.logPath).fileName();
 }
 
-// A copy is worth offering only when it holds more than the log: a log saved after it, by
-// this program or another, is the newer one.
-bool NewerThanLog(const CRecoveryStore::Copy& copy) {
+// The log as the offer names it: two logs of one name in two folders are told apart.
+QString OfferedName(const CRecoveryStore::Copy& copy) {
     if (copy.logPath.isEmpty())
-        return true;
+        return copy.title;
     const QFileInfo log(copy.logPath);
-    return !log.exists() || log.lastModified() < copy.time;
+    return LoadResourceString(IDS_LOG_IN_FOLDER)
+        .arg(log.fileName(), QDir::toNativeSeparators(log.absolutePath()));
 }
 
 } // namespace
@@ -139,11 +140,25 @@ void CRecoveryKeeper::Discard(CDocument& doc) {
         m_store.Remove(key);
 }
 
+bool CRecoveryKeeper::WorthOffering(const CRecoveryStore::Copy& copy) const {
+    return copy.logPath.isEmpty() || !m_store.SameAsFile(copy.key, copy.logPath);
+}
+
 bool CRecoveryKeeper::AskToRecover(const CRecoveryStore::Copy& copy) {
-    const QString time = QLocale().toString(copy.time, QLocale::ShortFormat);
+    const QLocale locale;
+    QString question =
+        LoadResourceString(IDP_RECOVER_OFFER)
+            .arg(OfferedName(copy), locale.toString(copy.time, QLocale::ShortFormat));
+    // Recovering puts the copy in place of what is in the log now: the user is told when that
+    // is newer than the copy.
+    if (!copy.logPath.isEmpty()) {
+        const QFileInfo log(copy.logPath);
+        if (log.exists() && log.lastModified() > copy.time)
+            question += LoadResourceString(IDS_LOG_CHANGED_SINCE_COPY)
+                            .arg(locale.toString(log.lastModified(), QLocale::ShortFormat));
+    }
     // Enter recovers: a key pressed as the question comes up must not throw the changes away.
-    return AfxMessageBox(LoadResourceString(IDP_RECOVER_OFFER).arg(LogName(copy), time),
-                         MB_YESNO | MB_ENTERYES | MB_ICONEXCLAMATION) == IDYES;
+    return AfxMessageBox(question, MB_YESNO | MB_ENTERYES | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CRecoveryKeeper::ReadCopy(const CRecoveryStore::Copy& copy, CDocument& doc) {
@@ -165,7 +180,7 @@ bool CRecoveryKeeper::RecoverOnOpen(CDocument& doc, const QString& path) {
         hold = std::move(m_accepted.hold);
         m_accepted.key.clear();
     } else {
-        if (!NewerThanLog(*copy))
+        if (!WorthOffering(*copy))
             return false;
         hold = m_store.Take(key, true);
         if (!hold.IsHeld())
@@ -187,7 +202,7 @@ void CRecoveryKeeper::OfferLeftCopies(CDocTemplate& logTemplate) {
     for (const CRecoveryStore::Copy& copy : m_store.List()) {
         if (!copy.logPath.isEmpty() && logTemplate.FindDocument(copy.logPath))
             continue;
-        if (!NewerThanLog(copy))
+        if (!WorthOffering(copy))
             continue;
         CRecoveryStore::Hold hold = m_store.Take(copy.key, true);
         if (!hold.IsHeld())

@@ -32,7 +32,7 @@ public:
     // Writes the copies of the logs changed since the last writing, now.
     void WriteChanged();
 
-    // Opening the log at `path` into `doc`: when a copy newer than the log is there, asks
+    // Opening the log at `path` into `doc`: when a copy that differs from the log is there, asks
     // whether to recover it. True when `doc` now holds the recovered log, with the log's path,
     // marked modified.
     bool RecoverOnOpen(CDocument& doc, const QString& path);
@@ -45,7 +45,9 @@ private:
         QString key;
         CRecoveryStore::Hold hold;
     };
-    // "Recover the changes made to NAME at TIME?"; true for Yes.
+    // A copy that holds what its log holds has nothing to give back.
+    bool WorthOffering(const CRecoveryStore::Copy& copy) const;
+    // "Recover the changes made to NAME in FOLDER at TIME?"; true for Yes.
     static bool AskToRecover(const CRecoveryStore::Copy& copy);
     // Reads the copy into `doc`; a damaged one is said so and set aside.
     bool ReadCopy(const CRecoveryStore::Copy& copy, CDocument& doc);
