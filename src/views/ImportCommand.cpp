@@ -39,12 +39,12 @@ template <class Record> struct Reading {
                                      .arg(n)
                                      .arg(QLatin1StringView(n == 1 ? RecordTraits<Record>::one
                                                                    : RecordTraits<Record>::many));
-        if (nKnown > 0) {
-            const unsigned nID =
-                bAgain ? (nKnown == 1 ? IDS_IMPORT_KNOWN_AGAIN_ONE : IDS_IMPORT_KNOWN_AGAIN)
-                       : (nKnown == 1 ? IDS_IMPORT_KNOWN_ONE : IDS_IMPORT_KNOWN);
-            preview.strKnown = LoadResourceString(nID).arg(nKnown);
-        }
+        if (nKnown == 1)
+            preview.strKnown =
+                LoadResourceString(bAgain ? IDS_IMPORT_KNOWN_AGAIN_ONE : IDS_IMPORT_KNOWN_ONE);
+        else if (nKnown > 1)
+            preview.strKnown =
+                LoadResourceString(bAgain ? IDS_IMPORT_KNOWN_AGAIN : IDS_IMPORT_KNOWN).arg(nKnown);
         if (import.bDateOrderTaken)
             preview.strDateOrder = DateOrderTakenText(import.dateOrder);
         for (std::size_t i = 0; i < import.entries.size() && preview.firstRows.size() < previewRows;

@@ -7,7 +7,9 @@
 #include "resources/CommandIds.h"
 #include "resources/ServiceDialogs.h"
 #include "support/FixedToday.h"
+#include "support/ListAccess.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +17,7 @@
 #include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -27,6 +30,17 @@ QStringList ListLines(DialogUser& user, int nID) {
             lines << pList->item(i)->text();
     }
     return lines;
+}
+
+QString Label(DialogUser& user, int nID) {
+    auto* pLabel = qobject_cast<QLabel*>(user.Item(nID));
+    return pLabel && pLabel->isVisible() ? pLabel->text() : QString();
+}
+
+// Whether the box or button is there to be clicked, and ticked.
+bool Ticked(DialogUser& user, int nID) {
+    auto* pButton = qobject_cast<QAbstractButton*>(user.Item(nID));
+    return pButton && pButton->isVisible() && pButton->isChecked();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -168,6 +182,100 @@ TEST_F(ServiceAndImport, ImportShowsWhatWillBeAddedAndAddsItOnOK) {
     Frame().SendCommand(ID_FILE_IMPORT);
     EXPECT_EQ(pDoc->m_tripList.GetCount(), 3);
     EXPECT_THAT(messages->Texts(), ElementsAre(csv + u"\nThe file has no date column."_s));
+}
+
+// Rows the log holds already are counted and left out; "Add them again" adds them, and
+// unticking it leaves them out again.
+TEST_F(ServiceAndImport, ImportLeavesOutRowsTheLogHoldsUnlessTheyAreAddedAgain) {
+    CTresslinDoc* pDoc = NewLog();
+    ASSERT_NE(pDoc, nullptr);
+    for (const auto& [date, lStart, lEnd, memo] :
+         {std::tuple("01/20/26", 100, 200, "a"), std::tuple("01/21/26", 200, 300, "b"),
+          std::tuple("01/22/26", 300, 400, "c")})
+        pDoc->m_tripList.AddTail(new CTrip(date, lStart, lEnd, lEnd - lStart, memo));
+    pDoc->RecalcTotals();
+    Frame().SendCommand(ID_TRIP_LOG);
+    const QString csv = home.Path(u"trips.csv"_s);
+    WriteFile(csv, "Date,Start,End,Purpose\n01/20/26,100,200,a\n01/21/26,200,300,b\n"
+                   "01/22/26,300,400,c\n01/23/26,400,450,d\n");
+
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        EXPECT_EQ(Label(user, IDC_IMPORTCOUNT), u"1 trip will be added."_s);
+        EXPECT_EQ(Label(user, IDC_IMPORTKNOWN),
+                  u"3 rows are already in the log and are left out."_s);
+        EXPECT_THAT(ListLines(user, IDC_FIRSTROWS),
+                    ElementsAre(u"01/23/26: 400 to 450, 50 miles, d"_s));
+        user.Click(IDC_ADDAGAIN);
+        EXPECT_TRUE(Ticked(user, IDC_ADDAGAIN));
+        EXPECT_EQ(Label(user, IDC_IMPORTCOUNT), u"4 trips will be added."_s);
+        EXPECT_EQ(Label(user, IDC_IMPORTKNOWN),
+                  u"3 rows are already in the log and are added again."_s);
+        EXPECT_EQ(ListLines(user, IDC_FIRSTROWS).size(), 4);
+        user.Click(IDC_ADDAGAIN);
+        EXPECT_EQ(Label(user, IDC_IMPORTCOUNT), u"1 trip will be added."_s);
+        EXPECT_EQ(ListLines(user, IDC_FIRSTROWS).size(), 1);
+        user.Click(IDOK);
+    });
+    CFileDialog::Answers().Push(csv);
+    Frame().SendCommand(ID_FILE_IMPORT);
+    EXPECT_THAT(Dates<CTrip>(pDoc->m_tripList),
+                ElementsAre("01/20/26", "01/21/26", "01/22/26", "01/23/26"));
+
+    // Imported again, every row is known: OK adds nothing until the box is ticked.
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        EXPECT_EQ(Label(user, IDC_IMPORTCOUNT), u"No row of the file can be added."_s);
+        EXPECT_FALSE(user.Item(IDOK)->isEnabled());
+        user.Click(IDC_ADDAGAIN);
+        EXPECT_EQ(Label(user, IDC_IMPORTCOUNT), u"4 trips will be added."_s);
+        user.Click(IDOK);
+    });
+    CFileDialog::Answers().Push(csv);
+    Frame().SendCommand(ID_FILE_IMPORT);
+    EXPECT_EQ(pDoc->m_tripList.GetCount(), 8);
+    EXPECT_THAT(Dates<CTrip>(pDoc->m_tripList), Contains("01/23/26").Times(2));
+}
+
+// A file whose dates do not tell the order is read month first, and the preview says so; the
+// user's switch reads it again, with the rows the log holds found anew, and OK stores the dates
+// in the order chosen.
+TEST_F(ServiceAndImport, ImportReadsDatesThatDoNotTellTheirOrderInTheOrderChosen) {
+    CTresslinDoc* pDoc = NewLog();
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->m_tripList.AddTail(new CTrip("01/02/26", 100, 200, 100, "a"));
+    pDoc->RecalcTotals();
+    Frame().SendCommand(ID_TRIP_LOG);
+    const QString csv = home.Path(u"trips.csv"_s);
+    WriteFile(csv, "Date,Start,End,Purpose\n01/02/26,100,200,a\n03/04/26,200,300,b\n");
+
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        EXPECT_EQ(Label(user, IDC_DATEORDER),
+                  u"No date of the file tells whether the day or the month comes first; they "
+                  u"were read month first (mm/dd)."_s);
+        EXPECT_TRUE(Ticked(user, IDC_MONTHFIRST));
+        EXPECT_EQ(Label(user, IDC_IMPORTKNOWN), u"1 row is already in the log and is left out."_s);
+        EXPECT_THAT(ListLines(user, IDC_FIRSTROWS),
+                    ElementsAre(u"03/04/26: 200 to 300, 100 miles, b"_s));
+
+        user.Click(IDC_DAYFIRST);
+        EXPECT_TRUE(Ticked(user, IDC_DAYFIRST));
+        EXPECT_FALSE(Ticked(user, IDC_MONTHFIRST));
+        EXPECT_EQ(Label(user, IDC_DATEORDER),
+                  u"No date of the file tells whether the day or the month comes first; they "
+                  u"were read day first (dd/mm)."_s);
+        EXPECT_EQ(Label(user, IDC_IMPORTKNOWN), QString());
+        EXPECT_FALSE(user.Item(IDC_ADDAGAIN)->isVisible());
+        EXPECT_EQ(Label(user, IDC_IMPORTCOUNT), u"2 trips will be added."_s);
+        EXPECT_THAT(ListLines(user, IDC_FIRSTROWS),
+                    ElementsAre(u"02/01/26: 100 to 200, 100 miles, a"_s,
+                                u"04/03/26: 200 to 300, 100 miles, b"_s));
+        user.Click(IDOK);
+    });
+    CFileDialog::Answers().Push(csv);
+    Frame().SendCommand(ID_FILE_IMPORT);
+    EXPECT_THAT(Dates<CTrip>(pDoc->m_tripList), ElementsAre("01/02/26", "02/01/26", "04/03/26"));
 }
 
 } // namespace

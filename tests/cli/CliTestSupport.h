@@ -28,9 +28,17 @@ struct CliRun {
     QByteArray err;
 };
 
+// What the tool writes to stderr includes what Qt says there during the run.
 inline CliRun Cli(const QStringList& args) {
     CliRun run;
+    static QByteArray* pErr = nullptr;
+    pErr = &run.err;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            *pErr += (text + u'\n').toUtf8();
+        });
     run.code = RunCli(args, run.out, run.err);
+    qInstallMessageHandler(previous);
     return run;
 }
 

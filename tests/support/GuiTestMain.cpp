@@ -39,5 +39,12 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "unexpected print dialog";
         return std::optional<CPrintDialog::Answer>();
     });
+    // A text built with the wrong number of arguments reads wrong; Qt only warns of it.
+    static const QtMessageHandler qtMessages = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text.startsWith(u"QString::arg:"))
+                ADD_FAILURE() << text.toStdString();
+            qtMessages(type, context, text);
+        });
     return RUN_ALL_TESTS();
 }

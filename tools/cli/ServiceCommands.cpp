@@ -58,9 +58,8 @@ int Import(const QString& csvPath, bool bAgain, CTresslinDoc& doc, QByteArray& o
     if (import.bDateOrderTaken)
         err += (DateOrderTakenText(import.dateOrder) + u'\n').toUtf8();
     if (nKnown > 0 && !bAgain)
-        err += (LoadResourceString(nKnown == 1 ? IDS_IMPORT_KNOWN_LEFT_OUT_ONE
-                                               : IDS_IMPORT_KNOWN_LEFT_OUT)
-                    .arg(nKnown) +
+        err += ((nKnown == 1 ? LoadResourceString(IDS_IMPORT_KNOWN_LEFT_OUT_ONE)
+                             : LoadResourceString(IDS_IMPORT_KNOWN_LEFT_OUT).arg(nKnown)) +
                 u'\n')
                    .toUtf8();
     out += (LoadResourceString(IDS_IMPORT_ADDED).arg(entries.size()) + u'\n').toUtf8();
