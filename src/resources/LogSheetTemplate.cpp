@@ -1,5 +1,7 @@
 #include "resources/LogSheetTemplate.h"
 
+// The business use and the expenses to date are as wide as the widest percentage and float
+// total a log can hold: the expenses to date take a row of their own under both columns.
 const DialogTemplate& LogSheetTemplate() {
     using K = ControlKind;
     static const DialogTemplate tmpl{
@@ -32,8 +34,8 @@ const DialogTemplate& LogSheetTemplate() {
             {IDC_SHEET_MILES_TO_DATE, K::edit, "", 268, 134, 76, 12, CS_DISABLED},
             {IDC_SHEET_LAST_MILEAGE, K::edit, "", 268, 112, 76, 12, CS_DISABLED},
             {IDC_SHEET_BUSINESS_MILEAGE, K::edit, "", 268, 158, 76, 12, CS_DISABLED},
-            {IDC_SHEET_BUSINESS_PCT, K::edit, "", 268, 181, 36, 12, CS_DISABLED},
-            {-1, K::label, "Pct.", 312, 183, 16, 11},
+            {IDC_SHEET_BUSINESS_PCT, K::edit, "", 268, 181, 66, 12, CS_DISABLED},
+            {-1, K::label, "Pct.", 338, 183, 16, 11},
             {-1, K::label, "LOG INFORMATION", 254, 4, 68, 9},
             {-1, K::label, "LAST LOG ENTRY", 55, 52, 68, 9},
             {-1, K::label, "Date:", 46, 75, 20, 10},
@@ -46,8 +48,8 @@ const DialogTemplate& LogSheetTemplate() {
             {IDC_SHEET_LAST_END, K::edit, "", 74, 111, 76, 12, CS_DISABLED},
             {IDC_SHEET_LAST_TOTAL, K::edit, "", 74, 130, 76, 12, CS_DISABLED},
             {IDC_SHEET_LAST_MEMO, K::multiLineEdit, "", 13, 174, 142, 28, CS_DISABLED},
-            {-1, K::label, "Expenses To Date:", 201, 202, 64, 9},
-            {IDC_SHEET_EXPENSE_TOTAL, K::edit, "", 268, 201, 42, 12},
+            {-1, K::label, "Expenses To Date:", 13, 208, 64, 9},
+            {IDC_SHEET_EXPENSE_TOTAL, K::edit, "", 80, 206, 192, 12},
         }};
     return tmpl;
 }

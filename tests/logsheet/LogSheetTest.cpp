@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,38 @@ TEST_F(LogSheet, FormDisablesEveryValueFieldButTheExpensesToDate) {
     EXPECT_TRUE(pExpenses->hasFrame());
     EXPECT_NE(qobject_cast<QPlainTextEdit*>(view->GetDlgItem(IDC_SHEET_LAST_MEMO)), nullptr);
     EXPECT_TRUE(qobject_cast<QPushButton*>(view->GetDlgItem(IDC_SHEET_LOG_ENTRY))->isDefault());
+}
+
+// A log holds 32-bit mileages, and the expense total as a float: the widest texts are the
+// lowest mileage, the percentage of the lowest business mileage over one mile, and the lowest
+// float. Each field shows its value whole in the dialog font, between its frame and the
+// margin a field keeps inside it. (Year, make, model and memo are texts of any length.)
+TEST_F(LogSheet, EveryValueFieldShowsTheWidestValueALogHolds) {
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    doc.m_lBeginMileage = doc.m_lLastMileage = doc.m_lBusinessMileage = doc.m_lMilesToDate = lowest;
+    doc.m_lastTrip.Set("08/28/88", lowest, lowest, lowest, "");
+    doc.m_strBusinessPct = CTresslinDoc::BusinessPctText(lowest, 1);
+    doc.SetExpenseTotal(std::numeric_limits<float>::lowest());
+    view->OnInitialUpdate();
+    ASSERT_EQ(Shown(IDC_SHEET_BUSINESS_PCT), u"-214748364800.00"_s);
+    ASSERT_EQ(Shown(IDC_SHEET_EXPENSE_TOTAL), u"$-340282346638528859811704183484516925440.00"_s);
+    const int fields[] = {IDC_SHEET_BEGIN_MILEAGE, IDC_SHEET_MILES_TO_DATE,
+                          IDC_SHEET_LAST_MILEAGE,  IDC_SHEET_BUSINESS_MILEAGE,
+                          IDC_SHEET_BUSINESS_PCT,  IDC_SHEET_LAST_DATE,
+                          IDC_SHEET_LAST_START,    IDC_SHEET_LAST_END,
+                          IDC_SHEET_LAST_TOTAL,    IDC_SHEET_EXPENSE_TOTAL};
+    constexpr int innerMargin = 2; // what a field keeps free on each side of its text
+    for (const int nID : fields) {
+        const auto* pField = qobject_cast<const QLineEdit*>(view->GetDlgItem(nID));
+        ASSERT_NE(pField, nullptr) << nID;
+        const int nFrame =
+            pField->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pField);
+        const QMargins margins = pField->textMargins();
+        const int nRoom =
+            pField->width() - 2 * (nFrame + innerMargin) - margins.left() - margins.right();
+        EXPECT_LE(pField->fontMetrics().horizontalAdvance(pField->text()), nRoom)
+            << nID << ": " << qPrintable(pField->text());
+    }
 }
 
 TEST_F(LogSheet, CopiesStartAtZeroAndTheDefaultTexts) {
