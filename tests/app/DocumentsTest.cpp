@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "platform/ui/RecentFileList.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -291,6 +292,43 @@ TEST_F(Documents, ASaveAsksBeforeWritingOverALogAnotherProgramChanged) {
     Frame().SendCommand(ID_FILE_SAVE);
     EXPECT_TRUE(messages->Texts().empty());
     EXPECT_FALSE(pDoc->IsModified());
+}
+
+TEST_F(Documents, ALogChangedOnDiskIsOfferedAgainOrToldOnceWithUnsavedChanges) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    auto* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+    ASSERT_NE(pDoc, nullptr);
+    CTresslinDoc other; // saving as a window on a shared folder without locks would
+    ASSERT_TRUE(other.OnOpenDocument(path));
+    const auto saveOther = [&](const char* model) {
+        other.m_strModel = model;
+        ASSERT_TRUE(other.OnSaveDocument(path));
+    };
+
+    messages->Clear();
+    messages->Answer(IDYES);
+    saveOther("first");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->Texts().empty(); }, 30000));
+    EXPECT_THAT(messages->Texts(),
+                ElementsAre(u"car.log was changed by another program.\nReload it? You have made "
+                            "no changes to it here."_s));
+    EXPECT_EQ(pDoc->m_strModel, "first");
+    EXPECT_FALSE(pDoc->IsModified());
+
+    AddTrip(*pDoc);
+    messages->Clear();
+    const QString told = u"car.log was changed by another program; saving will ask before "
+                         "writing over it."_s;
+    saveOther("second");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Frame().GetStatusBar()->GetMessageText() == told; }, 30000));
+    Frame().GetStatusBar()->SetMessageText(u"Ready"_s);
+    saveOther("third");
+    QTest::qWait(1000); // the watch settles within this, and says nothing more
+    EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(), u"Ready"_s);
+    EXPECT_TRUE(messages->Texts().empty());
+    EXPECT_EQ(pDoc->m_strModel, "first"); // the unsaved window keeps its own
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/WaitCursor.h"
+#include "platform/ui/LogChangeWatch.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/View.h"
 
@@ -81,7 +82,15 @@ QString CDocTemplate::GetDocString(DocStringIndex index) const {
     return index < fields.size() ? fields[index] : QString();
 }
 
+void CDocTemplate::SetHost(Host host) {
+    m_host = std::move(host);
+    if (m_host.pArea && !m_pChangeWatch)
+        m_pChangeWatch = std::make_unique<CLogChangeWatch>(*this);
+}
+
 void CDocTemplate::FrameChanged() const {
+    if (m_pChangeWatch)
+        m_pChangeWatch->Refresh();
     if (m_host.frameChanged)
         m_host.frameChanged();
 }

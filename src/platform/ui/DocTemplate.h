@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDocument;
+class CLogChangeWatch;
 class CMDIChildWnd;
 class CView;
 struct CRuntimeClass;
@@ -49,7 +50,7 @@ public:
     QString GetDocString(DocStringIndex index) const;
 
     // Until it is given a host with a main window, a template makes no windows.
-    void SetHost(Host host) { m_host = std::move(host); }
+    void SetHost(Host host);
     // Tells the main window that a window of this template came, went or changed.
     void FrameChanged() const;
     // Tells the main window that `doc` was saved, and under which name.
@@ -93,4 +94,5 @@ private:
     Host m_host;
     int m_nUntitledCount = 0; // new documents made in this run
     std::vector<std::unique_ptr<CDocument>> m_docList;
+    std::unique_ptr<CLogChangeWatch> m_pChangeWatch; // of the open logs' files, once hosted
 };
