@@ -1,6 +1,6 @@
 // The baseline: a bare Qt main window with the program's main menu, toolbar and status bar,
-// shown maximised and painted at once, and nothing else.
-#include "FirstPaint.h"
+// shown maximised and painted at once, and nothing else, up to the moment it takes input.
+#include "InputReady.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,7 +49,7 @@ void AddButtons(QToolBar& bar) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    new FirstPaint(app);
+    new InputReady(app, 0);
     QMainWindow window;
     window.setWindowTitle(u"TRESSLIN Windows Application"_s);
     window.setCentralWidget(new QMdiArea);

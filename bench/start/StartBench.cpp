@@ -1,9 +1,18 @@
-// Start-up: the time from starting a program to its first painted window, for the program and
-// for a bare Qt main window with the same menus, toolbar and status bar, started in turns so
-// that both see the same machine. Usage: tresslin-startbench [STARTS [PROBE... BASELINE]]
-// (by default the program's probe and the bare window's, beside this one).
+// Start-up: the time from starting a program to the moment its window takes input, and its peak
+// memory, for the program with no log, the program with the largest log on its command line and
+// a bare Qt main window with the same menus, toolbar and status bar; on the offscreen desktop
+// and on an X server (Xvfb, when there is one). The starts of all cases take turns, so that
+// each sees the same machine. Then the program with the largest log and all four windows open,
+// for its memory beside the bare window's. Usage: tresslin-startbench [STARTS] (41 by default)
+#include "../BenchLogs.h"
+#include "data/TresslinDoc.h"
+
+#include <QFile>
+
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,25 +35,44 @@ long long Now() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// One start: nanoseconds to the first paint, or -1 when the probe printed none.
-long long TimeOneStart(const std::string& program) {
+struct Case {
+    const char* name;
+    std::string program;
+    std::vector<std::string> args;
+    std::vector<std::string> env; // NAME=VALUE added to the run's environment
+    std::vector<long long> ns;    // each start's time to input
+    std::vector<long> kib;        // each start's peak memory
+};
+
+// One start: false when the probe printed no moment.
+bool StartOnce(Case& c) {
     int fds[2];
     if (pipe(fds) != 0)
-        return -1;
+        return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    std::vector<char*> argv{c.program.data()};
+    for (std::string& arg : c.args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** p = environ; *p; ++p)
+        envp.push_back(*p);
+    for (std::string& var : c.env)
+        envp.push_back(var.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     const long long start = Now();
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    const int rc =
+        posix_spawn(&pid, c.program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (rc != 0) {
         close(fds[0]);
-        return -1;
+        return false;
     }
     std::string line;
     char buffer[64];
@@ -52,20 +80,23 @@ long long TimeOneStart(const std::string& program) {
         line.append(buffer, static_cast<std::size_t>(n));
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     if (line.empty())
-        return -1;
-    return std::atoll(line.c_str()) - start;
+        return false;
+    c.ns.push_back(std::atoll(line.c_str()) - start);
+    c.kib.push_back(usage.ru_maxrss);
+    return true;
 }
 
-double Median(std::vector<long long> values) {
+template <class T> double Median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 ? static_cast<double>(values[mid])
                              : (static_cast<double>(values[mid - 1]) + values[mid]) / 2.0;
 }
 
-// A home, settings and runtime folder of the run's own, on the offscreen desktop.
+// A home, settings and runtime folder of the run's own.
 std::filesystem::path PrepareEnvironment() {
     char pattern[] = "/tmp/tresslin-startbench-XXXXXX";
     const std::filesystem::path home = mkdtemp(pattern);
@@ -73,10 +104,64 @@ std::filesystem::path PrepareEnvironment() {
     mkdir(runtime.c_str(), 0700);
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("QT_QPA_PLATFORM");
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
     return home;
+}
+
+// An X server of the run's own; its display (":N"), or empty when none could be started.
+std::string StartXvfb(pid_t& pid) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string fd = std::to_string(fds[1]);
+    std::string program = "Xvfb";
+    std::vector<std::string> args = {program, "-displayfd", fd,  "-nolisten",
+                                     "tcp",   "-screen",    "0", "1920x1080x24"};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const int rc = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string display;
+    char buffer[16];
+    for (ssize_t n; rc == 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
+        display.append(buffer, static_cast<std::size_t>(n));
+        if (display.find('\n') != std::string::npos)
+            break;
+    }
+    close(fds[0]);
+    if (rc != 0 || display.empty())
+        return {};
+    return ":" + display.substr(0, display.find('\n'));
+}
+
+void PrintRatio(const Case& ours, const Case& base, double goal) {
+    const double dOurs = Median(ours.ns) / 1e6;
+    const double dBase = Median(base.ns) / 1e6;
+    std::printf("%-30s %-30s %9.2f %9.2f %7.3f", ours.name, base.name, dOurs, dBase, dOurs / dBase);
+    if (goal > 0)
+        std::printf(" %6.2f %s\n", goal, dOurs / dBase <= goal ? "met" : "missed");
+    else
+        std::printf(" %6s\n", "-");
+}
+
+void PrintMemory(const Case& ours, const Case& base, double goal) {
+    const double dOurs = Median(ours.kib) / 1024;
+    const double dBase = Median(base.kib) / 1024;
+    std::printf("%-30s %-30s %5.1f MiB %5.1f MiB %7.3f", ours.name, base.name, dOurs, dBase,
+                dOurs / dBase);
+    if (goal > 0)
+        std::printf(" %6.2f %s\n", goal, dOurs / dBase <= goal ? "met" : "missed");
+    else
+        std::printf(" %6s\n", "-");
 }
 
 } // namespace
@@ -84,44 +169,73 @@ std::filesystem::path PrepareEnvironment() {
 int main(int argc, char** argv) {
     const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
     const std::filesystem::path bin = std::filesystem::canonical("/proc/self/exe").parent_path();
-    std::vector<std::string> programs;
-    for (int n = 2; n < argc; ++n)
-        programs.push_back(std::filesystem::absolute(argv[n]).string());
-    if (programs.size() < 2)
-        programs = {(bin / "tresslin-startprobe").string(), (bin / "bare-window-probe").string()};
     const std::filesystem::path home = PrepareEnvironment();
+    const std::string log = (home / "largest.log").string();
+    {
+        CTresslinDoc doc;
+        FillLargestLog(doc);
+        if (!doc.OnSaveDocument(QFile::decodeName(log.c_str()))) {
+            std::fprintf(stderr, "%s: the largest log could not be written\n", log.c_str());
+            return 1;
+        }
+    }
+    pid_t xvfb = 0;
+    const std::string display = StartXvfb(xvfb);
+    const std::string probe = (bin / "tresslin-startprobe").string();
+    const std::string bare = (bin / "bare-window-probe").string();
+    const std::string offscreen = "QT_QPA_PLATFORM=offscreen";
+    const std::string xcb = "QT_QPA_PLATFORM=xcb";
+    const std::string onDisplay = "DISPLAY=" + display;
+    std::vector<Case> cases = {
+        {"offscreen bare window", bare, {}, {offscreen}, {}, {}},
+        {"offscreen no log", probe, {}, {offscreen}, {}, {}},
+        {"offscreen largest log", probe, {log}, {offscreen}, {}, {}},
+    };
+    if (!display.empty()) {
+        cases.push_back({"xvfb bare window", bare, {}, {xcb, onDisplay}, {}, {}});
+        cases.push_back({"xvfb no log", probe, {}, {xcb, onDisplay}, {}, {}});
+        cases.push_back({"xvfb largest log", probe, {log}, {xcb, onDisplay}, {}, {}});
+    }
+    const std::string memoryPlatform = display.empty() ? offscreen : xcb;
+    cases.push_back({"largest log, four windows",
+                     probe,
+                     {log},
+                     {memoryPlatform, onDisplay, "TRESSLIN_PROBE_WINDOWS=all"},
+                     {},
+                     {}});
 
-    // The first starts fill the caches and write the desktop's files once.
-    for (int n = 0; n < 3; ++n) {
-        for (const std::string& program : programs) {
-            if (TimeOneStart(program) < 0) {
-                std::fprintf(stderr, "%s: no window was painted\n", program.c_str());
-                return 1;
+    // The first starts fill the caches and write the desktop's files once; they are not counted.
+    bool ok = true;
+    for (int n = 0; n < starts + 2 && ok; ++n) {
+        for (Case& c : cases) {
+            if (!StartOnce(c)) {
+                std::fprintf(stderr, "%s: the window never took input\n", c.name);
+                ok = false;
+                break;
+            }
+            if (n < 2) {
+                c.ns.clear();
+                c.kib.clear();
             }
         }
     }
-    std::vector<std::vector<long long>> times(programs.size());
-    for (int n = 0; n < starts; ++n) {
-        for (std::size_t p = 0; p < programs.size(); ++p) {
-            const long long ns = TimeOneStart(programs[p]);
-            if (ns < 0) {
-                std::fprintf(stderr, "%s: no window was painted\n", programs[p].c_str());
-                return 1;
-            }
-            times[p].push_back(ns);
-        }
+    if (xvfb > 0) {
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
     }
     std::filesystem::remove_all(home);
+    if (!ok)
+        return 1;
 
-    const double baseline = Median(times.back());
-    std::printf("%d starts each, median time to the first painted window, and its ratio to the "
-                "last one's\n",
-                starts);
-    for (std::size_t p = 0; p < programs.size(); ++p) {
-        const double median = Median(times[p]);
-        std::printf("%-40s %10.2f ms %8.3f\n",
-                    std::filesystem::path(programs[p]).filename().c_str(), median / 1e6,
-                    median / baseline);
+    std::printf("%d starts each, medians of the time to input (ms) and of peak memory\n", starts);
+    std::printf("%-30s %-30s %9s %9s %7s %6s\n", "case", "baseline", "ours", "base", "ratio",
+                "goal");
+    for (std::size_t n = 0; n + 2 < cases.size(); n += 3) {
+        PrintRatio(cases[n + 2], cases[n + 1], 1.1);
+        PrintRatio(cases[n + 1], cases[n], 0);
     }
+    const Case& bareForMemory = cases[display.empty() ? 0 : 3];
+    PrintMemory(cases.back(), bareForMemory, 1.15);
+    PrintMemory(cases[display.empty() ? 2 : 5], bareForMemory, 0);
     return 0;
 }
