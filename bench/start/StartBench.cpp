@@ -99,7 +99,7 @@ template <class T> double Median(std::vector<T> values) {
 // A home, settings and runtime folder of the run's own.
 std::filesystem::path PrepareEnvironment() {
     char pattern[] = "/tmp/tresslin-startbench-XXXXXX";
-    const std::filesystem::path home = mkdtemp(pattern);
+    std::filesystem::path home = mkdtemp(pattern);
     const std::filesystem::path runtime = home / "run";
     mkdir(runtime.c_str(), 0700);
     setenv("HOME", home.c_str(), 1);
@@ -124,6 +124,7 @@ std::string StartXvfb(pid_t& pid) {
     std::vector<std::string> args = {program, "-displayfd", fd,  "-nolisten",
                                      "tcp",   "-screen",    "0", "1920x1080x24"};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
