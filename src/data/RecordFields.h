@@ -109,6 +109,19 @@ template <class Record, class F> constexpr void ForEachCsvField(F&& f) {
     }
 }
 
+// Whether each column of the export is given to one field, the columns running from 0 on.
+template <class Record> consteval bool CsvColumnsAreWhole() {
+    for (int nColumn = 0; nColumn < CsvColumnCount<Record>(); ++nColumn) {
+        int nFields = 0;
+        ForEachField<Record>([&](const auto& field) { nFields += field.nCsvColumn == nColumn; });
+        if (nFields != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(CsvColumnsAreWhole<CTrip>() && CsvColumnsAreWhole<CMaintenance>() &&
+              CsvColumnsAreWhole<CExpense>());
+
 // Whether two records hold the same values: an amount bit for bit, since one that reads back
 // equal but is stored otherwise is a change.
 template <class Record> bool SameFields(const Record& a, const Record& b) {

@@ -11,7 +11,8 @@
 CTripSearchDlg::CTripSearchDlg(QWidget* pParent)
     : CRecordSearchDlg<CTrip>(TripSearchTemplate(), pParent) {
     const auto check = [this] {
-        CheckMileageFields(*this, m_lStarting, m_lEnding, m_lTotal, IDC_ENDING);
+        CheckMileageFields(*this, m_entry.m_lStartMileage, m_entry.m_lEndMileage,
+                           m_entry.m_lTotalMileage, IDC_ENDING);
     };
     OnKillFocus(IDC_STARTING, check);
     OnKillFocus(IDC_ENDING, check);
@@ -37,47 +38,19 @@ void CTripSearchDlg::AttachLog(CTresslinDoc& doc) {
     }
 }
 
-std::vector<int> CTripSearchDlg::EntryFields() const {
-    return {IDC_SEARCHDATE, IDC_STARTING, IDC_ENDING, IDC_MEMO};
-}
-
-void CTripSearchDlg::DoDataExchange(CDataExchange& dx) {
-    DDX_Text(dx, IDC_SEARCHDATE, m_strDate);
-    DDX_Text(dx, IDC_ENDING, m_lEnding);
-    DDX_Text(dx, IDC_MEMO, m_strMemo);
-    DDX_Text(dx, IDC_STARTING, m_lStarting);
-    DDX_Text(dx, IDC_TOTAL, m_lTotal);
-}
-
-void CTripSearchDlg::CopyEntry(const CTrip& trip) {
-    m_strDate = trip.m_strDate;
-    m_lEnding = trip.m_lEndMileage;
-    m_strMemo = trip.m_strMemo;
-    m_lStarting = trip.m_lStartMileage;
-    m_lTotal = trip.m_lTotalMileage;
-}
-
-void CTripSearchDlg::ClearEntry() {
-    m_strDate.Empty();
-    m_strMemo.Empty();
-    m_lEnding = 0;
-    m_lStarting = 0;
-    m_lTotal = 0;
-}
-
 // What Log Entry would store for a finished trip: a date text, an ending mileage (a listed trip
 // is complete, so not 0) not below the starting mileage, and the total worked out from them.
 std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
-    if (!CheckStoredDateField(*this, m_strDate, IDC_SEARCHDATE))
+    if (!CheckStoredDateField(*this, m_entry.m_strDate, IDC_SEARCHDATE))
         return nullptr;
-    if (m_lEnding == 0 || m_lEnding < m_lStarting) {
+    if (m_entry.m_lEndMileage == 0 || m_entry.m_lEndMileage < m_entry.m_lStartMileage) {
         AfxMessageBox(LoadResourceString(IDP_MILEAGE_ORDER));
         GotoDlgCtrl(GetDlgItem(IDC_ENDING));
         return nullptr;
     }
-    m_lTotal = CTrip::TotalOf(m_lStarting, m_lEnding);
-    return std::unique_ptr<CTrip>(
-        NewRecord<CTrip>(m_strDate, m_lStarting, m_lEnding, m_lTotal, m_strMemo));
+    m_entry.m_lTotalMileage = CTrip::TotalOf(m_entry.m_lStartMileage, m_entry.m_lEndMileage);
+    m_entry.m_bComplete = 1;
+    return std::unique_ptr<CTrip>(NewRecord<CTrip>(m_entry));
 }
 
 void CTripSearchDlg::EntryReplaced(const CObject& old, const CObject& now) {

@@ -5,10 +5,6 @@
 #include "platform/core/String.h"
 #include "search/RecordSearchDlg.h"
 
-#include <vector>
-
-#include <cstdint>
-
 // Search & Edit Trip Entries: the search date is also the date of the trip shown.
 class CTripSearchDlg : public CRecordSearchDlg<CTrip> {
     Q_OBJECT
@@ -19,20 +15,8 @@ public:
     // trip it copies through Update and Delete.
     void AttachLog(CTresslinDoc& doc);
 
-    CString m_strDate;
-    std::int32_t m_lEnding = 0;
-    CString m_strMemo;
-    std::int32_t m_lStarting = 0;
-    std::int32_t m_lTotal = 0;
-
-protected:
-    void DoDataExchange(CDataExchange& dx) override;
-
 private:
-    CString& SearchDate() override { return m_strDate; }
-    std::vector<int> EntryFields() const override;
-    void CopyEntry(const CTrip& trip) override;
-    void ClearEntry() override;
+    CString& SearchDate() override { return m_entry.m_strDate; }
     std::unique_ptr<CTrip> BuildEntry() override;
     void EntryReplaced(const CObject& old, const CObject& now) override;
     void EntryRemoved(const CObject& old) override;
