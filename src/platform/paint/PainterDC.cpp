@@ -14,8 +14,10 @@ namespace {
 
 constexpr int unitsPerInch = 100; // MM_LOENGLISH
 // A page is drawn at this resolution and scaled to its device's: fonts come in whole pixels, and
-// at 96 dpi a 10-point font would round to 9.75 points and its words drift along the line.
-constexpr int paperDpi = 7200;
+// at 96 dpi a 10-point font would round to 9.75 points and its words drift along the line. At
+// 360 it is 50 pixels exactly, small enough for the font engine to keep its glyphs: at 7200 its
+// 1000-pixel outlines were loaded again for every text, most of a long print's time.
+constexpr int paperDpi = 360;
 
 QFont FixedPitch(const char* family) {
     QFont font(QString::fromLatin1(family));

@@ -22,7 +22,7 @@ public:
     CPainterDC(QPainter& painter, const QRect& paintRect);
     // A page: `painter` is open on a printer or PDF writer whose painting origin is the top left
     // of the printable area (Qt's default, not full-page mode); the whole printable area is
-    // drawn. The paper font in black. Its device points are 1/7200 inch at any resolution: the
+    // drawn. The paper font in black. Its device points are 1/360 inch at any resolution: the
     // painter is scaled to the device, so a page is the same on every printer.
     explicit CPainterDC(QPainter& painter);
 
