@@ -17,8 +17,9 @@ class QWidget;
 // What a list window does for its kind of record: its width, its screen picture and pages,
 // its CSV export and import, and its Edit > Search command. Made from the kind's traits.
 struct ListWindowKind {
-    const char* name; // names the exported file: "lumo trips.csv"
-    int nWidth;       // of the picture, in pixels
+    const char16_t* title; // names the list to assistive technology: "Trip Log"
+    const char* name;      // names the exported file: "lumo trips.csv"
+    int nWidth;            // of the picture, in pixels
     int (*screenHeight)(const CTresslinDoc& doc);
     void (*drawScreen)(CDC& dc, const CTresslinDoc& doc);
     QStringList (*headings)();
@@ -34,9 +35,10 @@ struct ListWindowKind {
 };
 
 template <class Record>
-constexpr ListWindowKind ListWindowOf(unsigned nSearchCommand,
+constexpr ListWindowKind ListWindowOf(const char16_t* title, unsigned nSearchCommand,
                                       bool (*search)(CTresslinDoc& doc, QWidget* pParent)) {
-    return {RecordTraits<Record>::name,
+    return {title,
+            RecordTraits<Record>::name,
             RecordTraits<Record>::nScreenWidth,
             ScreenListHeight<Record>,
             DrawScreenList<Record>,
@@ -52,8 +54,9 @@ constexpr ListWindowKind ListWindowOf(unsigned nSearchCommand,
 }
 
 // The "Trip Log", "Expense Log" and "Maintenance Log" windows.
-inline constexpr ListWindowKind tripWindow = ListWindowOf<CTrip>(ID_SEARCH_TRIPS, SearchTrips);
+inline constexpr ListWindowKind tripWindow =
+    ListWindowOf<CTrip>(u"Trip Log", ID_SEARCH_TRIPS, SearchTrips);
 inline constexpr ListWindowKind expenseWindow =
-    ListWindowOf<CExpense>(ID_SEARCH_EXPENSES, SearchExpenses);
+    ListWindowOf<CExpense>(u"Expense Log", ID_SEARCH_EXPENSES, SearchExpenses);
 inline constexpr ListWindowKind maintenanceWindow =
-    ListWindowOf<CMaintenance>(ID_SEARCH_MAINTENANCE, SearchMaintenance);
+    ListWindowOf<CMaintenance>(u"Maintenance Log", ID_SEARCH_MAINTENANCE, SearchMaintenance);

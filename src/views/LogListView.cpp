@@ -37,6 +37,7 @@ QString ExportName(const ListWindowKind& kind, const CTresslinDoc& doc) {
 
 CLogListView::CLogListView(const ListWindowKind& kind) : m_kind(kind) {
     InstallAccessibleTables();
+    setAccessibleName(QString::fromUtf16(kind.title));
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     AddCommand(ID_FILE_EXPORT, [this] { OnFileExport(); });
     AddCommand(ID_FILE_IMPORT, [this] { OnFileImport(); });

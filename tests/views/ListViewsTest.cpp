@@ -133,17 +133,19 @@ TEST_F(ListWindow, AssistiveTechnologyReadsTheRowsAsATableUnderTheHeadings) {
     doc.m_maintList.AddTail(new CMaintenance("04/20/94", "Oil change", 730));
     struct Case {
         const ListWindowKind& kind;
+        QString name;
         int nRows;
         QString headings;
         QString firstRow;
     };
     const Case cases[] = {
-        {tripWindow, 2, u"DATE, STARTING, ENDING, TOTAL, MEMO"_s,
+        {tripWindow, u"Trip Log"_s, 2, u"DATE, STARTING, ENDING, TOTAL, MEMO"_s,
          u"04/18/94, 500, 650, 150, Client visit"_s},
         // The notes as the row shows them: their first 30 characters.
-        {expenseWindow, 1, u"DATE, CATEGORY, AMOUNT, NOTES"_s,
+        {expenseWindow, u"Expense Log"_s, 1, u"DATE, CATEGORY, AMOUNT, NOTES"_s,
          u"04/18/94, Gas & Oil, 25.00, Fill-up at the station by the"_s},
-        {maintenanceWindow, 1, u"DATE, ODOMETER, DESCRIPTION"_s, u"04/20/94, 730, Oil change"_s},
+        {maintenanceWindow, u"Maintenance Log"_s, 1, u"DATE, ODOMETER, DESCRIPTION"_s,
+         u"04/20/94, 730, Oil change"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headings.toStdString());
@@ -151,6 +153,7 @@ TEST_F(ListWindow, AssistiveTechnologyReadsTheRowsAsATableUnderTheHeadings) {
         QAccessibleInterface* pView = QAccessible::queryAccessibleInterface(view.get());
         ASSERT_NE(pView, nullptr);
         EXPECT_EQ(pView->role(), QAccessible::Table);
+        EXPECT_EQ(pView->text(QAccessible::Name), c.name);
         QAccessibleTableInterface* pTable = pView->tableInterface();
         ASSERT_NE(pTable, nullptr);
         EXPECT_EQ(pTable->rowCount(), c.nRows);
@@ -211,7 +214,10 @@ TEST_F(ListWindow, TheCurrentRowFollowsTheKeysAndTheScrolling) {
         step.act();
         SCOPED_TRACE(step.nRow);
         EXPECT_EQ(pTable->selectedRows(), QList<int>{step.nRow});
+        // One cell has the focus: the row's first, which the focus event names.
         EXPECT_TRUE(pTable->cellAt(step.nRow, 0)->state().focused);
+        EXPECT_FALSE(pTable->cellAt(step.nRow, 1)->state().focused);
+        EXPECT_TRUE(pTable->cellAt(step.nRow, 1)->state().selected);
         EXPECT_EQ(pView->focusChild(), pTable->cellAt(step.nRow, 0));
     }
 }

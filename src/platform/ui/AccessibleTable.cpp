@@ -61,7 +61,8 @@ public:
         state.selectable = true;
         state.focusable = true;
         state.selected = isSelected();
-        state.focused = state.selected && m_pView && m_pView->hasFocus();
+        // The focus is on the row's first cell only, as focusChild and the Focus event say.
+        state.focused = state.selected && m_nColumn == 0 && m_pView && m_pView->hasFocus();
         const QRect shown = m_pView ? m_pView->rect() : QRect();
         state.invisible = !shown.intersects(Source() ? Source()->TableRowRect(m_nRow) : QRect());
         return state;
