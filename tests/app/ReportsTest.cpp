@@ -6,6 +6,7 @@
 #include "data/Trip.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/Printer.h"
 #include "resources/CommandIds.h"
 #include "resources/Menus.h"
 #include "resources/ReportDialogs.h"
@@ -282,8 +283,10 @@ TEST_F(Reports, TaxSummaryEnterPrintsTheRateTyped) {
     EXPECT_THAT(messages->Texts(), IsEmpty());
 }
 
-// The user keeps the PDF name offered each time and prints three years in a row.
+// The user keeps the PDF name offered each time and prints three years in a row, on a machine
+// without printers.
 TEST_F(Reports, TaxSummaryOffersTheYearPrintedLastForTheLogAndNamesThePdfAfterTheYear) {
+    const auto noPrinters = CPrinter::NamesSeam().Replace([] { return QStringList(); });
     RecordingPrinter printer;
     pDoc->SetPathName(home.Path(u"van.log"_s));
     pDoc->m_tripList.AddTail(new CTrip("01/02/96", 1250, 1300, 50, "Next year"));

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPageLayout>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,12 +18,12 @@ namespace {
 class PrintSetup : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!QPrinterInfo::availablePrinters().isEmpty())
-            GTEST_SKIP() << "this machine has printers";
         printer.setDocName(dir.filePath(u"trips"_s));
         printer.OfferPdfFile();
     }
 
+    Seam<CPrinter::NamesSource>::Replacement noPrinters =
+        CPrinter::NamesSeam().Replace([] { return QStringList(); });
     QTemporaryDir dir;
     CPrinter printer;
     ModalScript script;

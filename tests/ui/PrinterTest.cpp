@@ -1,7 +1,6 @@
 #include "platform/ui/Printer.h"
 
 #include <QPageLayout>
-#include <QPrinterInfo>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +9,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 TEST(Printer, WithoutPrintersOffersAPdfFileNamedAfterTheLog) {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has printers";
+    const auto noPrinters = CPrinter::NamesSeam().Replace([] { return QStringList(); });
     CPrinter printer;
     printer.setDocName(u"trips.log"_s);
     printer.OfferPdfFile();

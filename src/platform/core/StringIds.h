@@ -125,4 +125,7 @@ enum : unsigned {
     IDS_CHANGED_ON_DISK = 2208,
     IDS_LOG_CHANGED_SINCE_COPY = 2209,
     IDS_LOG_IN_FOLDER = 2210,
+
+    // What the print system did with a job it took.
+    IDS_PRINTER_STOPPED = 1430,
 };

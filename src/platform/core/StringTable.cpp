@@ -144,6 +144,9 @@ std::unordered_map<unsigned, QString>& Table() {
         {2208, u"%1 was changed by another program; saving will ask before writing over it."_s},
         {2209, u"\nThe log was changed on disk at %1, after this copy was made."_s},
         {2210, u"%1 in %2"_s},
+
+        // What the print system did with a job it took.
+        {1430, u"The printer %1 is stopped: the print job waits in its queue."_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},

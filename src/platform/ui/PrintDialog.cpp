@@ -53,8 +53,10 @@ bool CPrintDialog::Show() {
 }
 
 void CPrintDialog::Take(const Answer& answer) {
-    m_printer.setOutputFormat(QPrinter::PdfFormat);
-    m_printer.setOutputFileName(answer.outputFile);
+    if (!answer.outputFile.isEmpty()) {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(answer.outputFile);
+    }
     m_info.SetPageRange(answer.nFromPage, answer.nToPage);
 }
 

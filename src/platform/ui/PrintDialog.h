@@ -29,8 +29,8 @@ public:
         QString docName;
         QString outputFile; // the PDF file offered, if any
     };
-    // What a test answers: the job goes into the PDF file `outputFile`, pages nFromPage to
-    // nToPage (0 and 0: every page).
+    // What a test answers: the job goes into the PDF file `outputFile`, or with no file to the
+    // printer as the dialog found it, pages nFromPage to nToPage (0 and 0: every page).
     struct Answer {
         QString outputFile;
         unsigned nFromPage = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/MessageBox.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Printer.h"
 
 #include <QComboBox>
 #include <QPageLayout>
@@ -54,7 +55,7 @@ void CPrintSetupDlg::DoDataExchange(CDataExchange& dx) {
 
 bool CPrintSetupDlg::OnInitDialog() {
     QComboBox& printers = GetDlgControl<QComboBox>(IDC_PRINTER);
-    const QStringList names = QPrinterInfo::availablePrinterNames();
+    const QStringList names = CPrinter::PrinterNames();
     if (names.isEmpty()) {
         // No printer on this machine: jobs go into a PDF file, chosen as they print.
         printers.addItem(QStringLiteral("PDF file"));

@@ -2,14 +2,16 @@
 
 #include "platform/core/Seam.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
 class CDC;
 class QPrinter;
 
-// What a print job draws its pages on: the printer (or the PDF file the print dialog chose), or
-// whatever a test puts in its place.
+// What a print job draws its pages on: a PDF file that goes to the printer's print queue (or is
+// the file the print dialog chose), or whatever a test puts in its place.
 class CPrintTarget {
 public:
     virtual ~CPrintTarget() = default;
@@ -24,6 +26,10 @@ public:
     virtual bool NewPage() = 0;
     // Ends the job and hands it to the print system; false when the job failed.
     virtual bool EndDoc() = 0;
+    // After EndDoc: why the job failed, in the print system's words, when it said.
+    virtual QString GetFailure() const { return {}; }
+    // After EndDoc: the job's number in the print queue that took it; 0 when it went elsewhere.
+    virtual int GetQueuedJob() const { return 0; }
 
     // The target for a job on `printer`. The default draws on the printer itself.
     static std::unique_ptr<CPrintTarget> Create(QPrinter& printer);

@@ -7,14 +7,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+CPrinter::CPrinter() {
+    setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                              QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+}
+
 void CPrinter::OfferPdfFile() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
+    if (!PrinterNames().isEmpty())
         return;
     setOutputFormat(QPrinter::PdfFormat);
-    // The first offer on this printer; later the user's paper stays too.
-    if (outputFileName().isEmpty())
-        setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                  QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
     // A name the user chose stays; the one offered follows the log printed.
     if (!outputFileName().isEmpty() && outputFileName() != m_offeredPdf)
         return;
@@ -22,4 +23,14 @@ void CPrinter::OfferPdfFile() {
     name.replace(u'/', u'_');
     m_offeredPdf = QDir::home().filePath(name + u".pdf"_s);
     setOutputFileName(m_offeredPdf);
+}
+
+QStringList CPrinter::PrinterNames() {
+    const NamesSource& source = NamesSeam().Get();
+    return source ? source() : QPrinterInfo::availablePrinterNames();
+}
+
+Seam<CPrinter::NamesSource>& CPrinter::NamesSeam() {
+    static Seam<NamesSource> source;
+    return source;
 }

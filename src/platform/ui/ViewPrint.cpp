@@ -4,9 +4,9 @@
 
 #include "platform/core/Document.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/StringTable.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
+#include "platform/ui/PrintJobWatch.h"
 #include "platform/ui/PrintTarget.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/WinApp.h"
@@ -50,7 +50,7 @@ void CView::OnFilePrint() {
     if (!OnPreparePrinting(&info))
         return;
     if (!pTarget->StartDoc()) {
-        AfxMessageBox(LoadResourceString(IDP_FAILED_TO_START_PRINT));
+        ReportPrintFailure();
         return;
     }
     // The print dialog may have chosen another paper.
@@ -70,6 +70,9 @@ void CView::OnFilePrint() {
     }
     OnEndPrinting(&pTarget->GetDC(), &info);
     // A job the print system took and then lost is as lost as one it never took.
-    if (!pTarget->EndDoc() || !bPrinted)
-        AfxMessageBox(LoadResourceString(IDP_FAILED_TO_START_PRINT));
+    const bool bEnded = pTarget->EndDoc();
+    if (!bEnded || !bPrinted)
+        ReportPrintFailure(pTarget->GetFailure());
+    else if (const int nJob = pTarget->GetQueuedJob())
+        CPrintJobWatch::Start(window(), printer.printerName(), nJob);
 }
