@@ -141,6 +141,30 @@ TEST_F(DialogTest, LaysOutEveryControlInDialogUnitsOfItsFont) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+// Right to left, every control takes its place mirrored across the dialog, as Qt's layouts
+// place them: the label stands on the right of its field, the buttons on the left.
+TEST(DialogLayout, RightToLeftMirrorsEveryPlace) {
+    QWidget leftToRight;
+    LayOutDialog(leftToRight, TestTemplate());
+    QWidget rightToLeft;
+    rightToLeft.setLayoutDirection(Qt::RightToLeft);
+    LayOutDialog(rightToLeft, TestTemplate());
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    const int nWidth = leftToRight.width();
+    for (const ControlTemplate& ctl : TestTemplate().controls) {
+        if (ctl.nID == -1)
+            continue;
+        const QRect place = FindDlgItem(leftToRight, ctl.nID)->geometry();
+        EXPECT_EQ(FindDlgItem(rightToLeft, ctl.nID)->geometry(),
+                  QRect(nWidth - place.right() - 1, place.y(), place.width(), place.height()))
+            << ctl.nID;
+    }
+    const QWidget* pName = FindDlgItem(rightToLeft, ID_NAME);
+    const auto labels = rightToLeft.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_GE(labels.front()->geometry().left(), pName->geometry().right());
+}
+
 TEST_F(DialogTest, OpensWithMembersShownAndTheFirstFieldSelected) {
     dlg.m_lCount = -12;
     dlg.m_fAmount = 0.05f;

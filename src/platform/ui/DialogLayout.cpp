@@ -185,7 +185,8 @@ void LayOutDialog(QWidget& host, const DialogTemplate& tmpl) {
     const QFont font = DialogFont(tmpl);
     host.setFont(font);
     const DialogBaseUnits units = MeasureDialogBaseUnits(font);
-    host.resize(MapDialogRect(units, 0, 0, tmpl.cx, tmpl.cy).size());
+    const QSize size = MapDialogRect(units, 0, 0, tmpl.cx, tmpl.cy).size();
+    host.resize(size);
     if (tmpl.style & DS_MODALFRAME)
         host.setWindowTitle(ResourceText(tmpl.caption));
 
@@ -206,6 +207,10 @@ void LayOutDialog(QWidget& host, const DialogTemplate& tmpl) {
             pBox->setMaxVisibleItems(std::max(1, (ctl.cy - 12) / 8));
             place.setHeight(pBox->sizeHint().height());
         }
+        // On a right-to-left desktop the form mirrors, as Qt's own layouts do: each label
+        // stands on the right of its field.
+        if (host.isRightToLeft())
+            place.moveLeft(size.width() - place.left() - place.width());
         pControl->setGeometry(place);
         pControl->show();
         controls.push_back(pControl);

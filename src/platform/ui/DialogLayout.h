@@ -22,7 +22,8 @@ DialogBaseUnits MeasureDialogBaseUnits(const QFont& font);
 QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);
 
 // Sets the font of `host`, sizes its client area, and creates every control of the template
-// as a child, in table order, each at its place and found again by FindDlgItem.
+// as a child, in table order, each at its place and found again by FindDlgItem. A host laid
+// out right to left takes the places mirrored.
 void LayOutDialog(QWidget& host, const DialogTemplate& tmpl);
 
 // The control with this number among the children of `host`, or null.
