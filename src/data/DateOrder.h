@@ -5,19 +5,33 @@
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
 
-// The position before which a record of `date` goes in a list of its kind: the first record
-// dated after it, or null (the end). Records of the same date keep the order they came in. The
-// record at `skip`, when given, is left out (it is the one being moved).
+#include <span>
+
+// The date of a record of a list, whatever its kind.
+using RecordDate = const CString& (*)(const CObject& record);
+
+template <class Record> RecordDate DateOfRecord() {
+    return [](const CObject& record) -> const CString& {
+        return RecordTraits<Record>::Date(static_cast<const Record&>(record));
+    };
+}
+
+// The position before which a record of `date` goes in a list whose records have `dateOf`: the
+// first record dated after it, or null (the end). Records of the same date keep the order they
+// came in. The record at `skip`, when given, is left out (it is the one being moved).
+POSITION FindInsertPosition(const CObList& list, const CString& date, RecordDate dateOf,
+                            POSITION skip = nullptr);
+
 template <class Record>
 POSITION FindInsertPosition(const CObList& list, const CString& date, POSITION skip = nullptr) {
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        const POSITION here = pos;
-        const auto& record = *static_cast<const Record*>(list.GetNext(pos));
-        if (here != skip && DateComesAfter(RecordTraits<Record>::Date(record), date))
-            return here;
-    }
-    return nullptr;
+    return FindInsertPosition(list, date, DateOfRecord<Record>(), skip);
 }
+
+// Places `records`, in the order given, into `list` as FindInsertPosition places each in turn
+// (so no today rule: none of them was typed today), each date read once and the list walked
+// once. Throws std::bad_alloc, with the list as it was, when the list cannot grow; the records
+// stay the caller's until placed.
+void PlaceInDateOrder(CObList& list, std::span<CObject* const> records, RecordDate dateOf);
 
 // Where an entry of `date` made on `today` goes: at the end when it is dated today, else before
 // the first later one.

@@ -25,8 +25,9 @@ int YearInWindow(int yy, const YearWindow& window) {
     return nYear < window.nFirst ? nYear + 100 : nYear;
 }
 
-// (year, month, day) of a date in calendar form, or nothing; the day need not exist.
-std::optional<CalendarDate> ReadCalendarForm(const CString& text) {
+// (year, month, day) of a date in calendar form, its two-digit year read in `years`, or
+// nothing; the day need not exist.
+std::optional<CalendarDate> ReadCalendarForm(const CString& text, const YearWindow& years) {
     if (!IsValidDateText(text))
         return std::nullopt;
     const int nMonth = TwoDigits(text, 0);
@@ -34,7 +35,7 @@ std::optional<CalendarDate> ReadCalendarForm(const CString& text) {
     const int yy = TwoDigits(text, 6);
     if (nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > 31 || yy < 0)
         return std::nullopt;
-    return CalendarDate{YearInWindow(yy, TwoDigitYears()), nMonth, nDay};
+    return CalendarDate{YearInWindow(yy, years), nMonth, nDay};
 }
 
 } // namespace
@@ -49,7 +50,7 @@ bool IsValidDateText(const CString& text) {
 }
 
 std::optional<CalendarDate> ReadCalendarDate(const CString& text) {
-    const std::optional<CalendarDate> day = ReadCalendarForm(text);
+    const std::optional<CalendarDate> day = ReadCalendarForm(text, TwoDigitYears());
     if (!day || day->nDay > DaysInMonth(day->nYear, day->nMonth))
         return std::nullopt;
     return day;
@@ -60,10 +61,16 @@ bool IsCalendarDay(const CString& text) {
 }
 
 std::strong_ordering CompareDates(const CString& date, const CString& other) {
-    return CompareDates(OrderedDate(date), OrderedDate(other));
+    const YearWindow years = TwoDigitYears();
+    return CompareDates(OrderedDate(date, years), OrderedDate(other, years));
 }
 
-OrderedDate::OrderedDate(const CString& date) : text(date), form(ReadCalendarForm(date)) {}
+OrderedDate::OrderedDate(const CString& date, const YearWindow& years)
+    : text(date), form(ReadCalendarForm(date, years)) {}
+
+bool HasCalendarForm(const CString& date, const YearWindow& years) {
+    return ReadCalendarForm(date, years).has_value();
+}
 
 std::strong_ordering CompareDates(const OrderedDate& date, const OrderedDate& other) {
     if (date.form && other.form)

@@ -48,10 +48,14 @@ CalendarDate CalendarToday();
 CString DateTextOf(const CalendarDate& date);
 
 // A date text with its calendar form read once, for comparing one date with many in the same
-// order as CompareDates.
+// order as CompareDates. Dates compared with each other are read in the same `years`, taken once
+// (TwoDigitYears) for all of them.
 struct OrderedDate {
-    explicit OrderedDate(const CString& date);
+    OrderedDate(const CString& date, const YearWindow& years);
     CString text;
     std::optional<CalendarDate> form;
 };
 std::strong_ordering CompareDates(const OrderedDate& date, const OrderedDate& other);
+
+// Whether a date text is in calendar form, so that it compares by (year, month, day).
+bool HasCalendarForm(const CString& date, const YearWindow& years);

@@ -8,33 +8,27 @@
 #include <QLocale>
 
 #include <memory>
-#include <new>
 #include <set>
 
 namespace {
 
-// Places every entry by its date (no today rule: none of them was typed today) and takes them
-// all back if one cannot be placed.
+// Places the entries by their dates (no today rule: none of them was typed today), all of them
+// or, when one cannot be placed, none.
 template <class Record> bool Place(CTresslinDoc& doc, const std::vector<Record>& entries) {
     CObList& list = RecordTraits<Record>::List(doc);
     if (!doc.HasRoomFor(list, static_cast<int>(entries.size())))
         return false;
-    std::vector<Record*> placed;
-    try {
-        placed.reserve(entries.size());
-        for (const Record& entry : entries) {
-            auto pRecord = std::make_unique<Record>(entry);
-            InsertAt(list, FindInsertPosition<Record>(list, RecordTraits<Record>::Date(entry)),
-                     pRecord.get());
-            placed.push_back(pRecord.release());
-        }
-    } catch (const std::bad_alloc&) {
-        for (Record* pRecord : placed) {
-            list.RemoveAt(list.Find(pRecord));
-            delete pRecord;
-        }
-        throw;
-    }
+    std::vector<std::unique_ptr<Record>> owned;
+    owned.reserve(entries.size());
+    for (const Record& entry : entries)
+        owned.push_back(std::make_unique<Record>(entry));
+    std::vector<CObject*> records;
+    records.reserve(owned.size());
+    for (const auto& pRecord : owned)
+        records.push_back(pRecord.get());
+    PlaceInDateOrder(list, records, DateOfRecord<Record>());
+    for (auto& pRecord : owned)
+        (void)pRecord.release();
     return true;
 }
 

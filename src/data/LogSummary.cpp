@@ -21,9 +21,10 @@ QString LogSummary(const QByteArray& bytes) {
         return LoadResourceString(IDS_BACKUP_UNREADABLE);
     }
     std::optional<OrderedDate> latest;
+    const YearWindow years = TwoDigitYears();
     ForEachRecordKind([&]<class Record>() {
         for (const Record& record : Records<Record>(doc)) {
-            OrderedDate date(RecordTraits<Record>::Date(record));
+            OrderedDate date(RecordTraits<Record>::Date(record), years);
             if (!latest || CompareDates(date, *latest) > 0)
                 latest = std::move(date);
         }
