@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <memory>
 
 namespace PrintQueue {
@@ -45,6 +46,14 @@ bool QueueStopped(http_t* http, const QString& queue) {
 }
 
 } // namespace
+
+QByteArray MediaName(QSizeF points) {
+    constexpr double hundredthsMmPerPoint = 2540.0 / 72.0;
+    const pwg_media_t* pMedia =
+        pwgMediaForSize(static_cast<int>(std::lround(points.width() * hundredthsMmPerPoint)),
+                        static_cast<int>(std::lround(points.height() * hundredthsMmPerPoint)));
+    return pMedia ? QByteArray(pMedia->pwg) : QByteArray();
+}
 
 Handed PrintFile(const QString& queue, const QString& path, const QString& title,
                  const Options& options) {
