@@ -11,13 +11,13 @@ template <class Record, class Value>
 void WriteCsvField(CCsvRows& csv, const RecordField<Record, Value>& field, const Record& record) {
     const Value& value = record.*field.member;
     if constexpr (std::is_same_v<Value, CString>) {
-        if (field.text == FieldText::date)
+        if (field.form == FieldForm::date)
             csv.Date(value);
         else
             csv.Text(value);
     } else if constexpr (std::is_same_v<Value, float>) {
         csv.Amount(value);
-    } else if (field.text == FieldText::flag) {
+    } else if (field.form == FieldForm::flag) {
         csv.Field(value ? "Yes" : "No");
     } else {
         csv.Number(value);
@@ -28,7 +28,7 @@ void WriteCsvField(CCsvRows& csv, const RecordField<Record, Value>& field, const
 
 template <class Record> QByteArray ListCsv(const CTresslinDoc& doc) {
     CCsvRows csv;
-    ForEachCsvField<Record>([&](const auto& field) { csv.Field(field.csvHeading); });
+    ForEachCsvField<Record>([&](const auto& field) { csv.Field(field.csv.heading); });
     csv.EndRow();
     for (const Record& record : Records<Record>(doc)) {
         ForEachCsvField<Record>([&](const auto& field) { WriteCsvField(csv, field, record); });

@@ -1,6 +1,7 @@
 #include "data/CsvImport.h"
 
 #include "data/DateText.h"
+#include "data/RecordFields.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Document.h"
 #include "platform/core/Exceptions.h"
@@ -13,12 +14,15 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -163,8 +167,10 @@ public:
             m_keys.push_back(HeaderKey(FieldText(name)));
     }
 
-    int Find(std::initializer_list<const char16_t*> aliases) const {
+    int Find(const CsvNames& aliases) const {
         for (const char16_t* alias : aliases) {
+            if (!alias)
+                break;
             const auto at = std::find(m_keys.begin(), m_keys.end(), QStringView(alias));
             if (at != m_keys.end())
                 return static_cast<int>(at - m_keys.begin());
@@ -422,19 +428,147 @@ bool ReadText(const QString& field, const char16_t* name, CString& out, QString&
     return true;
 }
 
-// The columns a kind reads: its date, the number cells that show how the file writes numbers
-// (amounts first among them), and the step that makes an entry of a row or says why not.
-template <class Take> struct Binding {
+// ---- The fields of a kind
+
+template <class Record>
+constexpr std::size_t fieldCount =
+    std::tuple_size_v<std::remove_const_t<decltype(RecordFields<Record>::fields)>>;
+
+// Calls `f(field, i)` for each field of the kind and its place among them.
+template <class Record, class F> void ForEachFieldAt(F&& f) {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (f(std::get<I>(RecordFields<Record>::fields), I), ...);
+    }
+    (std::make_index_sequence<fieldCount<Record>>());
+}
+
+// The same for the fields of the export's columns, in their order: the order a row is read in.
+template <class Record, class F> void ForEachCsvFieldAt(F&& f) {
+    for (int nColumn = 0; nColumn < CsvColumnCount<Record>(); ++nColumn) {
+        ForEachFieldAt<Record>([&](const auto& field, std::size_t i) {
+            if (field.csv.nColumn == nColumn)
+                f(field, i);
+        });
+    }
+}
+
+// The file's column of each field of a kind (-1 where there is none), and its date's.
+template <class Record> struct Binding {
+    std::array<int, fieldCount<Record>> columns{};
     int nDate = -1;
-    std::vector<int> numbers;
-    bool bAmounts = false; // the numbers are amounts, which may carry a currency sign
-    Take take;
 };
 
-// The rows of one kind. `bind` finds the columns it needs in the header (or says in its second
-// argument which is missing) and returns their Binding.
-template <class Record, class Bind>
-CCsvImport<Record> ReadRows(const QByteArray& bytes, std::optional<CsvDateOrder> order, Bind bind) {
+// The columns of the header the fields are read from; `error` names the first needed one missing.
+template <class Record> Binding<Record> Bind(const Columns& columns, QString& error) {
+    Binding<Record> binding;
+    ForEachFieldAt<Record>([&](const auto& field, std::size_t i) {
+        binding.columns[i] = field.csv.use == CsvUse::exported ? -1 : columns.Find(field.csv.names);
+        if (field.form == FieldForm::date)
+            binding.nDate = binding.columns[i];
+    });
+    ForEachCsvFieldAt<Record>([&](const auto& field, std::size_t i) {
+        if (error.isEmpty() && field.csv.use == CsvUse::needed && binding.columns[i] < 0)
+            error = LoadResourceString(IDP_CSV_NO_COLUMN).arg(QStringView(field.csv.word));
+    });
+    return binding;
+}
+
+// A cell of a date, a choice, a reading or an amount; false (with why) when it holds none.
+template <class Field>
+bool ReadCell(const Field& field, const QString& cell, const FileReading& reading, CString& out,
+              QString& why) {
+    if (field.form == FieldForm::date) {
+        const std::optional<CString> date = ReadEntryDate(cell, reading, why);
+        if (date)
+            out = *date;
+        return date.has_value();
+    }
+    // A choice is stored as the list writes it, whatever letter case the file gives.
+    for (const char* known : field.choices.texts) {
+        if (cell.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0) {
+            out = known;
+            return true;
+        }
+    }
+    why = Why(field.choices.nNotOneId).arg(cell);
+    return false;
+}
+template <class Field>
+bool ReadCell(const Field& field, const QString& cell, const FileReading& reading,
+              std::int32_t& out, QString& why) {
+    const std::optional<std::int32_t> value = ReadReading(cell, field.csv.word, reading, why);
+    if (value)
+        out = *value;
+    return value.has_value();
+}
+template <class Field>
+bool ReadCell(const Field&, const QString& cell, const FileReading& reading, float& out,
+              QString& why) {
+    const std::optional<float> value = ReadAmount(cell, reading, why);
+    if (value)
+        out = *value;
+    return value.has_value();
+}
+
+// What a row must agree on beyond its cells, once its values are read; `checked` is the cell of
+// its field that the others make.
+template <class Record> bool SettleRow(Record&, const QString&, const FileReading&, QString&) {
+    return true;
+}
+// A trip ends at or above its start, and its total is the miles between them, which a distance
+// the file gives must agree with; only an ending of 0 leaves it open.
+bool SettleRow(CTrip& trip, const QString& checked, const FileReading& reading, QString& why) {
+    if (trip.m_lEndMileage < trip.m_lStartMileage) {
+        why = Why(IDS_CSV_ENDING_BELOW).arg(trip.m_lEndMileage).arg(trip.m_lStartMileage);
+        return false;
+    }
+    trip.m_lTotalMileage = trip.m_lEndMileage - trip.m_lStartMileage;
+    if (!checked.isEmpty() && ReadWhole(checked, reading.marks) != trip.m_lTotalMileage) {
+        why = Why(IDS_CSV_DISTANCE).arg(checked).arg(trip.m_lTotalMileage);
+        return false;
+    }
+    trip.m_bComplete = trip.m_lEndMileage != 0 ? 1 : 0;
+    return true;
+}
+
+// The entry a row makes, or nothing with why: its values in the order of the export's columns,
+// then the kind's rule, then its texts.
+template <class Record>
+std::optional<Record> TakeRow(const Binding<Record>& binding, const CsvRow& row,
+                              const FileReading& reading, QString& why) {
+    Record entry;
+    QString checked;
+    bool bRead = true;
+    ForEachCsvFieldAt<Record>([&](const auto& field, std::size_t i) {
+        using Value = std::remove_cvref_t<decltype(entry.*field.member)>;
+        const QString cell = row(binding.columns[i]);
+        // A flag has no cell an import reads: the kind's rule makes it.
+        if constexpr (!std::is_same_v<Value, std::uint16_t>) {
+            if (!bRead || field.form == FieldForm::text || field.csv.use == CsvUse::exported)
+                return;
+            if (field.csv.use == CsvUse::checked)
+                checked = cell;
+            else
+                bRead = ReadCell(field, cell, reading, entry.*field.member, why);
+        }
+    });
+    if (!bRead || !SettleRow(entry, checked, reading, why))
+        return std::nullopt;
+    ForEachCsvFieldAt<Record>([&](const auto& field, std::size_t i) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry.*field.member)>, CString>) {
+            if (bRead && field.form == FieldForm::text && field.csv.use != CsvUse::exported)
+                bRead = ReadText(FieldText(row.Raw(binding.columns[i])), field.csv.word,
+                                 entry.*field.member, why);
+        }
+    });
+    if (!bRead)
+        return std::nullopt;
+    return entry;
+}
+
+// The rows of one kind, each read by the kind's fields.
+template <class Record>
+CCsvImport<Record> ReadRows(const QByteArray& bytes, std::optional<CsvDateOrder> order) {
     CCsvImport<Record> import;
     const QString text = DecodeCsv(bytes);
     const QChar separator = FindSeparator(text);
@@ -444,7 +578,7 @@ CCsvImport<Record> ReadRows(const QByteArray& bytes, std::optional<CsvDateOrder>
         import.strError = LoadResourceString(IDP_CSV_NO_HEADER);
         return import;
     }
-    const auto binding = bind(Columns(record.fields), import.strError);
+    const Binding<Record> binding = Bind<Record>(Columns(record.fields), import.strError);
     if (!import.strError.isEmpty())
         return import;
 
@@ -455,11 +589,15 @@ CCsvImport<Record> ReadRows(const QByteArray& bytes, std::optional<CsvDateOrder>
     for (CsvCursor rows = header; rows.Next(record);) {
         const CsvRow row(record);
         dates.Add(row(binding.nDate), row.Line());
-        for (const int nColumn : binding.numbers) {
-            const int hint = DecimalHint(BareNumber(row(nColumn), binding.bAmounts));
+        ForEachFieldAt<Record>([&](const auto& field, std::size_t i) {
+            if (field.csv.use == CsvUse::exported ||
+                (field.form != FieldForm::reading && field.form != FieldForm::amount))
+                return;
+            const int hint =
+                DecimalHint(BareNumber(row(binding.columns[i]), field.form == FieldForm::amount));
             nCommaHints += hint > 0;
             nPointHints += hint < 0;
-        }
+        });
     }
     if (dates.nDayFirstLine && dates.nMonthFirstLine) {
         import.strError = LoadResourceString(IDP_CSV_BOTH_ORDERS)
@@ -485,7 +623,7 @@ CCsvImport<Record> ReadRows(const QByteArray& bytes, std::optional<CsvDateOrder>
     for (CsvCursor rows = header; rows.Next(record);) {
         const CsvRow row(record);
         QString why;
-        std::optional<Record> entry = binding.take(row, reading, why);
+        std::optional<Record> entry = TakeRow(binding, row, reading, why);
         if (entry) {
             if (import.entries.size() < CArchive::maxNextIndex)
                 import.entries.push_back(std::move(*entry));
@@ -499,119 +637,19 @@ CCsvImport<Record> ReadRows(const QByteArray& bytes, std::optional<CsvDateOrder>
     return import;
 }
 
-// False, with the error naming the first one missing, when a needed column is not there.
-bool HasColumns(std::initializer_list<std::pair<int, const char16_t*>> columns, QString& error) {
-    for (const auto& [nColumn, name] : columns) {
-        if (nColumn < 0) {
-            error = LoadResourceString(IDP_CSV_NO_COLUMN).arg(QStringView(name));
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 CCsvImport<CTrip> ReadTripsCsv(const QByteArray& bytes, std::optional<CsvDateOrder> order) {
-    return ReadRows<CTrip>(bytes, order, [](const Columns& columns, QString& error) {
-        const int nDate = columns.Find({u"date"});
-        const int nStart = columns.Find({u"start", u"starting", u"startodometer", u"odometerstart",
-                                         u"startingmileage", u"startmileage"});
-        const int nEnd = columns.Find(
-            {u"end", u"ending", u"endodometer", u"odometerend", u"endingmileage", u"endmileage"});
-        const int nMemo = columns.Find({u"memo", u"purpose", u"notes", u"description"});
-        const int nDistance = columns.Find({u"total", u"distance", u"miles"});
-        HasColumns({{nDate, u"date"}, {nStart, u"starting mileage"}, {nEnd, u"ending mileage"}},
-                   error);
-        const auto take = [=](const CsvRow& row, const FileReading& reading,
-                              QString& why) -> std::optional<CTrip> {
-            const std::optional<CString> date = ReadEntryDate(row(nDate), reading, why);
-            if (!date)
-                return std::nullopt;
-            const std::optional<std::int32_t> start =
-                ReadReading(row(nStart), u"starting mileage", reading, why);
-            if (!start)
-                return std::nullopt;
-            const std::optional<std::int32_t> end =
-                ReadReading(row(nEnd), u"ending mileage", reading, why);
-            if (!end)
-                return std::nullopt;
-            if (*end < *start) {
-                why = Why(IDS_CSV_ENDING_BELOW).arg(*end).arg(*start);
-                return std::nullopt;
-            }
-            const std::int32_t total = *end - *start;
-            const QString distance = row(nDistance);
-            if (!distance.isEmpty() && ReadWhole(distance, reading.marks) != total) {
-                why = Why(IDS_CSV_DISTANCE).arg(distance).arg(total);
-                return std::nullopt;
-            }
-            CString memo;
-            if (!ReadText(FieldText(row.Raw(nMemo)), u"memo", memo, why))
-                return std::nullopt;
-            return CTrip(*date, *start, *end, total, memo);
-        };
-        return Binding<decltype(take)>{nDate, {nStart, nEnd, nDistance}, false, take};
-    });
+    return ReadRows<CTrip>(bytes, order);
 }
 
 CCsvImport<CExpense> ReadExpensesCsv(const QByteArray& bytes, std::optional<CsvDateOrder> order) {
-    return ReadRows<CExpense>(bytes, order, [](const Columns& columns, QString& error) {
-        const int nDate = columns.Find({u"date"});
-        const int nCategory = columns.Find({u"category"});
-        const int nAmount = columns.Find({u"amount", u"cost"});
-        const int nNotes = columns.Find({u"notes", u"note", u"description", u"memo"});
-        HasColumns({{nDate, u"date"}, {nCategory, u"category"}, {nAmount, u"amount"}}, error);
-        const auto take = [=](const CsvRow& row, const FileReading& reading,
-                              QString& why) -> std::optional<CExpense> {
-            const std::optional<CString> date = ReadEntryDate(row(nDate), reading, why);
-            if (!date)
-                return std::nullopt;
-            const QString category = row(nCategory);
-            const char* pCategory = nullptr;
-            for (const char* known : CExpense::categories) {
-                if (category.compare(QLatin1StringView(known), Qt::CaseInsensitive) == 0)
-                    pCategory = known;
-            }
-            if (!pCategory) {
-                why = Why(IDS_CSV_CATEGORY).arg(category);
-                return std::nullopt;
-            }
-            const std::optional<float> amount = ReadAmount(row(nAmount), reading, why);
-            if (!amount)
-                return std::nullopt;
-            CString notes;
-            if (!ReadText(FieldText(row.Raw(nNotes)), u"notes", notes, why))
-                return std::nullopt;
-            return CExpense(pCategory, *date, notes, *amount);
-        };
-        return Binding<decltype(take)>{nDate, {nAmount}, true, take};
-    });
+    return ReadRows<CExpense>(bytes, order);
 }
 
 CCsvImport<CMaintenance> ReadMaintenanceCsv(const QByteArray& bytes,
                                             std::optional<CsvDateOrder> order) {
-    return ReadRows<CMaintenance>(bytes, order, [](const Columns& columns, QString& error) {
-        const int nDate = columns.Find({u"date"});
-        const int nMileage = columns.Find({u"odometer", u"mileage"});
-        const int nDescription = columns.Find({u"description", u"service"});
-        HasColumns({{nDate, u"date"}, {nMileage, u"odometer"}}, error);
-        const auto take = [=](const CsvRow& row, const FileReading& reading,
-                              QString& why) -> std::optional<CMaintenance> {
-            const std::optional<CString> date = ReadEntryDate(row(nDate), reading, why);
-            if (!date)
-                return std::nullopt;
-            const std::optional<std::int32_t> mileage =
-                ReadReading(row(nMileage), u"odometer", reading, why);
-            if (!mileage)
-                return std::nullopt;
-            CString description;
-            if (!ReadText(FieldText(row.Raw(nDescription)), u"description", description, why))
-                return std::nullopt;
-            return CMaintenance(*date, description, *mileage);
-        };
-        return Binding<decltype(take)>{nDate, {nMileage}, false, take};
-    });
+    return ReadRows<CMaintenance>(bytes, order);
 }
 
 std::optional<QByteArray> ReadCsvFile(const QString& path, QString& error) {

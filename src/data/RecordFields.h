@@ -5,85 +5,129 @@
 #include "data/Trip.h"
 #include "platform/core/Archive.h"
 #include "platform/core/String.h"
+#include "platform/core/StringIds.h"
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 // How a field is read and written as text (CSV, JSON, the dialogs), apart from how the file
 // stores its member.
-enum class FieldText {
+enum class FieldForm {
     flag,    // a number kept as the file has it; "Yes" or "No" in CSV
     date,    // a date text; yyyy-mm-dd in CSV when it is a calendar day
     text,    // any text of the code page
+    choice,  // one of a fixed list of texts
     reading, // an odometer reading or a distance in whole miles
     amount,  // dollars and cents, as a float
+};
+
+// What a CSV import does with a field's column.
+enum class CsvUse {
+    exported, // nothing: the export alone writes it
+    optional, // reads it when the file has the column
+    needed,   // reads it; a file without the column is refused
+    checked,  // compares it with what the row's other cells make (RecordTraits' rule)
 };
 
 // The headings a CSV import takes for a field, letter case and blanks ignored, the first found
 // first; the names end at the first null.
 using CsvNames = std::array<const char16_t*, 6>;
 
-// One field of a kind of record: its member, its text, the name JSON and the search dialogs give
-// it, and its CSV column: its place from 0 and its heading (-1 when the export has none), and the
-// headings an import takes for it.
+// A field's CSV column: its place in the export from 0 (-1: none) and its heading, what an import
+// does with it, the word its refusals name the field by, and the headings it takes for it.
+struct CsvColumn {
+    int nColumn = -1;
+    const char* heading = nullptr;
+    CsvUse use = CsvUse::exported;
+    const char16_t* word = nullptr;
+    CsvNames names{};
+};
+
+// The texts a choice takes, and the refusal of an imported text that is none of them.
+struct FieldChoices {
+    std::span<const char* const> texts;
+    int nNotOneId = 0;
+};
+
+// One field of a kind of record: its member, its form, the name JSON and the search dialogs give
+// it, its CSV column, and for a choice its texts.
 template <class Record, class Value> struct RecordField {
     Value Record::*member;
-    FieldText text;
+    FieldForm form;
     const char* name;
-    int nCsvColumn;
-    const char* csvHeading;
-    CsvNames csvNames;
+    CsvColumn csv;
+    FieldChoices choices;
 };
 
 template <class Record, class Value>
-constexpr RecordField<Record, Value> Field(Value Record::*member, FieldText text, const char* name,
-                                           int nCsvColumn = -1, const char* csvHeading = nullptr,
-                                           CsvNames csvNames = {}) {
-    return {member, text, name, nCsvColumn, csvHeading, csvNames};
+constexpr RecordField<Record, Value> Field(Value Record::*member, FieldForm form, const char* name,
+                                           CsvColumn csv = {}, FieldChoices choices = {}) {
+    return {member, form, name, csv, choices};
 }
 
 // The fields of each kind of record, in the order the log file stores them. A new field of a
-// record is one row here (and its control in the kind's search dialog).
+// record is one row here (and its control in the kind's search dialog, RecordControls.h).
 template <class Record> struct RecordFields;
 
 template <> struct RecordFields<CTrip> {
     static constexpr std::tuple fields{
-        Field(&CTrip::m_bComplete, FieldText::flag, "complete", 5, "Complete"),
-        Field(&CTrip::m_strDate, FieldText::date, "date", 0, "Date", {u"date"}),
-        Field(&CTrip::m_strMemo, FieldText::text, "memo", 1, "Memo",
-              {u"memo", u"purpose", u"notes", u"description"}),
-        Field(&CTrip::m_lStartMileage, FieldText::reading, "start", 2, "Starting",
-              {u"start", u"starting", u"startodometer", u"odometerstart", u"startingmileage",
-               u"startmileage"}),
-        Field(&CTrip::m_lEndMileage, FieldText::reading, "end", 3, "Ending",
-              {u"end", u"ending", u"endodometer", u"odometerend", u"endingmileage", u"endmileage"}),
-        Field(&CTrip::m_lTotalMileage, FieldText::reading, "total", 4, "Total",
-              {u"total", u"distance", u"miles"}),
+        Field(&CTrip::m_bComplete, FieldForm::flag, "complete", {5, "Complete"}),
+        Field(&CTrip::m_strDate, FieldForm::date, "date",
+              {0, "Date", CsvUse::needed, u"date", {u"date"}}),
+        Field(&CTrip::m_strMemo, FieldForm::text, "memo",
+              {1,
+               "Memo",
+               CsvUse::optional,
+               u"memo",
+               {u"memo", u"purpose", u"notes", u"description"}}),
+        Field(&CTrip::m_lStartMileage, FieldForm::reading, "start",
+              {2,
+               "Starting",
+               CsvUse::needed,
+               u"starting mileage",
+               {u"start", u"starting", u"startodometer", u"odometerstart", u"startingmileage",
+                u"startmileage"}}),
+        Field(
+            &CTrip::m_lEndMileage, FieldForm::reading, "end",
+            {3,
+             "Ending",
+             CsvUse::needed,
+             u"ending mileage",
+             {u"end", u"ending", u"endodometer", u"odometerend", u"endingmileage", u"endmileage"}}),
+        Field(&CTrip::m_lTotalMileage, FieldForm::reading, "total",
+              {4, "Total", CsvUse::checked, nullptr, {u"total", u"distance", u"miles"}}),
     };
 };
 
 template <> struct RecordFields<CMaintenance> {
     static constexpr std::tuple fields{
-        Field(&CMaintenance::m_strDate, FieldText::date, "date", 0, "Date", {u"date"}),
-        Field(&CMaintenance::m_strDescription, FieldText::text, "description", 2, "Description",
-              {u"description", u"service"}),
-        Field(&CMaintenance::m_lMileage, FieldText::reading, "mileage", 1, "Odometer",
-              {u"odometer", u"mileage"}),
+        Field(&CMaintenance::m_strDate, FieldForm::date, "date",
+              {0, "Date", CsvUse::needed, u"date", {u"date"}}),
+        Field(&CMaintenance::m_strDescription, FieldForm::text, "description",
+              {2, "Description", CsvUse::optional, u"description", {u"description", u"service"}}),
+        Field(&CMaintenance::m_lMileage, FieldForm::reading, "mileage",
+              {1, "Odometer", CsvUse::needed, u"odometer", {u"odometer", u"mileage"}}),
     };
 };
 
 template <> struct RecordFields<CExpense> {
     static constexpr std::tuple fields{
-        Field(&CExpense::m_strCategory, FieldText::text, "category", 1, "Category", {u"category"}),
-        Field(&CExpense::m_strDate, FieldText::date, "date", 0, "Date", {u"date"}),
-        Field(&CExpense::m_strNotes, FieldText::text, "notes", 3, "Notes",
-              {u"notes", u"note", u"description", u"memo"}),
-        Field(&CExpense::m_fAmount, FieldText::amount, "amount", 2, "Amount", {u"amount", u"cost"}),
+        Field(&CExpense::m_strCategory, FieldForm::choice, "category",
+              {1, "Category", CsvUse::needed, u"category", {u"category"}},
+              {CExpense::categories, IDS_CSV_CATEGORY}),
+        Field(&CExpense::m_strDate, FieldForm::date, "date",
+              {0, "Date", CsvUse::needed, u"date", {u"date"}}),
+        Field(
+            &CExpense::m_strNotes, FieldForm::text, "notes",
+            {3, "Notes", CsvUse::optional, u"notes", {u"notes", u"note", u"description", u"memo"}}),
+        Field(&CExpense::m_fAmount, FieldForm::amount, "amount",
+              {2, "Amount", CsvUse::needed, u"amount", {u"amount", u"cost"}}),
     };
 };
 
@@ -95,7 +139,7 @@ template <class Record, class F> constexpr void ForEachField(F&& f) {
 // How many columns the kind's CSV export has.
 template <class Record> constexpr int CsvColumnCount() {
     int n = 0;
-    ForEachField<Record>([&](const auto& field) { n += field.nCsvColumn >= 0; });
+    ForEachField<Record>([&](const auto& field) { n += field.csv.nColumn >= 0; });
     return n;
 }
 
@@ -103,7 +147,7 @@ template <class Record> constexpr int CsvColumnCount() {
 template <class Record, class F> constexpr void ForEachCsvField(F&& f) {
     for (int nColumn = 0; nColumn < CsvColumnCount<Record>(); ++nColumn) {
         ForEachField<Record>([&](const auto& field) {
-            if (field.nCsvColumn == nColumn)
+            if (field.csv.nColumn == nColumn)
                 f(field);
         });
     }
@@ -113,7 +157,7 @@ template <class Record, class F> constexpr void ForEachCsvField(F&& f) {
 template <class Record> consteval bool CsvColumnsAreWhole() {
     for (int nColumn = 0; nColumn < CsvColumnCount<Record>(); ++nColumn) {
         int nFields = 0;
-        ForEachField<Record>([&](const auto& field) { nFields += field.nCsvColumn == nColumn; });
+        ForEachField<Record>([&](const auto& field) { nFields += field.csv.nColumn == nColumn; });
         if (nFields != 1)
             return false;
     }
