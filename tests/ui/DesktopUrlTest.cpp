@@ -34,8 +34,9 @@ TEST(DesktopUrl, FailsWhenTheDesktopsOpenerEndsWithAnError) {
         bool bFailed = false;
         OpenDesktopUrl(QUrl::fromLocalFile(u"/help/tresslin.html"_s), [&] { bFailed = true; });
         // The opener is done once its process is gone.
-        QTRY_VERIFY_WITH_TIMEOUT(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(),
-                                 10000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); },
+            10000));
         EXPECT_EQ(bFailed, c.bFailed);
         QFile url(dir.filePath(u"url"_s));
         ASSERT_TRUE(url.open(QIODevice::ReadOnly));
