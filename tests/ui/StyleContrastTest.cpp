@@ -25,23 +25,42 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The contrast of the text in `area` of a picture: the ground is the colour most of the area
-// shows, the text the pixel that stands out most from it (the core of a stroke, where
-// smoothing leaves the text's own colour).
+QRgb Commonest(const std::map<QRgb, int>& counts) {
+    QRgb commonest = 0;
+    int nMost = 0;
+    for (const auto& [rgb, n] : counts)
+        if (n > nMost)
+            std::tie(commonest, nMost) = std::tie(rgb, n);
+    return commonest;
+}
+
+// The contrast of the text in `area` of a picture. The text is the pixel that stands out most
+// from the colour most of the area shows (the core of a stroke, where smoothing leaves the
+// text's own colour); its ground is, line by line where the text is drawn, the colour most of
+// that line shows, and the line where the ground is closest to the text counts (a ground in
+// shades, as a window's title, is read at its worst).
 double TextContrast(const QImage& picture, const QRect& area) {
     std::map<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[picture.pixel(x, y)];
-    QRgb ground = 0;
-    int nMost = 0;
-    for (const auto& [rgb, n] : counts)
-        if (n > nMost)
-            std::tie(ground, nMost) = std::tie(rgb, n);
-    double best = 1.0;
-    for (const auto& [rgb, n] : counts)
-        best = std::max(best, ContrastRatio(QColor(ground), QColor(rgb)));
-    return best;
+    const QColor ground(Commonest(counts));
+    QColor text = ground;
+    for (const auto& entry : counts)
+        if (ContrastRatio(ground, QColor(entry.first)) > ContrastRatio(ground, text))
+            text = QColor(entry.first);
+    double worst = ContrastRatio(ground, text);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::map<QRgb, int> line;
+        bool bText = false;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++line[picture.pixel(x, y)];
+            bText = bText || picture.pixel(x, y) == text.rgb();
+        }
+        if (bText)
+            worst = std::min(worst, ContrastRatio(QColor(Commonest(line)), text));
+    }
+    return worst;
 }
 
 // Where a control writes its text: the whole inside of a field or a list, the text's own box
@@ -148,6 +167,7 @@ TEST(StyleContrast, EveryTextDrawnReadsOnItsGround) {
         QMdiArea area;
         QMdiSubWindow* pChild = area.addSubWindow(new QWidget);
         pChild->setWindowTitle(u"car.log"_s);
+        pChild->resize(300, 200);
         area.resize(400, 300);
         area.show();
         area.setActiveSubWindow(pChild);

@@ -27,14 +27,14 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor GroundForText(const QColor& ground, const QColor& text) {
+QColor GroundForText(const QColor& ground, const QColor& text, double contrast) {
     const QColor end = ContrastRatio(text, Qt::black) > ContrastRatio(text, Qt::white)
                            ? QColor(Qt::black)
                            : QColor(Qt::white);
     constexpr int nSteps = 64;
     for (int nStep = 0; nStep < nSteps; ++nStep) {
         const QColor moved = Towards(ground, end, nStep, nSteps);
-        if (ContrastRatio(moved, text) >= readableContrast)
+        if (ContrastRatio(moved, text) >= contrast)
             return moved;
     }
     return end;

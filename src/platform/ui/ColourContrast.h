@@ -9,8 +9,8 @@ double ContrastRatio(const QColor& a, const QColor& b);
 inline constexpr double readableContrast = 4.5;
 
 // `ground` moved towards black or white, whichever leaves `text` the more readable, by the
-// least that gives `text` the readable contrast on it (or as far as it goes).
-QColor GroundForText(const QColor& ground, const QColor& text);
+// least that gives `text` this contrast on it (or as far as it goes).
+QColor GroundForText(const QColor& ground, const QColor& text, double contrast);
 
 // `text` moved towards `ground` as far as it still stands at `contrast` from it: a dimmed text
 // that reads (or `text` itself, when even that is too close).

@@ -10,6 +10,9 @@ constexpr double offContrast = 5.0;
 // Styles draw a button's face lighter or darker than the palette's, by as much as half the
 // contrast again: the text that is off keeps that margin on the palette's face.
 constexpr double offButtonContrast = readableContrast * 1.5;
+// A selection is drawn in shades of its colour (a window's title lighter at the top): its text
+// keeps a quarter more than it needs on the palette's colour.
+constexpr double selectionContrast = readableContrast * 1.25;
 
 } // namespace
 
@@ -24,7 +27,8 @@ QPalette DialogPalette(QPalette palette, const QColor& background, const QColor&
         palette.setColor(group, QPalette::Text, shown);
         palette.setColor(group, QPalette::Highlight,
                          GroundForText(palette.color(group, QPalette::Highlight),
-                                       palette.color(group, QPalette::HighlightedText)));
+                                       palette.color(group, QPalette::HighlightedText),
+                                       selectionContrast));
     }
     // A button that is off keeps its face; its text stays readable on it.
     palette.setColor(QPalette::Disabled, QPalette::ButtonText,
