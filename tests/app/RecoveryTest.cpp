@@ -52,7 +52,10 @@ protected:
         messages->Answer(nAnswer);
         app->OfferRecovery();
     }
-    void WriteNow() const { app->GetRecovery()->WriteChanged(); }
+    void WriteNow() const {
+        app->GetRecovery()->WriteChanged();
+        app->GetRecovery()->WaitForWriting();
+    }
     // A saved log, open again and changed, its copy written, and the program crashed.
     QString CrashedWithChange(const char* make) {
         Start();
@@ -174,6 +177,43 @@ TEST_F(Recovery, ClosingWithoutSavingRemovesTheCopy) {
     ASSERT_THAT(messages->Texts().back().toStdString(), HasSubstr("Save Changes to"));
     EXPECT_EQ(OpenLogs(), 0u);
     EXPECT_TRUE(QDir(Folder()).isEmpty());
+}
+
+// The copy is written on the keeper's own thread: a close or a save while it is being written
+// waits for it, and then removes it.
+TEST_F(Recovery, AClosingOrSaveWhileTheCopyIsWrittenWaitsForItAndRemovesIt) {
+    for (const unsigned nCommand : {ID_FILE_CLOSE, ID_FILE_SAVE}) {
+        Start();
+        const QString path = SavedLog(u"car.log"_s);
+        auto* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+        ASSERT_NE(pDoc, nullptr);
+        Change(*pDoc, "Mazda");
+        app->GetRecovery()->WriteChanged();
+        Change(*pDoc, "Volvo");
+        app->GetRecovery()->WriteChanged();
+        if (nCommand == ID_FILE_CLOSE)
+            messages->Answer(IDNO);
+        Frame().SendCommand(nCommand);
+        app->GetRecovery()->WaitForWriting();
+        EXPECT_TRUE(QDir(Folder()).isEmpty()) << nCommand;
+        app.reset();
+    }
+}
+
+// Of copies asked for faster than they are written, the one on disk at the end is the newest.
+TEST_F(Recovery, TheCopyOnDiskIsTheNewest) {
+    Start();
+    const QString path = SavedLog(u"car.log"_s);
+    auto* pDoc = dynamic_cast<CTresslinDoc*>(app->OpenDocumentFile(path));
+    ASSERT_NE(pDoc, nullptr);
+    for (const char* make : {"Mazda", "Saab", "Volvo"}) {
+        Change(*pDoc, make);
+        app->GetRecovery()->WriteChanged();
+    }
+    app->GetRecovery()->WaitForWriting();
+    QFile copy(CopyOf(path));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), CRecoveryStore::Serialized(*pDoc));
 }
 
 TEST_F(Recovery, ANewLogIsRecoveredUnderItsTitleUnlessARunningInstanceHoldsIt) {

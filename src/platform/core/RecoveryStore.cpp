@@ -83,14 +83,6 @@ void SafeWrite(const QString& path, const QByteArray& bytes, CFileLayer& layer) 
     SaveFileBytes(layer, path, bytes);
 }
 
-QByteArray Stored(CObject& doc) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    doc.Serialize(ar);
-    ar.Close();
-    return file.GetData();
-}
-
 bool ValidKey(const QString& key) {
     if (key.isEmpty())
         return false;
@@ -173,7 +165,15 @@ QString CRecoveryStore::SidecarPath(const QString& key) const {
     return m_strFolder + u'/' + key + sidecarSuffix;
 }
 
-bool CRecoveryStore::Write(const QString& key, CObject& doc, const Copy& where,
+QByteArray CRecoveryStore::Serialized(CObject& doc) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+    return file.GetData();
+}
+
+bool CRecoveryStore::Write(const QString& key, const QByteArray& bytes, const Copy& where,
                            CFileLayer& layer) const {
     if (!m_bUsable || !ValidKey(key))
         CFileException::ThrowErrno(EACCES, CopyPath(key));
@@ -183,7 +183,7 @@ bool CRecoveryStore::Write(const QString& key, CObject& doc, const Copy& where,
     const bool bNewSidecar = ReadOwn(SidecarPath(key), kMaxSidecarBytes) != sidecar;
     if (bNewSidecar)
         SafeWrite(SidecarPath(key), sidecar, layer);
-    SafeWrite(CopyPath(key), Stored(doc), layer);
+    SafeWrite(CopyPath(key), bytes, layer);
     return bNewSidecar;
 }
 
@@ -262,7 +262,7 @@ bool CRecoveryStore::Read(const QString& key, CObject& doc) const {
         doc.Serialize(ar);
         ar.Close();
         // The copy was written by this program: read whole, it writes back to the same bytes.
-        return Stored(doc) == *bytes;
+        return Serialized(doc) == *bytes;
     } catch (...) {
         return false;
     }

@@ -57,10 +57,14 @@ public:
     static QString NewUntitledKey();
     QString CopyPath(const QString& key) const;
 
-    // Writes `doc` as the copy under `key` through the safe save of `layer`, with its log's
-    // path or title; throws CFileException. True when the sidecar was written anew (a hold
-    // taken before is on the old one).
-    bool Write(const QString& key, CObject& doc, const Copy& where, CFileLayer& layer) const;
+    // A log's copy: the bytes the log file encoding gives `doc`. Read where the document is.
+    static QByteArray Serialized(CObject& doc);
+    // Writes `bytes` (Serialized) as the copy under `key` through the safe save of `layer`,
+    // with its log's path or title; throws CFileException. True when the sidecar was written
+    // anew (a hold taken before is on the old one). Touches no document: it may run on any
+    // thread.
+    bool Write(const QString& key, const QByteArray& bytes, const Copy& where,
+               CFileLayer& layer) const;
     // Larger than any log the program writes, and any sidecar: a file larger than that was
     // put there by someone else, and is set aside unread.
     static constexpr qint64 kMaxCopyBytes = 16 * 1024 * 1024;

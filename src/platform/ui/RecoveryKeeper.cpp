@@ -1,6 +1,7 @@
 #include "platform/ui/RecoveryKeeper.h"
 
 #include "platform/core/Document.h"
+#include "platform/core/FileLayer.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/DocTemplate.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/WinApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -61,6 +63,7 @@ void CRecoveryKeeper::OnClosed(CDocument& doc) {
 void CRecoveryKeeper::OnDestroyed(CDocument& doc) {
     m_changed.erase(&doc);
     m_kept.erase(&doc);
+    m_wanted.erase(&doc);
 }
 
 void CRecoveryKeeper::WriteChanged() {
@@ -94,15 +97,55 @@ void CRecoveryKeeper::WriteCopy(CDocument& doc) {
     if (bOwnLog)
         where.logPath = doc.GetPathName();
     where.title = doc.GetWindowTitle();
+    QByteArray bytes;
     try {
-        const bool bNewSidecar = m_store.Write(key, doc, where, CDocument::GetFileLayer());
-        const auto kept = m_kept.find(&doc);
-        if (kept == m_kept.end() || bNewSidecar || !kept->second.hold.IsHeld())
-            Keep(doc, key, m_store.Take(key, false));
-        m_bFailureShown = false;
+        bytes = CRecoveryStore::Serialized(doc);
     } catch (...) {
         ReportFailure(LoadResourceString(IDS_RECOVERY_NOT_WRITTEN).arg(doc.GetTitle()));
+        return;
     }
+    // Kept from now on, so that a close before the copy is on disk removes it.
+    const auto kept = m_kept.try_emplace(&doc, Kept{key, {}}).first;
+    const bool bTakeHold = !kept->second.hold.IsHeld();
+    const std::uint64_t nWriting = ++m_nLastWriting;
+    m_wanted.try_emplace(&doc, nWriting);
+    std::shared_ptr<CFileLayer> pLayer = CDocument::FileLayerSeam().Get();
+    if (!pLayer)
+        pLayer = std::make_shared<CFileLayer>();
+    m_worker.Post(
+        key, [this, pDoc = &doc, nWriting, key, where, bytes, bTakeHold, pLayer, store = m_store] {
+            auto pHold = std::make_shared<CRecoveryStore::Hold>();
+            bool bWritten = true;
+            try {
+                if (store.Write(key, bytes, where, *pLayer) || bTakeHold)
+                    *pHold = store.Take(key, false);
+            } catch (...) {
+                bWritten = false;
+            }
+            QMetaObject::invokeMethod(
+                this, [=, this] { TakeWritten(pDoc, nWriting, key, bWritten, pHold); },
+                Qt::QueuedConnection);
+        });
+}
+
+void CRecoveryKeeper::TakeWritten(CDocument* pDoc, std::uint64_t nWriting, const QString& key,
+                                  bool bWritten,
+                                  const std::shared_ptr<CRecoveryStore::Hold>& pHold) {
+    const auto wanted = m_wanted.find(pDoc);
+    if (wanted == m_wanted.end() || nWriting < wanted->second)
+        return;
+    if (!bWritten) {
+        ReportFailure(LoadResourceString(IDS_RECOVERY_NOT_WRITTEN).arg(pDoc->GetTitle()));
+        return;
+    }
+    m_bFailureShown = false;
+    if (pHold->IsHeld())
+        Keep(*pDoc, key, std::move(*pHold));
+}
+
+void CRecoveryKeeper::WaitForWriting() {
+    m_worker.Drain();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void CRecoveryKeeper::ReportFailure(const QString& text) {
@@ -121,12 +164,15 @@ void CRecoveryKeeper::Keep(CDocument& doc, const QString& key, CRecoveryStore::H
 
 void CRecoveryKeeper::Discard(CDocument& doc) {
     m_changed.erase(&doc);
+    m_wanted.erase(&doc);
     const auto it = m_kept.find(&doc);
     QString key;
     if (it != m_kept.end())
         key = it->second.key;
     else if (!doc.GetPathName().isEmpty() && !doc.IsReadOnly())
         key = CRecoveryStore::KeyForPath(doc.GetPathName());
+    if (!key.isEmpty())
+        m_worker.Settle(key);
     if (it != m_kept.end()) {
         m_store.Remove(key);
         m_kept.erase(it);

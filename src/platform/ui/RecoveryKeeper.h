@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DiskWorker.h"
 #include "platform/core/DocumentWatcher.h"
 #include "platform/core/RecoveryStore.h"
 
@@ -7,7 +8,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 
 class CDocTemplate;
@@ -15,7 +18,10 @@ class CDocTemplate;
 // Keeps a recovery copy of every log with changes not yet saved, and offers the copies that a
 // killed or crashed instance left. A second after a change the whole log is written; changes
 // in that second join the same writing, so a burst of typing writes once and a long one at
-// most once a second. A save or a close removes the copy.
+// most once a second. The log is read into bytes here, and written, synced and renamed into
+// place on a thread of the keeper's own, so that typing never waits for the disk; of the
+// copies of one log waiting there the newest is written. A save or a close waits for the copy
+// being written and removes it.
 class CRecoveryKeeper : public QObject, public CDocumentWatcher {
     Q_OBJECT
 public:
@@ -31,6 +37,8 @@ public:
 
     // Writes the copies of the logs changed since the last writing, now.
     void WriteChanged();
+    // Waits until the copies being written are on disk, and takes what their writing says.
+    void WaitForWriting();
 
     // Opening the log at `path` into `doc`: when a copy that differs from the log is there, asks
     // whether to recover it. True when `doc` now holds the recovered log, with the log's path,
@@ -54,6 +62,10 @@ private:
     void Keep(CDocument& doc, const QString& key, CRecoveryStore::Hold hold);
     void Discard(CDocument& doc);
     void WriteCopy(CDocument& doc);
+    // What the writing of a copy of `pDoc` says, back on the window's thread: `pHold` is held
+    // when it took a hold on the copy.
+    void TakeWritten(CDocument* pDoc, std::uint64_t nWriting, const QString& key, bool bWritten,
+                     const std::shared_ptr<CRecoveryStore::Hold>& pHold);
     // Said once in the status bar, until a writing succeeds again.
     void ReportFailure(const QString& text);
 
@@ -64,4 +76,9 @@ private:
     std::map<CDocument*, Kept> m_kept;
     Kept m_accepted; // a copy the user chose to recover at start, while its log opens
     bool m_bFailureShown = false;
+    // For each log whose copy is wanted, the first of its writings since: what earlier ones
+    // say, after a save or a close, is not taken.
+    std::map<CDocument*, std::uint64_t> m_wanted;
+    std::uint64_t m_nLastWriting = 0;
+    CDiskWorker m_worker; // last: it finishes its writing before the rest goes
 };
