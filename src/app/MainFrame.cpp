@@ -21,15 +21,18 @@
 #include "resources/ReportDialogs.h"
 #include "resources/ServiceDialogs.h"
 #include "resources/ToolBarResource.h"
+#include "views/ListWindowKind.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 CMainFrame::CMainFrame(CWinApp& app, const LogTemplates& templates)
     : CMDIFrameWnd(app), m_templates(templates) {
     AddCommand(ID_LOG_SHEET, [this] { OnLogSheet(); });
-    AddCommand(ID_TRIP_LOG, [this] { OnTripLog(); });
-    AddCommand(ID_MAINTENANCE_LOG, [this] { OnMaintenanceLog(); });
-    AddCommand(ID_EXPENSE_LOG, [this] { OnExpenseLog(); });
+    ForEachRecordKind([this]<class Record>() {
+        AddCommand(listWindow<Record>.nOpenCommand, [this] {
+            OpenLogWindow(m_templates.List<Record>(), QString::fromUtf16(listWindow<Record>.title));
+        });
+    });
     AddCommand(ID_CHECK_ODOMETER, [this] { OnCheckOdometer(); });
     AddCommand(ID_SERVICE_INTERVALS, [this] { OnServiceIntervals(); });
     AddCommand(ID_SERVICE_DUE, [this] { OnServiceDue(); });
@@ -58,18 +61,6 @@ bool CMainFrame::OnCreate() {
 
 void CMainFrame::OnLogSheet() {
     OpenLogWindow(m_templates.pLogSheet, u"Log Sheet"_s);
-}
-
-void CMainFrame::OnTripLog() {
-    OpenLogWindow(m_templates.pTripLog.get(), u"Trip Log"_s);
-}
-
-void CMainFrame::OnMaintenanceLog() {
-    OpenLogWindow(m_templates.pMaintLog.get(), u"Maintenance Log"_s);
-}
-
-void CMainFrame::OnExpenseLog() {
-    OpenLogWindow(m_templates.pExpenseLog.get(), u"Expense Log"_s);
 }
 
 void CMainFrame::OpenLogWindow(CDocTemplate* pTemplate, const QString& title) {

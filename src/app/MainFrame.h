@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/RecordTraits.h"
 #include "platform/ui/MDIFrameWnd.h"
 
+#include <array>
 #include <memory>
 
 class CDocTemplate;
@@ -17,9 +19,15 @@ public:
     // that is open.
     struct LogTemplates {
         CDocTemplate* pLogSheet = nullptr;
-        std::unique_ptr<CDocTemplate> pTripLog;
-        std::unique_ptr<CDocTemplate> pMaintLog;
-        std::unique_ptr<CDocTemplate> pExpenseLog;
+        // The list windows', one a kind of record.
+        std::array<std::unique_ptr<CDocTemplate>, recordKindCount> lists;
+
+        template <class Record> std::unique_ptr<CDocTemplate>& List() {
+            return lists[RecordKindIndex<Record>()];
+        }
+        template <class Record> CDocTemplate* List() const {
+            return lists[RecordKindIndex<Record>()].get();
+        }
     };
 
     // `templates` outlive the window.
@@ -29,9 +37,6 @@ public:
     static Resources LoadResources(unsigned nID);
 
     void OnLogSheet();
-    void OnTripLog();
-    void OnMaintenanceLog();
-    void OnExpenseLog();
     // Edit > Check Odometer and File > Print Tax Summary, from any window of a log.
     void OnCheckOdometer();
     void OnServiceIntervals();

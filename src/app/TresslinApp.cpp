@@ -53,9 +53,10 @@ bool CTresslinApp::InitInstance() {
                                               LoadResourceString(IDR_LOGTYPE),
                                               IconResource(IDR_LOGTYPE));
     };
-    m_templates.pTripLog = listTemplate([] { return new CLogListView(tripWindow); });
-    m_templates.pExpenseLog = listTemplate([] { return new CLogListView(expenseWindow); });
-    m_templates.pMaintLog = listTemplate([] { return new CLogListView(maintenanceWindow); });
+    ForEachRecordKind([&]<class Record>() {
+        m_templates.List<Record>() =
+            listTemplate([] { return new CLogListView(listWindow<Record>); });
+    });
     InstallSaveAsPrompt();
     EnableRecovery(CRecoveryStore::DefaultFolder());
 
@@ -63,8 +64,7 @@ bool CTresslinApp::InitInstance() {
     if (!pMainFrame->LoadFrame(CMainFrame::LoadResources(IDR_MAINFRAME)))
         return false;
     SetMainWnd(std::move(pMainFrame));
-    for (CDocTemplate* pList :
-         {m_templates.pTripLog.get(), m_templates.pMaintLog.get(), m_templates.pExpenseLog.get()})
+    for (const std::unique_ptr<CDocTemplate>& pList : m_templates.lists)
         LinkTemplate(*pList);
 
     m_pMainWnd->setWindowState(m_nCmdShow);

@@ -14,9 +14,11 @@
 #include <QStringList>
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <tuple>
+#include <type_traits>
 
 // Where one column of a list stands, on the screen (pixels, MM_TEXT) or on paper (0.01 inch):
 // its heading and the heading's x, and the x of the values under it.
@@ -156,10 +158,23 @@ template <> struct RecordTraits<CMaintenance> {
 
 // Calls `f.template operator()<Record>()` for each kind, in the order the log file stores their
 // lists: trips, maintenance, expenses.
-template <class F> void ForEachRecordKind(F&& f) {
+template <class F> constexpr void ForEachRecordKind(F&& f) {
     f.template operator()<CTrip>();
     f.template operator()<CMaintenance>();
     f.template operator()<CExpense>();
+}
+
+// How many kinds of record there are, and the place of one among them.
+inline constexpr std::size_t recordKindCount = 3;
+template <class Wanted> constexpr std::size_t RecordKindIndex() {
+    std::size_t n = 0;
+    std::size_t at = recordKindCount;
+    ForEachRecordKind([&]<class Record>() {
+        if (std::is_same_v<Record, Wanted>)
+            at = n;
+        ++n;
+    });
+    return at;
 }
 
 // Calls `f.template operator()<Record>()` for the kind whose list is called `name`; false when

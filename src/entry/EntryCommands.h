@@ -1,5 +1,11 @@
 #pragma once
 
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/Trip.h"
+#include "resources/CommandIds.h"
+#include "resources/LogSheetTemplate.h"
+
 class CTresslinDoc;
 class QWidget;
 
@@ -14,3 +20,22 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent = nullptr);
 bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent = nullptr);
 // Maintenance: stores one entry and marks the log modified itself; never asks for a refresh.
 bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent = nullptr);
+
+// The entry command of each kind of record: its command, the log sheet's button for it, and what
+// it runs.
+template <class Record> struct EntryCommand;
+template <> struct EntryCommand<CTrip> {
+    static constexpr unsigned nId = ID_LOG_ENTRY;
+    static constexpr int nSheetButton = IDC_SHEET_LOG_ENTRY;
+    static constexpr auto Run = EnterTrip;
+};
+template <> struct EntryCommand<CMaintenance> {
+    static constexpr unsigned nId = ID_MAINTENANCE_ENTRY;
+    static constexpr int nSheetButton = IDC_SHEET_MAINTENANCE;
+    static constexpr auto Run = EnterMaintenance;
+};
+template <> struct EntryCommand<CExpense> {
+    static constexpr unsigned nId = ID_EXPENSE_ENTRY;
+    static constexpr int nSheetButton = IDC_SHEET_EXPENSES;
+    static constexpr auto Run = EnterExpenses;
+};

@@ -35,9 +35,9 @@ bool ConfirmDelete(const CTrip& trip) {
 } // namespace
 
 CTresslinView::CTresslinView() : CFormView(LogSheetTemplate()) {
-    AddCommand(ID_LOG_ENTRY, [this] { OnLogEntry(); });
-    AddCommand(ID_MAINTENANCE_ENTRY, [this] { OnMaintenance(); });
-    AddCommand(ID_EXPENSE_ENTRY, [this] { OnExpenses(); });
+    ForEachRecordKind([this]<class Record>() {
+        AddCommand(EntryCommand<Record>::nId, [this] { OnEnter<Record>(); });
+    });
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
 }
 
@@ -52,10 +52,10 @@ bool CTresslinView::OnCreate() {
         if (auto* pButton = qobject_cast<QPushButton*>(GetDlgItem(nID)))
             connect(pButton, &QPushButton::clicked, this, handler);
     };
-    connectButton(IDC_SHEET_LOG_ENTRY, &CTresslinView::OnLogEntry);
+    ForEachRecordKind([&]<class Record>() {
+        connectButton(EntryCommand<Record>::nSheetButton, &CTresslinView::OnEnter<Record>);
+    });
     connectButton(IDC_SHEET_DELETE_LAST, &CTresslinView::OnDeleteLastEntry);
-    connectButton(IDC_SHEET_MAINTENANCE, &CTresslinView::OnMaintenance);
-    connectButton(IDC_SHEET_EXPENSES, &CTresslinView::OnExpenses);
     return true;
 }
 
@@ -112,18 +112,8 @@ void CTresslinView::WriteControls() {
     SetDlgItemText(IDC_SHEET_EXPENSE_TOTAL, m_strExpenseTotal);
 }
 
-void CTresslinView::OnLogEntry() {
-    if (CTresslinDoc* pDoc = GetDocument(); pDoc && EnterTrip(*pDoc, this))
-        OnUpdate(nullptr, 0, nullptr);
-}
-
-void CTresslinView::OnMaintenance() {
-    if (CTresslinDoc* pDoc = GetDocument(); pDoc && EnterMaintenance(*pDoc, this))
-        OnUpdate(nullptr, 0, nullptr);
-}
-
-void CTresslinView::OnExpenses() {
-    if (CTresslinDoc* pDoc = GetDocument(); pDoc && EnterExpenses(*pDoc, this))
+template <class Record> void CTresslinView::OnEnter() {
+    if (CTresslinDoc* pDoc = GetDocument(); pDoc && EntryCommand<Record>::Run(*pDoc, this))
         OnUpdate(nullptr, 0, nullptr);
 }
 

@@ -22,10 +22,9 @@ public:
     // The printout is the mileage summary, from the log's values as they are then.
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
-    void OnLogEntry();
+    // Log Entry, Maintenance and Expenses: the entry command of a kind of record.
+    template <class Record> void OnEnter();
     void OnDeleteLastEntry();
-    void OnMaintenance();
-    void OnExpenses();
 
     // The display copies, in the order they are written into the form.
     std::int32_t m_lBeginMileage = 0;

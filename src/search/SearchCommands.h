@@ -1,5 +1,10 @@
 #pragma once
 
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/Trip.h"
+#include "resources/CommandIds.h"
+
 class CTresslinDoc;
 class QWidget;
 
@@ -14,3 +19,18 @@ bool SearchTrips(CTresslinDoc& doc, QWidget* pParent = nullptr);
 bool SearchExpenses(CTresslinDoc& doc, QWidget* pParent = nullptr);
 // Edit > Search > Maintenance.
 bool SearchMaintenance(CTresslinDoc& doc, QWidget* pParent = nullptr);
+
+// The search command of each kind of record, and what it runs.
+template <class Record> struct SearchCommand;
+template <> struct SearchCommand<CTrip> {
+    static constexpr unsigned nId = ID_SEARCH_TRIPS;
+    static constexpr auto Run = SearchTrips;
+};
+template <> struct SearchCommand<CMaintenance> {
+    static constexpr unsigned nId = ID_SEARCH_MAINTENANCE;
+    static constexpr auto Run = SearchMaintenance;
+};
+template <> struct SearchCommand<CExpense> {
+    static constexpr unsigned nId = ID_SEARCH_EXPENSES;
+    static constexpr auto Run = SearchExpenses;
+};

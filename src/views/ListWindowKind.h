@@ -32,12 +32,26 @@ struct ListWindowKind {
     bool (*importCsv)(CTresslinDoc& doc, const QString& path, QWidget* pParent);
     unsigned nSearchCommand;
     bool (*search)(CTresslinDoc& doc, QWidget* pParent);
+    unsigned nOpenCommand; // the Window menu's command that opens it
 };
 
-template <class Record>
-constexpr ListWindowKind ListWindowOf(const char16_t* title, unsigned nSearchCommand,
-                                      bool (*search)(CTresslinDoc& doc, QWidget* pParent)) {
-    return {title,
+// The title of each kind's list window and the Window menu's command that opens it.
+template <class Record> struct ListWindowName;
+template <> struct ListWindowName<CTrip> {
+    static constexpr const char16_t* title = u"Trip Log";
+    static constexpr unsigned nOpenCommand = ID_TRIP_LOG;
+};
+template <> struct ListWindowName<CMaintenance> {
+    static constexpr const char16_t* title = u"Maintenance Log";
+    static constexpr unsigned nOpenCommand = ID_MAINTENANCE_LOG;
+};
+template <> struct ListWindowName<CExpense> {
+    static constexpr const char16_t* title = u"Expense Log";
+    static constexpr unsigned nOpenCommand = ID_EXPENSE_LOG;
+};
+
+template <class Record> constexpr ListWindowKind ListWindowOf() {
+    return {ListWindowName<Record>::title,
             RecordTraits<Record>::name,
             RecordTraits<Record>::nScreenWidth,
             ScreenListHeight<Record>,
@@ -49,14 +63,10 @@ constexpr ListWindowKind ListWindowOf(const char16_t* title, unsigned nSearchCom
             PrintListPage<Record>,
             ListCsv<Record>,
             ImportCsvFile<Record>,
-            nSearchCommand,
-            search};
+            SearchCommand<Record>::nId,
+            SearchCommand<Record>::Run,
+            ListWindowName<Record>::nOpenCommand};
 }
 
-// The "Trip Log", "Expense Log" and "Maintenance Log" windows.
-inline constexpr ListWindowKind tripWindow =
-    ListWindowOf<CTrip>(u"Trip Log", ID_SEARCH_TRIPS, SearchTrips);
-inline constexpr ListWindowKind expenseWindow =
-    ListWindowOf<CExpense>(u"Expense Log", ID_SEARCH_EXPENSES, SearchExpenses);
-inline constexpr ListWindowKind maintenanceWindow =
-    ListWindowOf<CMaintenance>(u"Maintenance Log", ID_SEARCH_MAINTENANCE, SearchMaintenance);
+// The "Trip Log", "Maintenance Log" and "Expense Log" windows.
+template <class Record> inline constexpr ListWindowKind listWindow = ListWindowOf<Record>();

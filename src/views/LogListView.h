@@ -16,7 +16,7 @@ class CTresslinDoc;
 class CLogListView : public CScrollView, public CTableSource {
     Q_OBJECT
 public:
-    // `kind`: one of tripWindow, expenseWindow and maintenanceWindow.
+    // `kind`: the listWindow of a kind of record.
     explicit CLogListView(const ListWindowKind& kind);
 
     const ListWindowKind& Kind() const { return m_kind; }

@@ -55,11 +55,12 @@ TEST_F(WindowCommands, EachMakesAWindowOfItsKindInPlaceOfTheActiveOne) {
         std::function<bool(const CView*)> isKind;
     };
     const Case cases[] = {
-        {Qt::Key_F8, u"Trip Log"_s, [](const CView* p) { return IsListWindow(p, tripWindow); }},
+        {Qt::Key_F8, u"Trip Log"_s,
+         [](const CView* p) { return IsListWindow(p, listWindow<CTrip>); }},
         {Qt::Key_F10, u"Expense Log"_s,
-         [](const CView* p) { return IsListWindow(p, expenseWindow); }},
+         [](const CView* p) { return IsListWindow(p, listWindow<CExpense>); }},
         {Qt::Key_F9, u"Maintenance Log"_s,
-         [](const CView* p) { return IsListWindow(p, maintenanceWindow); }},
+         [](const CView* p) { return IsListWindow(p, listWindow<CMaintenance>); }},
         {Qt::Key_F7, u"Log Sheet"_s,
          [](const CView* p) { return dynamic_cast<const CTresslinView*>(p); }},
     };
@@ -156,9 +157,9 @@ TEST_F(WindowCommands, AWindowThatCannotBeMadeChangesNothing) {
     CTresslinDoc* pDoc = NewLog();
     ASSERT_NE(pDoc, nullptr);
     CMDIChildWnd* pSheet = Active();
-    app->m_templates.pTripLog = std::make_unique<CDocTemplate>(
+    app->m_templates.List<CTrip>() = std::make_unique<CDocTemplate>(
         RUNTIME_CLASS(CTresslinDoc), [] { return new UnmadeView; }, QString(), QIcon());
-    app->LinkTemplate(*app->m_templates.pTripLog);
+    app->LinkTemplate(*app->m_templates.List<CTrip>());
     Frame().SendCommand(ID_TRIP_LOG);
     EXPECT_EQ(Active(), pSheet);
     EXPECT_TRUE(Visible(pSheet));
@@ -204,7 +205,7 @@ TEST_F(WindowCommands, ToolbarButtonsAndTheFileMenuReachTheSameCommands) {
 
     CMDIChildWnd* pSheet = Active();
     buttons[4]->click();
-    EXPECT_TRUE(IsListWindow(Active()->GetActiveView(), tripWindow));
+    EXPECT_TRUE(IsListWindow(Active()->GetActiveView(), listWindow<CTrip>));
     EXPECT_EQ(Frame().GetBaseCaption(), u"Trip Log"_s);
     buttons[5]->click();
     EXPECT_NE(dynamic_cast<CTresslinView*>(Active()->GetActiveView()), nullptr);

@@ -47,9 +47,10 @@ TEST_F(ListWindow, EachKindScrollsOverItsWidthAnd32000Pixels) {
         int nWidth;
     };
     const Case cases[] = {
-        {"trips", [] { return std::make_unique<CLogListView>(tripWindow); }, 650},
-        {"expenses", [] { return std::make_unique<CLogListView>(expenseWindow); }, 700},
-        {"maintenance", [] { return std::make_unique<CLogListView>(maintenanceWindow); }, 500},
+        {"trips", [] { return std::make_unique<CLogListView>(listWindow<CTrip>); }, 650},
+        {"expenses", [] { return std::make_unique<CLogListView>(listWindow<CExpense>); }, 700},
+        {"maintenance", [] { return std::make_unique<CLogListView>(listWindow<CMaintenance>); },
+         500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +61,7 @@ TEST_F(ListWindow, EachKindScrollsOverItsWidthAnd32000Pixels) {
 
 TEST_F(ListWindow, EveryRowCanBeScrolledIntoView) {
     AddTrips(1800);
-    Show(std::make_unique<CLogListView>(tripWindow));
+    Show(std::make_unique<CLogListView>(listWindow<CTrip>));
     // The headings and 1800 rows of 18 pixels.
     EXPECT_EQ(view->GetTotalSize().height(), 1801 * 18);
 
@@ -73,7 +74,7 @@ TEST_F(ListWindow, EveryRowCanBeScrolledIntoView) {
 }
 
 TEST_F(ListWindow, KeysAndTheWheelScroll) {
-    Show(std::make_unique<CLogListView>(tripWindow));
+    Show(std::make_unique<CLogListView>(listWindow<CTrip>));
     struct Case {
         Qt::Key key;
         int nFrom;
@@ -105,7 +106,7 @@ TEST_F(ListWindow, KeysAndTheWheelScroll) {
 }
 
 TEST_F(ListWindow, OnlyTheScreenFollowsTheScrollPosition) {
-    Show(std::make_unique<CLogListView>(expenseWindow));
+    Show(std::make_unique<CLogListView>(listWindow<CExpense>));
     view->ScrollToPosition({0, 360});
     for (const bool bPrinting : {false, true}) {
         SCOPED_TRACE(bPrinting);
@@ -139,12 +140,12 @@ TEST_F(ListWindow, AssistiveTechnologyReadsTheRowsAsATableUnderTheHeadings) {
         QString firstRow;
     };
     const Case cases[] = {
-        {tripWindow, u"Trip Log"_s, 2, u"DATE, STARTING, ENDING, TOTAL, MEMO"_s,
+        {listWindow<CTrip>, u"Trip Log"_s, 2, u"DATE, STARTING, ENDING, TOTAL, MEMO"_s,
          u"04/18/94, 500, 650, 150, Client visit"_s},
         // The notes as the row shows them: their first 30 characters.
-        {expenseWindow, u"Expense Log"_s, 1, u"DATE, CATEGORY, AMOUNT, NOTES"_s,
+        {listWindow<CExpense>, u"Expense Log"_s, 1, u"DATE, CATEGORY, AMOUNT, NOTES"_s,
          u"04/18/94, Gas & Oil, 25.00, Fill-up at the station by the"_s},
-        {maintenanceWindow, u"Maintenance Log"_s, 1, u"DATE, ODOMETER, DESCRIPTION"_s,
+        {listWindow<CMaintenance>, u"Maintenance Log"_s, 1, u"DATE, ODOMETER, DESCRIPTION"_s,
          u"04/20/94, 730, Oil change"_s},
     };
     for (const Case& c : cases) {
@@ -178,7 +179,7 @@ TEST_F(ListWindow, AssistiveTechnologyReadsTheRowsAsATableUnderTheHeadings) {
 TEST_F(ListWindow, TheCurrentRowFollowsTheKeysAndTheScrolling) {
     for (int i = 0; i < 100; ++i)
         doc.m_tripList.AddTail(new CTrip("01/02/94", i, i + 10, 10, "trip"));
-    Show(std::make_unique<CLogListView>(tripWindow));
+    Show(std::make_unique<CLogListView>(listWindow<CTrip>));
     view->show();
     QApplication::setActiveWindow(view.get());
     view->setFocus();

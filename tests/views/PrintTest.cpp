@@ -111,7 +111,7 @@ protected:
     }
 
     CTresslinDoc doc;
-    CLogListView view{tripWindow};
+    CLogListView view{listWindow<CTrip>};
     MessageRecorder messages;
     ModalScript script;
 };

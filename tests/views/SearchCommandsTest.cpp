@@ -42,11 +42,12 @@ TEST(SearchCommands, EachListWindowSearchesItsOwnList) {
         const CObList CTresslinDoc::*list;
     };
     const Case cases[] = {
-        {"trips", [](int& n) { return std::make_unique<CountingView>(tripWindow, n); },
+        {"trips", [](int& n) { return std::make_unique<CountingView>(listWindow<CTrip>, n); },
          ID_SEARCH_TRIPS, u"Search & Edit Trip Entries"_s, &CTresslinDoc::m_tripList},
-        {"expenses", [](int& n) { return std::make_unique<CountingView>(expenseWindow, n); },
+        {"expenses", [](int& n) { return std::make_unique<CountingView>(listWindow<CExpense>, n); },
          ID_SEARCH_EXPENSES, u"Search and Edit Expenses"_s, &CTresslinDoc::m_expenseList},
-        {"maintenance", [](int& n) { return std::make_unique<CountingView>(maintenanceWindow, n); },
+        {"maintenance",
+         [](int& n) { return std::make_unique<CountingView>(listWindow<CMaintenance>, n); },
          ID_SEARCH_MAINTENANCE, u"Search and Edit Maintenance"_s, &CTresslinDoc::m_maintList},
     };
     for (const Case& c : cases) {
