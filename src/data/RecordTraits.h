@@ -165,7 +165,11 @@ template <class F> constexpr void ForEachRecordKind(F&& f) {
 }
 
 // How many kinds of record there are, and the place of one among them.
-inline constexpr std::size_t recordKindCount = 3;
+inline constexpr std::size_t recordKindCount = [] {
+    std::size_t n = 0;
+    ForEachRecordKind([&]<class>() { ++n; });
+    return n;
+}();
 template <class Wanted> constexpr std::size_t RecordKindIndex() {
     std::size_t n = 0;
     std::size_t at = recordKindCount;
