@@ -212,8 +212,7 @@ void CTresslinDoc::BuildBusinessPct() {
 
 void CTresslinDoc::AddTripTotals(const CTrip& trip) {
     m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} + trip.m_lTotalMileage);
-    if (trip.m_lEndMileage != 0)
-        m_lLastMileage = trip.m_lEndMileage;
+    m_lLastMileage = trip.m_lEndMileage;
     m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
     BuildBusinessPct();
     RecalcTotals();

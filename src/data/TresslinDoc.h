@@ -32,6 +32,7 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
 
+    // Counts a complete trip just listed: its miles and its ending.
     void AddTripTotals(const CTrip& trip);
     void RemoveTripTotals(const CTrip* pTrip, std::int32_t lLastMileage);
     void RecalcTotals();

@@ -135,6 +135,15 @@ TEST(OdometerCheck, FindsEachKindOfProblemAndNamesItOnce) {
          },
          {"Business mileage (170) is above the miles to date (120): business use comes out above "
           "100 %."}},
+        // One mile above is above.
+        {{first, second},
+         [](CTresslinDoc& doc) {
+             doc.m_lBeginMileage = 101;
+             doc.m_lMilesToDate = 169;
+             doc.m_strBusinessPct = "100.59";
+         },
+         {"Business mileage (170) is above the miles to date (169): business use comes out above "
+          "100 %."}},
     };
     for (const auto& c : cases) {
         const QStringList expected = Lines(c.findings);

@@ -340,6 +340,23 @@ TEST_F(TripSearch, UpdateKeepsThePlaceWhereTheListWasOutOfOrder) {
     EXPECT_EQ(At<CTrip>(doc.m_tripList, 1).m_strMemo, "memo only");
 }
 
+// A date text of a file that no day reads may stand first after the new date; the entry moving
+// away from it is no later entry to go before.
+TEST_F(TripSearch, UpdateMovesPastTheEntryItLeaves) {
+    AddTrip("1", 100, 200, "a");
+    AddTrip("10/01/93", 200, 300, "b");
+    Run([&](DialogUser& user) {
+        user.Click(IDC_NEXT);
+        user.Click(IDC_PREVIOUS);
+        ASSERT_EQ(Current(user), 0);
+        user.Fill(IDC_SEARCHDATE, u"05/01/94"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(Current(user), 1);
+        user.Click(IDOK);
+    });
+    EXPECT_THAT(Dates<CTrip>(doc.m_tripList), ElementsAre("10/01/93", "05/01/94"));
+}
+
 TEST_F(TripSearch, UpdateStoresOnlyWhatLogEntryWouldAccept) {
     AddTrip("01/05/94", 100, 200, "a");
     doc.m_tripList.AddTail(new CTrip("02/01/94", 500, 400, 7, "backwards"));
@@ -446,6 +463,26 @@ TEST_F(TripSearch, LastTripFollowsItsListedCopy) {
     });
     EXPECT_EQ(doc.m_lastTrip.m_strMemo, "open");
     EXPECT_EQ(doc.m_lastTrip.m_lStartMileage, 400);
+}
+
+// A file may list the trips open, the copy of the last trip among them: it is the copy all the
+// same, and the last trip that a listed one makes is complete.
+TEST_F(TripSearch, ACopyListedOpenIsTheCopyAndMakesACompleteLastTrip) {
+    AddTrip("01/05/94", 100, 200, "a");
+    AddTrip("02/01/94", 200, 300, "b");
+    for (POSITION pos = doc.m_tripList.GetHeadPosition(); pos;)
+        static_cast<CTrip*>(doc.m_tripList.GetNext(pos))->m_bComplete = 0;
+    doc.m_lastTrip.Set("02/01/94", 200, 300, 100, "b");
+    Run([&](DialogUser& user) {
+        Search(user, u"02/01/94"_s);
+        user.Fill(IDC_ENDING, u"350"_s);
+        user.Click(IDC_UPDATE);
+        EXPECT_EQ(doc.m_lastTrip.m_lEndMileage, 350);
+        user.Click(IDC_DELETE);
+        EXPECT_EQ(doc.m_lastTrip.m_strMemo, "a");
+        EXPECT_EQ(doc.m_lastTrip.m_bComplete, 1);
+        user.Click(IDCANCEL);
+    });
 }
 
 } // namespace
