@@ -6,6 +6,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/PrintDialog.h"
 #include "resources/CommandIds.h"
 #include "resources/EntryDialogs.h"
 #include "support/MessageRecorder.h"
@@ -44,7 +45,6 @@ protected:
     ~AppTest() override {
         app.reset();
         messages.reset();
-        CFileDialog::Answers().Clear();
     }
 
     // Starts the program with a command line.
@@ -129,5 +129,8 @@ protected:
         MessageBoxSinkSeam().Replace(MessageBoxSinkSeam().Get());
     std::optional<MessageRecorder> messages;
     ModalScript script;
+    // Answers a test gives its file and print dialogs end with it.
+    AnswerQueue<QString>::Scope fileAnswers = CFileDialog::Answers().Scoped();
+    AnswerQueue<CPrintDialog::Answer>::Scope printAnswers = CPrintDialog::Answers().Scoped();
     std::unique_ptr<CTresslinApp> app;
 };

@@ -238,7 +238,6 @@ TEST_F(WindowCommands, PrintFromEachKindOfWindow) {
     ASSERT_EQ(printer.Pages().size(), 2u);
     ASSERT_FALSE(printer.Pages()[1].Calls().empty());
     EXPECT_EQ(printer.Pages()[1].Calls().front().text, "TRIP LOG");
-    CPrintDialog::Answers().Clear();
 }
 
 } // namespace

@@ -116,6 +116,7 @@ TEST(FileDialog, AddsTheExtensionAndAsksBeforeReplacingAFileOfTheLongerName) {
     for (const auto& c : cases) {
         const std::string what = c.typed.front().toStdString();
         MessageRecorder messages;
+        const auto answers = CFileDialog::Answers().Scoped();
         for (int nAnswer : c.answers)
             messages.Answer(nAnswer);
         for (const QString& typed : c.typed)
@@ -123,7 +124,6 @@ TEST(FileDialog, AddsTheExtensionAndAsksBeforeReplacingAFileOfTheLongerName) {
         CFileDialog::Answers().Push(std::nullopt); // a further dialog cancels
         CFileDialog save(false, c.ext, u"LOG1"_s, c.filters);
         const int nResult = save.DoModal();
-        CFileDialog::Answers().Clear();
         if (c.saved.isEmpty()) {
             EXPECT_EQ(nResult, IDCANCEL) << what;
         } else {

@@ -81,10 +81,7 @@ protected:
         view.resize(800, 600);
         view.OnInitialUpdate();
     }
-    ~TripLogPrint() override {
-        view.SetDocument(nullptr);
-        CPrintDialog::Answers().Clear();
-    }
+    ~TripLogPrint() override { view.SetDocument(nullptr); }
 
     // The print options as the user answers them: a button to mark (0 for none) and the bounds.
     void Options(int nMark, const QString& begin = {}, const QString& end = {}) {
@@ -114,6 +111,7 @@ protected:
     CLogListView view{listWindow<CTrip>};
     MessageRecorder messages;
     ModalScript script;
+    AnswerQueue<CPrintDialog::Answer>::Scope answers = CPrintDialog::Answers().Scoped();
 };
 
 TEST_F(TripLogPrint, CancellingEitherDialogPrintsNothingAndSaysNothing) {

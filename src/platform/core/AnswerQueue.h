@@ -7,6 +7,23 @@
 // waiting, and asks as usual when none waits. An empty answer is Cancel.
 template <class T> class AnswerQueue {
 public:
+    // The answers given while it lives: at its end, those not taken go and the ones that waited
+    // before it come back.
+    class [[nodiscard]] Scope {
+    public:
+        explicit Scope(AnswerQueue& queue) : m_queue(queue), m_before(std::move(queue.m_answers)) {
+            m_queue.m_answers.clear();
+        }
+        ~Scope() { m_queue.m_answers = std::move(m_before); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        AnswerQueue& m_queue;
+        std::deque<std::optional<T>> m_before;
+    };
+    Scope Scoped() { return Scope(*this); }
+
     void Push(std::optional<T> answer) { m_answers.push_back(std::move(answer)); }
     // Takes the first answer waiting into `answer`; false when none waits.
     bool Take(std::optional<T>& answer) {
@@ -16,7 +33,6 @@ public:
         m_answers.pop_front();
         return true;
     }
-    void Clear() { m_answers.clear(); }
 
 private:
     std::deque<std::optional<T>> m_answers;
