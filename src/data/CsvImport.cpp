@@ -392,8 +392,8 @@ std::optional<std::int32_t> ReadReading(const QString& cell, const char16_t* nam
     return static_cast<std::int32_t>(*value);
 }
 
-// An amount, as the float nearest to the decimal number the cell writes.
-std::optional<float> ReadAmount(const QString& cell, const FileReading& reading, QString& why) {
+// A cell's amount, as the float nearest to the decimal number it writes.
+std::optional<float> ReadCellAmount(const QString& cell, const FileReading& reading, QString& why) {
     const std::optional<NumberText> number = SplitNumber(BareNumber(cell, true), reading.marks);
     if (!number) {
         why = Why(reading.marks.decimal == u',' ? IDS_CSV_AMOUNT_COMMA : IDS_CSV_AMOUNT_POINT)
@@ -504,7 +504,7 @@ bool ReadCell(const Field& field, const QString& cell, const FileReading& readin
 template <class Field>
 bool ReadCell(const Field&, const QString& cell, const FileReading& reading, float& out,
               QString& why) {
-    const std::optional<float> value = ReadAmount(cell, reading, why);
+    const std::optional<float> value = ReadCellAmount(cell, reading, why);
     if (value)
         out = *value;
     return value.has_value();

@@ -100,7 +100,7 @@ class AmountReading : public ::testing::TestWithParam<AmountCase> {};
 TEST_P(AmountReading, AcceptsOrRefuses) {
     const AmountCase& c = GetParam();
     float value = 77.0f;
-    EXPECT_EQ(ReadAmount(CString(c.text), value), c.accepted) << '"' << c.text << '"';
+    EXPECT_EQ(ReadFieldAmount(CString(c.text), value), c.accepted) << '"' << c.text << '"';
     EXPECT_EQ(value, c.accepted ? c.value : 77.0f);
 }
 
@@ -155,7 +155,7 @@ TEST(AmountWriting, ReadsBackAsTheSameFloat) {
     for (float value : {0.0f, 12.5f, 12345.67f, 99999.99f, 0.05f, 0.1f, 2.5e6f, 99.99f, -0.000123f,
                         8388607.5f, 1.17549435e-38f, 3.40282347e38f, 1.4e-45f}) {
         float back = -1.0f;
-        ASSERT_TRUE(ReadAmount(FormatAmount(value), back)) << FormatAmount(value).str();
+        ASSERT_TRUE(ReadFieldAmount(FormatAmount(value), back)) << FormatAmount(value).str();
         EXPECT_EQ(back, value) << FormatAmount(value).str();
     }
 }

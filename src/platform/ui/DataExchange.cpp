@@ -57,7 +57,7 @@ void DDX_Text(CDataExchange& dx, int nID, float& value) {
         SetControlText(control, FormatAmount(value));
         return;
     }
-    if (!ReadAmount(GetControlText(control), value))
+    if (!ReadFieldAmount(GetControlText(control), value))
         dx.Fail(nID, LoadResourceString(IDP_PARSE_REAL));
 }
 

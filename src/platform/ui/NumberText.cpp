@@ -110,7 +110,7 @@ bool ReadWholeNumber(const CString& text, std::int32_t& value) {
     return true;
 }
 
-bool ReadAmount(const CString& text, float& value) {
+bool ReadFieldAmount(const CString& text, float& value) {
     const std::string_view s = text.view().substr(0, readLength);
     const std::size_t start = SkipBlanks(s, 0);
     const std::size_t length = ScanDecimal(s.substr(start));

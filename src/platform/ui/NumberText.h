@@ -10,8 +10,8 @@
 
 // A signed decimal whole number; values beyond 32 bits read as the nearest limit.
 bool ReadWholeNumber(const CString& text, std::int32_t& value);
-// A decimal floating-point number; also refused beyond the range of a float.
-bool ReadAmount(const CString& text, float& value);
+// A dialog field's decimal floating-point number; also refused beyond the range of a float.
+bool ReadFieldAmount(const CString& text, float& value);
 
 CString FormatWholeNumber(std::int32_t value);
 // General notation with 6 significant digits, more where the float needs them to read back as
