@@ -2,7 +2,8 @@
 // come at a typist's pace into a log of 32,000 trips, with the recovery copy kept (one a second
 // while changes come) and, taking turns with it, without it, as the machine's own unrest. Each
 // key marks the log changed, as an edit does; a timer due every millisecond notes each time the
-// thread comes back to its events, and a gap between two of its turns is the thread held.
+// thread comes back to its events, and a gap between two of its turns is the thread held. Then
+// the time a copy alone keeps the thread, which the machine's unrest hardly reaches.
 // Usage: tresslin-typingbench [TURNS [MS]] (3 turns by default, each 3000 ms with the copy and
 // as long without)
 #include "app/TresslinApp.h"
@@ -130,13 +131,29 @@ int main(int argc, char** argv) {
         const std::vector<qint64> bare = GapsWhileTyping(*pDoc, nTurnMs);
         without.insert(without.end(), bare.begin(), bare.end());
     }
+    // The copy's own part on the window's thread, each time alone: a change, then its copy.
     CDocument::SetWatcher(pKeeper);
+    std::vector<qint64> copies;
+    for (int i = 0; i < 5 * nTurns; ++i) {
+        pDoc->m_strModel = (i % 2) ? "Vester" : "Vesta";
+        pDoc->SetModifiedFlag();
+        QElapsedTimer copying;
+        copying.start();
+        app->GetRecovery()->WriteChanged();
+        copies.push_back(copying.nsecsElapsed());
+        app->GetRecovery()->WaitForWriting();
+    }
+    std::sort(copies.begin(), copies.end());
     std::printf("%-46s %14s %16s\n", "typing into 32,000 trips", "longest gap ms",
                 "gaps over 4 ms");
     std::printf("%-46s %14.2f %16ld   goal: longest at most 4 ms\n", "with the recovery copy",
                 static_cast<double>(Longest(with)) / 1e6, Over(with, kGoalNs));
     std::printf("%-46s %14.2f %16ld\n", "without it (the machine's own)",
                 static_cast<double>(Longest(without)) / 1e6, Over(without, kGoalNs));
+    std::printf("%-46s %14.2f %16s   median %.2f ms; goal: at most 4 ms\n",
+                "a copy's own part on the window's thread",
+                static_cast<double>(copies.back()) / 1e6, "",
+                static_cast<double>(copies[copies.size() / 2]) / 1e6);
     // Closed as given up, without the question: the copy goes with it.
     pDoc->SetModifiedFlag(false);
     app->GetMainWnd()->SendCommand(ID_FILE_CLOSE);
