@@ -9,6 +9,7 @@
 #include "data/OdometerCheck.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Profile.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -106,23 +107,28 @@ void CMainFrame::OnPrintTaxSummary() {
     if (!pDoc)
         return;
     const CalendarDate today = CalendarToday();
-    CTaxSummaryDlg dlg(pDoc->GetPathName(), LatestTripYear(*pDoc).value_or(today.nYear), this);
+    CProfile& settings = GetApp().GetProfile();
+    CTaxSummaryDlg dlg(settings, pDoc->GetPathName(), LatestTripYear(*pDoc).value_or(today.nYear),
+                       this);
     if (dlg.DoModal() != IDOK)
         return;
-    CTaxSummaryView view(*pDoc, ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate, today), this);
+    CTaxSummaryView view(*pDoc, ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate, today), settings,
+                         this);
     view.OnFilePrint();
 }
 
 void CMainFrame::OnServiceIntervals() {
-    CServiceIntervalsDlg dlg(SettingsServiceIntervals(), this);
-    if (dlg.DoModal() == IDOK && !KeepServiceIntervals(dlg.m_intervals))
+    CProfile& settings = GetApp().GetProfile();
+    CServiceIntervalsDlg dlg(SettingsServiceIntervals(settings), this);
+    if (dlg.DoModal() == IDOK && !KeepServiceIntervals(settings, dlg.m_intervals))
         AfxMessageBox(
             LoadResourceString(IDP_SERVICE_INTERVALS_NOT_KEPT).arg(GetApp().GetProfilePath()));
 }
 
 void CMainFrame::OnServiceDue() {
     if (const CTresslinDoc* pDoc = ActiveLog()) {
-        CReadOnlyListDlg dlg(ServiceDueTemplate(), IDC_DUELIST, ServiceDueLines(*pDoc), this);
+        CReadOnlyListDlg dlg(ServiceDueTemplate(), IDC_DUELIST,
+                             ServiceDueLines(*pDoc, GetApp().GetProfile()), this);
         dlg.DoModal();
     }
 }

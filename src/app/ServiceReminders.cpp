@@ -1,30 +1,23 @@
 #include "app/ServiceReminders.h"
 
 #include "platform/core/Profile.h"
-#include "platform/ui/WinApp.h"
 
-std::vector<CServiceInterval> SettingsServiceIntervals() {
-    const CWinApp* pApp = AfxGetApp();
-    return pApp ? ReadServiceIntervals(CProfile(pApp->GetProfilePath()))
-                : std::vector<CServiceInterval>();
+std::vector<CServiceInterval> SettingsServiceIntervals(const CProfile& settings) {
+    return ReadServiceIntervals(settings);
 }
 
-bool KeepServiceIntervals(const std::vector<CServiceInterval>& intervals) {
-    const CWinApp* pApp = AfxGetApp();
-    if (!pApp)
-        return false;
-    CProfile profile(pApp->GetProfilePath());
-    WriteServiceIntervals(profile, intervals);
-    return profile.Flush();
+bool KeepServiceIntervals(CProfile& settings, const std::vector<CServiceInterval>& intervals) {
+    WriteServiceIntervals(settings, intervals);
+    return settings.Flush();
 }
 
-std::vector<CServiceState> ServiceStatesOf(const CTresslinDoc& doc) {
-    return ServiceStates(doc, SettingsServiceIntervals(), CalendarToday());
+std::vector<CServiceState> ServiceStatesOf(const CTresslinDoc& doc, const CProfile& settings) {
+    return ServiceStates(doc, SettingsServiceIntervals(settings), CalendarToday());
 }
 
-QStringList ServiceDueLines(const CTresslinDoc& doc) {
+QStringList ServiceDueLines(const CTresslinDoc& doc, const CProfile& settings) {
     QStringList lines;
-    for (const CServiceState& state : ServiceStatesOf(doc))
+    for (const CServiceState& state : ServiceStatesOf(doc, settings))
         lines << state.Line();
     if (lines.isEmpty())
         lines << QStringLiteral("No service intervals are set: give them under Edit > Service "

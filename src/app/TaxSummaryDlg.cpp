@@ -6,7 +6,6 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/WinApp.h"
 #include "resources/ReportDialogs.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,36 +29,30 @@ CString InWindows1252(const QString& text) {
 
 } // namespace
 
-CTaxSummaryDlg::CTaxSummaryDlg(const QString& logPath, int nLatestYear, QWidget* pParent)
-    : CDialog(TaxSummaryTemplate(), pParent), m_nYear(PrintedYear(logPath).value_or(nLatestYear)),
+CTaxSummaryDlg::CTaxSummaryDlg(CProfile& settings, const QString& logPath, int nLatestYear,
+                               QWidget* pParent)
+    : CDialog(TaxSummaryTemplate(), pParent),
+      m_nYear(PrintedYear(settings, logPath).value_or(nLatestYear)), m_settings(settings),
       m_strYear(InWindows1252(QString::number(m_nYear))),
-      m_strRate(InWindows1252(RememberedRate(m_nYear))), m_nRateYear(m_nYear) {
+      m_strRate(InWindows1252(RememberedRate(settings, m_nYear))), m_nRateYear(m_nYear) {
     OnKillFocus(IDC_TAXYEAR, [this] { OfferRateOfYear(); });
 }
 
-QString CTaxSummaryDlg::RememberedRate(int nYear) {
-    const CWinApp* pApp = AfxGetApp();
-    return pApp ? CProfile(pApp->GetProfilePath())
-                      .GetProfileString(ratesSection, QString::number(nYear))
-                      .trimmed()
-                : QString();
+QString CTaxSummaryDlg::RememberedRate(const CProfile& settings, int nYear) {
+    return settings.GetProfileString(ratesSection, QString::number(nYear)).trimmed();
 }
 
-std::optional<int> CTaxSummaryDlg::PrintedYear(const QString& logPath) {
-    const CWinApp* pApp = AfxGetApp();
-    if (!pApp || logPath.isEmpty())
+std::optional<int> CTaxSummaryDlg::PrintedYear(const CProfile& settings, const QString& logPath) {
+    if (logPath.isEmpty())
         return std::nullopt;
-    return ReadTaxYearText(
-        CProfile(pApp->GetProfilePath()).GetProfileString(printedYearsSection, PathKey(logPath)));
+    return ReadTaxYearText(settings.GetProfileString(printedYearsSection, PathKey(logPath)));
 }
 
-void CTaxSummaryDlg::RememberPrintedYear(const QString& logPath, int nYear) {
-    const CWinApp* pApp = AfxGetApp();
-    if (!pApp || logPath.isEmpty())
+void CTaxSummaryDlg::RememberPrintedYear(CProfile& settings, const QString& logPath, int nYear) {
+    if (logPath.isEmpty())
         return;
-    CProfile profile(pApp->GetProfilePath());
-    profile.WriteProfileString(printedYearsSection, PathKey(logPath), QString::number(nYear));
-    profile.Flush();
+    settings.WriteProfileString(printedYearsSection, PathKey(logPath), QString::number(nYear));
+    settings.Flush();
 }
 
 void CTaxSummaryDlg::DoDataExchange(CDataExchange& dx) {
@@ -73,7 +66,7 @@ void CTaxSummaryDlg::OfferRateOfYear() {
     if (!nYear || *nYear == m_nRateYear)
         return;
     m_nRateYear = *nYear;
-    SetDlgItemText(IDC_TAXRATE, InWindows1252(RememberedRate(*nYear)));
+    SetDlgItemText(IDC_TAXRATE, InWindows1252(RememberedRate(m_settings, *nYear)));
 }
 
 void CTaxSummaryDlg::OnOK() {
@@ -97,7 +90,7 @@ void CTaxSummaryDlg::OnOK() {
     // A rate above what any year has had is likely a slip; asked once, and never of the rate
     // remembered for the year, which was asked of when it was given.
     if (*dRate > unlikelyMileageRate && *dRate != m_dRateAskedOf &&
-        ReadMileageRateText(RememberedRate(*nYear)) != dRate) {
+        ReadMileageRateText(RememberedRate(m_settings, *nYear)) != dRate) {
         if (AfxMessageBox(LoadResourceString(IDP_UNLIKELY_MILEAGE_RATE)
                               .arg(DecodeWindows1252(MileageRateText(*dRate))),
                           MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
@@ -108,11 +101,8 @@ void CTaxSummaryDlg::OnOK() {
     }
     m_nYear = *nYear;
     m_dRate = *dRate;
-    if (const CWinApp* pApp = AfxGetApp()) {
-        CProfile profile(pApp->GetProfilePath());
-        profile.WriteProfileString(ratesSection, QString::number(m_nYear),
-                                   DecodeWindows1252(MileageRateText(m_dRate)));
-        profile.Flush();
-    }
+    m_settings.WriteProfileString(ratesSection, QString::number(m_nYear),
+                                  DecodeWindows1252(MileageRateText(m_dRate)));
+    m_settings.Flush();
     CDialog::OnOK();
 }

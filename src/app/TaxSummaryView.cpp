@@ -8,8 +8,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-CTaxSummaryView::CTaxSummaryView(const CTresslinDoc& doc, CTaxYear year, QWidget* pParent)
-    : CView(pParent), m_doc(doc), m_year(std::move(year)) {
+CTaxSummaryView::CTaxSummaryView(const CTresslinDoc& doc, CTaxYear year, CProfile& settings,
+                                 QWidget* pParent)
+    : CView(pParent), m_doc(doc), m_year(std::move(year)), m_settings(settings) {
     hide();
 }
 
@@ -26,7 +27,7 @@ void CTaxSummaryView::OnBeginPrinting(CDC*, CPrintInfo* pInfo) {
     // The print dialog may have chosen another paper.
     pInfo->SetMaxPage(
         static_cast<unsigned>(CountTaxSummaryPages(m_doc, m_year, pInfo->m_nPageHeight)));
-    CTaxSummaryDlg::RememberPrintedYear(m_doc.GetPathName(), m_year.nYear);
+    CTaxSummaryDlg::RememberPrintedYear(m_settings, m_doc.GetPathName(), m_year.nYear);
 }
 
 void CTaxSummaryView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {

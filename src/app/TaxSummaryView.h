@@ -3,6 +3,7 @@
 #include "pages/TaxSummary.h"
 #include "platform/ui/View.h"
 
+class CProfile;
 class CTresslinDoc;
 
 // The tax summary of one year, printed through the views' print loop: the print dialog, then
@@ -10,7 +11,8 @@ class CTresslinDoc;
 class CTaxSummaryView : public CView {
     Q_OBJECT
 public:
-    CTaxSummaryView(const CTresslinDoc& doc, CTaxYear year, QWidget* pParent);
+    // Remembers the year printed in `settings`.
+    CTaxSummaryView(const CTresslinDoc& doc, CTaxYear year, CProfile& settings, QWidget* pParent);
 
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
@@ -19,4 +21,5 @@ public:
 private:
     const CTresslinDoc& m_doc;
     CTaxYear m_year;
+    CProfile& m_settings;
 };

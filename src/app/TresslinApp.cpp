@@ -91,7 +91,7 @@ void CTresslinApp::OnDocumentOpened(CDocument& doc) {
     CStatusBar* pStatusBar = GetMainWnd() ? GetMainWnd()->GetStatusBar() : nullptr;
     if (!pDoc || !pStatusBar)
         return;
-    if (const QString due = DueStatusText(ServiceStatesOf(*pDoc)); !due.isEmpty())
+    if (const QString due = DueStatusText(ServiceStatesOf(*pDoc, GetProfile())); !due.isEmpty())
         pStatusBar->SetMessageText(due);
 }
 

@@ -66,7 +66,7 @@ TEST_F(Documents, RecentFilesSurviveARestart) {
     Stop();
 
     QFile settings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                   u"/tests_app.ini"_s);
+                   u"/tresslin.ini"_s);
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(settings.readAll());
     EXPECT_TRUE(text.contains(u"[Recent File List]\nFile1="_s + second + u"\nFile2="_s + first))
@@ -90,7 +90,7 @@ TEST_F(Documents, RecentFilesSurviveARestart) {
 TEST_F(Documents, ARecentFileNamedWithAControlCharacterIsNotListed) {
     const QString settingsPath =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        u"/tests_app.ini"_s;
+        u"/tresslin.ini"_s;
     Start();
     const QString plain = SavedLog(u"a b.log"_s);
     for (const QString& name : {u"a\nb.log"_s, u"a\tb.log"_s,

@@ -125,7 +125,7 @@ TEST_F(ServiceAndImport, IntervalsTypedAreKeptAndTellWhatIsDue) {
     std::vector<CServiceInterval> ten;
     for (int n = 1; n <= 10; ++n)
         ten.push_back({u"Oil change|Service number %1 with a long name"_s.arg(n), 5000, 6});
-    ASSERT_TRUE(KeepServiceIntervals(ten));
+    ASSERT_TRUE(KeepServiceIntervals(app->GetProfile(), ten));
     Frame().SendCommand(ID_FILE_CLOSE);
     const int nWidth = Frame().width();
     app->OpenDocumentFile(path);

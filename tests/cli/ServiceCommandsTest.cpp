@@ -59,7 +59,7 @@ TEST(DueCommand, PrintsEachIntervalAndExitsOneWhenSomethingIsDue) {
 
 TEST(DueCommand, ReadsTheIntervalsOfTheSettings) {
     QStandardPaths::setTestModeEnabled(true);
-    const QString path = CProfile::PathFor(u"tresslin"_s);
+    const QString path = CProfile::UserPath();
     QFile::remove(path);
     CliFolder folder;
     const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());

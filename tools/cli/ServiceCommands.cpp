@@ -85,7 +85,7 @@ int RunDue(const QStringList& args, QByteArray& out, QByteArray& err) {
     if (!log.Open(args.value(0), err))
         return exitRefused;
     const std::vector<CServiceInterval> intervals =
-        !given.empty() ? given : ReadServiceIntervals(CProfile(CProfile::PathFor(u"tresslin"_s)));
+        !given.empty() ? given : ReadServiceIntervals(CProfile(CProfile::UserPath()));
     if (intervals.empty())
         out += "No service intervals are set.\n";
     bool bDue = false;

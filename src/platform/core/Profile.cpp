@@ -66,19 +66,21 @@ QString Key(const QString& section, const QString& entry) {
 
 } // namespace
 
-CProfile::CProfile(const QString& path) : m_settings(path, ProfileFormat()) {}
+CProfile::CProfile(const QString& path) : m_path(path), m_settings(path, ProfileFormat()) {}
 
-QString CProfile::PathFor(const QString& appName) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
-           appName + u".ini"_s;
+QString CProfile::UserPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           u"/tresslin.ini"_s;
 }
 
 QString CProfile::GetProfileString(const QString& section, const QString& entry,
                                    const QString& defaultValue) const {
+    m_settings.sync();
     return m_settings.value(Key(section, entry), defaultValue).toString();
 }
 
 int CProfile::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const {
+    m_settings.sync();
     bool ok = false;
     const int value = m_settings.value(Key(section, entry)).toString().trimmed().toInt(&ok);
     return ok ? value : defaultValue;

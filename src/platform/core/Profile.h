@@ -8,8 +8,10 @@
 class CProfile {
 public:
     explicit CProfile(const QString& path);
-    // The settings file of the program of that name: NAME.ini in the user's configuration folder.
-    static QString PathFor(const QString& appName);
+    // The program's settings file, tresslin.ini in the user's configuration folder: the same for
+    // the desktop program and tresslin-cli, whatever their executables are called.
+    static QString UserPath();
+    const QString& Path() const { return m_path; }
 
     QString GetProfileString(const QString& section, const QString& entry,
                              const QString& defaultValue = {}) const;
@@ -22,5 +24,7 @@ public:
     bool Flush();
 
 private:
-    QSettings m_settings;
+    QString m_path;
+    // Held for the program's life: each reading first takes what another program wrote since.
+    mutable QSettings m_settings;
 };

@@ -384,3 +384,7 @@ void CMDIFrameWnd::dropEvent(QDropEvent* pEvent) {
     for (const QString& file : files)
         m_app.OpenDocumentFile(file);
 }
+
+CPrinter& CMDIFrameWnd::GetPrinter() const {
+    return m_app.GetPrinter();
+}

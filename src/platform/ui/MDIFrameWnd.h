@@ -14,6 +14,7 @@
 class CMDIChildWnd;
 class CStatusBar;
 class CToolBar;
+class CPrinter;
 class CWinApp;
 class QMdiArea;
 class QMenu;
@@ -63,6 +64,8 @@ public:
 
     CToolBar* GetToolBar() const { return m_pToolBar; }
     CStatusBar* GetStatusBar() const { return m_pStatusBar; }
+    // The printer its views print on: the application's, as Print Setup leaves it.
+    CPrinter& GetPrinter() const;
 
 protected:
     CWinApp& GetApp() const { return m_app; }

@@ -5,9 +5,6 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/DocTemplate.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/StatusBar.h"
-#include "platform/ui/WinApp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,8 +28,8 @@ QString OfferedName(const CRecoveryStore::Copy& copy) {
 
 } // namespace
 
-CRecoveryKeeper::CRecoveryKeeper(CRecoveryStore store, QObject* parent)
-    : QObject(parent), m_store(std::move(store)) {
+CRecoveryKeeper::CRecoveryKeeper(CRecoveryStore store, Report report, QObject* parent)
+    : QObject(parent), m_store(std::move(store)), m_report(std::move(report)) {
     m_strUnusable = m_store.Prepare();
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelayMs);
@@ -152,9 +149,8 @@ void CRecoveryKeeper::ReportFailure(const QString& text) {
     if (m_bFailureShown)
         return;
     m_bFailureShown = true;
-    CWinApp* pApp = AfxGetApp();
-    if (pApp && pApp->GetMainWnd() && pApp->GetMainWnd()->GetStatusBar())
-        pApp->GetMainWnd()->GetStatusBar()->SetMessageText(text);
+    if (m_report)
+        m_report(text);
 }
 
 void CRecoveryKeeper::Keep(CDocument& doc, const QString& key, CRecoveryStore::Hold hold) {
@@ -244,7 +240,8 @@ bool CRecoveryKeeper::RecoverOnOpen(CDocument& doc, const QString& path) {
     return true;
 }
 
-void CRecoveryKeeper::OfferLeftCopies(CDocTemplate& logTemplate) {
+void CRecoveryKeeper::OfferLeftCopies(CDocTemplate& logTemplate,
+                                      const std::function<void(const QString& path)>& openLog) {
     for (const CRecoveryStore::Copy& copy : m_store.List()) {
         if (!copy.logPath.isEmpty() && logTemplate.FindDocument(copy.logPath))
             continue;
@@ -259,10 +256,7 @@ void CRecoveryKeeper::OfferLeftCopies(CDocTemplate& logTemplate) {
         }
         if (!copy.logPath.isEmpty()) {
             m_accepted = Kept{copy.key, std::move(hold)};
-            if (CWinApp* pApp = AfxGetApp())
-                pApp->OpenDocumentFile(copy.logPath);
-            else
-                logTemplate.OpenDocumentFile(copy.logPath);
+            openLog(copy.logPath);
             m_accepted = Kept{};
             continue;
         }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,7 +28,9 @@ class CRecoveryKeeper : public QObject, public CDocumentWatcher {
 public:
     static constexpr int kDelayMs = 1000;
 
-    explicit CRecoveryKeeper(CRecoveryStore store, QObject* parent = nullptr);
+    // `report` shows a failure to keep a copy, once until a copy is kept again.
+    using Report = std::function<void(const QString& text)>;
+    CRecoveryKeeper(CRecoveryStore store, Report report, QObject* parent = nullptr);
     ~CRecoveryKeeper() override;
 
     void OnModified(CDocument& doc) override;
@@ -46,7 +49,10 @@ public:
     bool RecoverOnOpen(CDocument& doc, const QString& path);
     // Offers each copy that no running instance holds and no open log has, opening the ones
     // the user recovers through `logTemplate`.
-    void OfferLeftCopies(CDocTemplate& logTemplate);
+    // A recovered copy of a saved log opens through `openLog` with the log's path, so that it
+    // opens as any log does.
+    void OfferLeftCopies(CDocTemplate& logTemplate,
+                         const std::function<void(const QString& path)>& openLog);
 
 private:
     struct Kept {
@@ -75,6 +81,7 @@ private:
     std::set<CDocument*> m_changed;
     std::map<CDocument*, Kept> m_kept;
     Kept m_accepted; // a copy the user chose to recover at start, while its log opens
+    Report m_report;
     bool m_bFailureShown = false;
     // For each log whose copy is wanted, the first of its writings since: what earlier ones
     // say, after a save or a close, is not taken.

@@ -4,6 +4,7 @@
 
 #include "platform/core/Document.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/PrintJobWatch.h"
@@ -35,11 +36,14 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*) {
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CView::OnFilePrint() {
-    // A view without an application prints on a printer of the job's own: there is no Print
-    // Setup whose choices it would have to keep.
+    // A view prints on its main window's printer, as Print Setup leaves it; one outside every
+    // main window prints on a printer of the job's own: there is no Print Setup whose choices it
+    // would have to keep.
     std::optional<CPrinter> jobPrinter;
-    CWinApp* pApp = AfxGetApp();
-    CPrinter& printer = pApp ? pApp->GetPrinter() : jobPrinter.emplace();
+    CMDIFrameWnd* pMainWnd = nullptr;
+    for (QWidget* pParent = parentWidget(); pParent && !pMainWnd; pParent = pParent->parentWidget())
+        pMainWnd = qobject_cast<CMDIFrameWnd*>(pParent);
+    CPrinter& printer = pMainWnd ? pMainWnd->GetPrinter() : jobPrinter.emplace();
     if (const CDocument* pDoc = GetDocument())
         printer.setDocName(pDoc->GetTitle());
     printer.OfferPdfFile();

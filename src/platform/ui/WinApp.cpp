@@ -15,6 +15,7 @@
 #include "platform/ui/RecoveryKeeper.h"
 #include "platform/ui/ShellOpenServer.h"
 #include "platform/ui/StandardIds.h"
+#include "platform/ui/StatusBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +71,9 @@ CWinApp::CommandLine CWinApp::ParseCommandLine(const QString& cmdLine) {
     return result;
 }
 
-CWinApp::CWinApp(QString appName) : m_strAppName(std::move(appName)) {
+CWinApp::CWinApp(QString appName)
+    : m_strAppName(std::move(appName)),
+      m_pProfile(std::make_unique<CProfile>(CProfile::UserPath())) {
     g_pApp = this;
     m_strCmdLine = QCoreApplication::arguments().mid(1).join(u' ');
     AddCommand(ID_FILE_NEW, [this] { OnFileNew(); });
@@ -119,7 +122,7 @@ int CWinApp::Run() {
 }
 
 QString CWinApp::GetProfilePath() const {
-    return CProfile::PathFor(m_strAppName);
+    return m_pProfile->Path();
 }
 
 QString CWinApp::GetHelpFilePath(const QString& section) const {
@@ -150,18 +153,16 @@ void CWinApp::SetDialogBkColor(QColor background, QColor text) {
 }
 
 void CWinApp::LoadStdProfileSettings(int nMaxMRU) {
-    const CProfile profile(GetProfilePath());
     m_pRecentFileList = std::make_unique<CRecentFileList>(recentFileSection, nMaxMRU);
-    m_pRecentFileList->ReadList(profile);
-    m_nNumPreviewPages = profile.GetProfileInt(settingsSection, previewPagesEntry, 0);
+    m_pRecentFileList->ReadList(*m_pProfile);
+    m_nNumPreviewPages = m_pProfile->GetProfileInt(settingsSection, previewPagesEntry, 0);
 }
 
 void CWinApp::SaveStdProfileSettings() {
-    CProfile profile(GetProfilePath());
     if (m_pRecentFileList)
-        m_pRecentFileList->WriteList(profile);
-    profile.WriteProfileInt(settingsSection, previewPagesEntry, m_nNumPreviewPages);
-    profile.Flush();
+        m_pRecentFileList->WriteList(*m_pProfile);
+    m_pProfile->WriteProfileInt(settingsSection, previewPagesEntry, m_nNumPreviewPages);
+    m_pProfile->Flush();
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate) {
@@ -245,12 +246,17 @@ bool CWinApp::EnableShellOpen() {
 }
 
 void CWinApp::EnableRecovery(const QString& folder) {
-    m_pRecovery = std::make_unique<CRecoveryKeeper>(CRecoveryStore(folder));
+    m_pRecovery =
+        std::make_unique<CRecoveryKeeper>(CRecoveryStore(folder), [this](const QString& text) {
+            if (m_pMainWnd && m_pMainWnd->GetStatusBar())
+                m_pMainWnd->GetStatusBar()->SetMessageText(text);
+        });
 }
 
 void CWinApp::OfferRecovery() {
     if (m_pRecovery && !m_templateList.empty())
-        m_pRecovery->OfferLeftCopies(*m_templateList.front());
+        m_pRecovery->OfferLeftCopies(*m_templateList.front(),
+                                     [this](const QString& path) { OpenDocumentFile(path); });
 }
 
 void CWinApp::InstallSaveAsPrompt() {

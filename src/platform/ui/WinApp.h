@@ -14,6 +14,7 @@ class CDocTemplate;
 class CDocument;
 class CMDIFrameWnd;
 class CPrinter;
+class CProfile;
 class CRecentFileList;
 class CRecoveryKeeper;
 class CShellOpenServer;
@@ -31,8 +32,7 @@ public:
     };
     static CommandLine ParseCommandLine(const QString& cmdLine);
 
-    // `appName`: the executable's name, which names the settings file, the help file and the
-    // shell's open service.
+    // `appName`: the executable's name, which names the help file and the shell's open service.
     explicit CWinApp(QString appName);
     ~CWinApp() override;
 
@@ -50,8 +50,10 @@ public:
     QString m_strCmdLine;
     Qt::WindowState m_nCmdShow = Qt::WindowNoState;
 
-    // Paths named after the executable.
+    // The settings, one object for the program's life, and the file that holds them.
+    CProfile& GetProfile() const { return *m_pProfile; }
     QString GetProfilePath() const;
+    // Paths named after the executable.
     // The help page, or with a section the small page beside it that opens it at that section:
     // beside the program, else in the installation's share/NAME/.
     QString GetHelpFilePath(const QString& section = {}) const;
@@ -127,6 +129,7 @@ private:
 
     QString m_strAppName;
     std::vector<std::unique_ptr<CDocTemplate>> m_templateList; // registered
+    std::unique_ptr<CProfile> m_pProfile;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<CPrinter> m_pPrinter;
     std::unique_ptr<CShellOpenServer> m_pShellServer;
