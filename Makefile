@@ -39,6 +39,7 @@ asan:
 # and with the largest log, beside a bare Qt main window with the same menus, toolbar and status
 # bar; and peak memory with the largest log and all four windows beside that bare window.
 # Then the recovery copy's hold on the window's thread while keys are typed (bench-typing).
+# Last, the import of 1,000 and 32,000 rows beside a small reader of its own (bench/import).
 BENCH_ARGS ?= --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
 START_RUNS ?= 41
 bench: deps
@@ -49,6 +50,8 @@ bench: deps
 	build-bench/bin/tresslin-bench $(BENCH_ARGS)
 	build-bench/bin/tresslin-startbench $(START_RUNS)
 	build-bench/bin/tresslin-typingbench
+	cmake --build build-bench -j $(JOBS) --target tresslin-cli
+	bench/import/import-bench.sh build-bench/bin/tresslin-cli
 
 bench-start: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRESSLIN_BENCH=ON \

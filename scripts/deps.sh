@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format clang-tidy poppler-utils locales
   xvfb xauth xdotool x11-apps imagemagick openbox fonts-dejavu-core
-  libglib2.0-bin xdg-utils desktop-file-utils shared-mime-info appstream dpkg-dev lintian
+  python3 libglib2.0-bin xdg-utils desktop-file-utils shared-mime-info appstream dpkg-dev lintian
   libcups2-dev cups cups-bsd cups-client printer-driver-cups-pdf
 )
 missing=()
