@@ -101,6 +101,16 @@ grep -q '^Business use : 100.00 %$' "$dir/tax.txt"
 grep -q '^58 business miles x \$0.50 a mile \$29.00$' "$dir/tax.txt"
 grep -q 'not tax advice' "$dir/tax.txt"
 
+# The year at a glance of 1995: its figures, and each picture with its numbers.
+"$cli" print year --year 1995 "$dir/in.log" "$dir/year.pdf"
+pdftotext -layout "$dir/year.pdf" - | sed 's/  */ /g; s/^ //' > "$dir/year.txt"
+grep -q '^YEAR AT A GLANCE 1995$' "$dir/year.txt"
+grep -q '^Business miles : 58$' "$dir/year.txt"
+grep -q '^Miles per month$' "$dir/year.txt"
+grep -q 'Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec' "$dir/year.txt"
+"$cli" print year --year 95x "$dir/in.log" "$dir/year.pdf" 2> "$dir/year-err.txt" && exit 1
+grep -q 'usage\|between' "$dir/year-err.txt"
+
 # A user whose locale writes a decimal comma gets the same figures, with their points.
 localedef -i de_DE -f UTF-8 "$dir/de_DE.UTF-8"
 LOCPATH=$dir LC_ALL=de_DE.UTF-8 "$cli" print tax --year 1995 --rate 0.5 "$dir/in.log" "$dir/tax-de.pdf"

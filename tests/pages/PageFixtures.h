@@ -10,8 +10,8 @@
 #include <vector>
 
 // A recording as lines a test can compare with a layout table: "x y text" for a text,
-// "x..right y text" for a text cut at right, "line x y x2 y2" for a line, each prefixed by "P "
-// when drawn in a mode other than MM_TEXT.
+// "x..right y text" for a text cut at right, "line x y x2 y2" for a line, "fill left top right
+// bottom shade" for a fill, each prefixed by "P " when drawn in a mode other than MM_TEXT.
 inline std::vector<std::string> Drawn(const CRecordingDC& dc) {
     std::vector<std::string> lines;
     for (const CRecordingDC::Call& call : dc.Calls()) {
@@ -21,8 +21,11 @@ inline std::vector<std::string> Drawn(const CRecordingDC& dc) {
                     (call.nRight ? ".." + std::to_string(*call.nRight) : std::string()) + ' ' +
                     std::to_string(call.y) + ' ' + call.text.str();
         else
-            line += "line " + std::to_string(call.x) + ' ' + std::to_string(call.y) + ' ' +
-                    std::to_string(call.x2) + ' ' + std::to_string(call.y2);
+            line += (call.kind == CRecordingDC::Call::lineTo ? "line " : "fill ") +
+                    std::to_string(call.x) + ' ' + std::to_string(call.y) + ' ' +
+                    std::to_string(call.x2) + ' ' + std::to_string(call.y2) +
+                    (call.kind == CRecordingDC::Call::fillShade ? ' ' + std::to_string(call.nShade)
+                                                                : std::string());
         lines.push_back(line);
     }
     return lines;

@@ -5,9 +5,12 @@
 #include "OpenedLog.h"
 #include "data/DateText.h"
 #include "data/RecordTraits.h"
+#include "data/ServiceDue.h"
 #include "pages/ListPages.h"
 #include "pages/TaxSummary.h"
+#include "pages/YearAtGlance.h"
 #include "platform/core/Document.h"
+#include "platform/core/Profile.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "platform/paint/PdfPages.h"
@@ -30,7 +33,8 @@ struct PrintJob {
     QString logPath;
     QString pdfPath;
     PrintSelection sel;
-    std::optional<int> nTaxYear; // the tax summary of this year
+    std::optional<int> nTaxYear;    // the tax summary of this year
+    std::optional<int> nGlanceYear; // the year at a glance of this year
     double dTaxRate = 0;
 };
 
@@ -78,10 +82,41 @@ Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     return Parse::ok;
 }
 
+// `year --year YYYY FILE.log OUT.pdf`, the year checked as the tax summary's.
+Parse ReadGlanceJob(const QStringList& args, PrintJob& job, QByteArray& err) {
+    if (args.size() != 5 || args[1] != u"--year")
+        return Parse::usage;
+    job.logPath = args[3];
+    job.pdfPath = args[4];
+    job.nGlanceYear = ReadTaxYearText(args[2]);
+    if (!job.nGlanceYear) {
+        err += (LoadResourceString(IDP_PARSE_INT_RANGE)
+                    .arg(TwoDigitYears().nFirst)
+                    .arg(TwoDigitYears().nLast) +
+                u'\n')
+                   .toUtf8();
+        return Parse::refused;
+    }
+    return Parse::ok;
+}
+
+// The year at a glance names the services due by the settings' intervals, as `due` does.
+QStringList DueMessages(const CTresslinDoc& doc) {
+    QStringList dues;
+    for (const CServiceState& state : ServiceStates(
+             doc, ReadServiceIntervals(CProfile(CProfile::PathFor(QStringLiteral("tresslin")))),
+             CalendarToday()))
+        if (state.status == CServiceState::due)
+            dues << state.DueMessage();
+    return dues;
+}
+
 // The same checks as the print options: both bounds or neither, each a date text.
 Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     if (!args.isEmpty() && args[0] == u"tax")
         return ReadTaxJob(args, job, err);
+    if (!args.isEmpty() && args[0] == u"year")
+        return ReadGlanceJob(args, job, err);
     if (args.size() < 3 || !KindOf(args[0], job))
         return Parse::usage;
     job.logPath = args[1];
@@ -172,6 +207,9 @@ int RunPrint(const QStringList& args, QByteArray& err) {
     std::optional<CTaxYear> taxYear;
     if (job.nTaxYear)
         taxYear = ReadTaxYear(doc, *job.nTaxYear, job.dTaxRate, CalendarToday());
+    std::optional<CGlanceYear> glanceYear;
+    if (job.nGlanceYear)
+        glanceYear = ReadGlanceYear(doc, *job.nGlanceYear, DueMessages(doc));
 
     const auto gui = GuiForPages();
     ListPlace place;
@@ -188,6 +226,8 @@ int RunPrint(const QStringList& args, QByteArray& err) {
                 job.printPage(dc, doc, job.sel, nPage, nPageHeight, place);
             else if (taxYear)
                 PrintTaxSummaryPage(dc, doc, *taxYear, nPage, nPageHeight);
+            else if (glanceYear)
+                DrawYearAtGlance(dc, doc, *glanceYear);
             else
                 PrintSummaryPage(dc, doc);
         },

@@ -7,6 +7,9 @@
 // printable area, so everything on a page has y <= 0.
 enum { MM_TEXT = 1, MM_LOENGLISH = 2 };
 
+// How many shades a chart may fill with; a shade beyond is the same as its remainder.
+inline constexpr int chartShades = 10;
+
 // A rectangle in logical units of the surface's mapping mode, as the surface sees it (for
 // MM_LOENGLISH top > bottom).
 struct CRect {
@@ -56,6 +59,9 @@ public:
     }
     // A thin solid black line from the current point; the current point moves to (x, y).
     virtual void LineTo(int x, int y) = 0;
+    // Fills `rect` with shade `nShade` of the surface's chart shades (ChartShades): each surface
+    // picks the colours that read on its own ground, screen or paper, light or dark.
+    virtual void FillShade(const CRect& rect, int nShade) = 0;
 
 protected:
     int m_nPenX = 0;

@@ -24,3 +24,15 @@ void CRecordingDC::LineTo(int x, int y) {
     m_nPenX = x;
     m_nPenY = y;
 }
+
+void CRecordingDC::FillShade(const CRect& rect, int nShade) {
+    m_calls.push_back({Call::fillShade,
+                       GetMapMode(),
+                       rect.left,
+                       rect.top,
+                       rect.right,
+                       rect.bottom,
+                       {},
+                       std::nullopt,
+                       nShade});
+}

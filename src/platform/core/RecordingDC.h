@@ -11,15 +11,16 @@
 class CRecordingDC : public CDC {
 public:
     struct Call {
-        enum Kind { textOut, lineTo };
+        enum Kind { textOut, lineTo, fillShade };
         Kind kind = textOut;
         int nMapMode = MM_TEXT;
-        int x = 0; // text: its top-left corner; line: where it starts
+        int x = 0; // text: its top-left corner; line: where it starts; fill: left, top
         int y = 0;
-        int x2 = 0; // line: where it ends
+        int x2 = 0; // line: where it ends; fill: right, bottom
         int y2 = 0;
         CString text;
         std::optional<int> nRight; // a cut text: the edge it stops at
+        int nShade = 0;            // a fill: its shade
     };
 
     explicit CRecordingDC(bool bPrinting = false) : m_bPrinting(bPrinting) {}
@@ -36,6 +37,7 @@ public:
     // Keeps the whole text and the edge: the surface has no font to cut by.
     void CutTextOut(int x, int y, int nRight, const CString& text) override;
     void LineTo(int x, int y) override;
+    void FillShade(const CRect& rect, int nShade) override;
 
     const std::vector<Call>& Calls() const { return m_calls; }
 

@@ -1,6 +1,7 @@
 #include "platform/paint/PainterDC.h"
 
 #include "platform/core/Windows1252.h"
+#include "platform/paint/ChartShades.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -131,6 +132,16 @@ void CPainterDC::LineTo(int x, int y) {
                        QPointF(ToDeviceX(x), ToDeviceY(y)));
     m_nPenX = x;
     m_nPenY = y;
+}
+
+void CPainterDC::FillShade(const CRect& rect, int nShade) {
+    const bool bDarkGround = m_inkColor.lightnessF() > 0.5;
+    const QColor& colour =
+        ChartShades(bDarkGround)[static_cast<std::size_t>(std::abs(nShade) % chartShades)];
+    m_painter.fillRect(QRectF(QPointF(ToDeviceX(rect.left), ToDeviceY(rect.top)),
+                              QPointF(ToDeviceX(rect.right), ToDeviceY(rect.bottom)))
+                           .normalized(),
+                       colour);
 }
 
 int CPainterDC::GetPageHeight() const {

@@ -34,6 +34,9 @@ public:
     // Whole characters only: a character is drawn when its advance ends at or left of nRight.
     void CutTextOut(int x, int y, int nRight, const CString& text) override;
     void LineTo(int x, int y) override;
+    // The shades of a dark ground where the ink is light (a dark style's window), else those of
+    // a light one.
+    void FillShade(const CRect& rect, int nShade) override;
 
     // The height of the device's drawable area in 0.01 inch: a page's printable height.
     int GetPageHeight() const;

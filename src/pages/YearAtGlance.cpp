@@ -1,0 +1,388 @@
+#include "pages/YearAtGlance.h"
+
+#include "data/DateText.h"
+#include "data/Expense.h"
+#include "data/Maintenance.h"
+#include "data/Money.h"
+#include "data/RecordTraits.h"
+#include "data/TresslinDoc.h"
+#include "data/Trip.h"
+#include "platform/core/DC.h"
+#include "platform/core/Windows1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int monthsInYear = 12;
+// The services due the figure block names; the rest are counted.
+constexpr qsizetype listedDues = 4;
+// A character of the paper's fixed-pitch font is about this wide, in 0.01 inch.
+constexpr int charWidth = 9;
+constexpr int lineHeight = 20;
+
+// The shades of the miles chart.
+constexpr int businessShade = 0;
+constexpr int personalShade = 1;
+
+std::optional<int> MonthIn(const CString& date, int nYear) {
+    const std::optional<CalendarDate> day = ReadCalendarDate(date);
+    return day && day->nYear == nYear ? std::optional(day->nMonth - 1) : std::nullopt;
+}
+
+CString Text(const QString& text) {
+    CString s;
+    EncodeWindows1252(text, s);
+    return s;
+}
+
+QString Dollars(double dAmount) {
+    return u"$"_s + DecodeWindows1252(CentsText(RoundedCents(dAmount)));
+}
+
+QString CategoryName(const CString& category) {
+    return category.IsEmpty() ? u"(no category)"_s : DecodeWindows1252(category);
+}
+
+// An axis from 0 to a round top above the highest value, in four or five steps of 1, 2 or 5
+// times a power of ten, never below `least` a step.
+struct Axis {
+    double dStep = 1;
+    int nSteps = 4;
+    double Top() const { return dStep * nSteps; }
+};
+
+Axis AxisFor(double dHighest, double dLeast) {
+    Axis axis;
+    if (dHighest <= 0) {
+        axis.dStep = dLeast;
+        return axis;
+    }
+    const double rough = dHighest / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (m * power >= rough) {
+            axis.dStep = std::max(m * power, dLeast);
+            break;
+        }
+    }
+    axis.nSteps = static_cast<int>(std::ceil(dHighest / axis.dStep - 1e-9));
+    axis.nSteps = std::max(axis.nSteps, 1);
+    return axis;
+}
+
+// The steps are whole numbers.
+QString AxisNumber(double dValue) {
+    return QString::number(std::llround(dValue));
+}
+
+void Frame(CDC& dc, const CRect& r) {
+    dc.MoveTo(r.left, r.top);
+    dc.LineTo(r.right, r.top);
+    dc.LineTo(r.right, r.bottom);
+    dc.LineTo(r.left, r.bottom);
+    dc.LineTo(r.left, r.top);
+}
+
+int Heading(CDC& dc, int y, const char* text) {
+    dc.TextOut(0, y, text);
+    dc.MoveTo(0, y - 18);
+    dc.LineTo(glancePageWidth, y - 18);
+    return y - 30;
+}
+
+// A row of shade boxes with their names, wrapped at the page's edge; returns the y below it.
+int Legend(CDC& dc, int y, const std::vector<std::pair<QString, int>>& items) {
+    int x = 90;
+    for (const auto& [name, nShade] : items) {
+        const int width = 22 + static_cast<int>(name.size()) * charWidth + 20;
+        if (x + width > glancePageWidth && x > 90) {
+            x = 90;
+            y -= lineHeight;
+        }
+        const CRect box{x, y - 2, x + 14, y - 16};
+        dc.FillShade(box, nShade);
+        Frame(dc, box);
+        dc.TextOut(x + 20, y, Text(name));
+        x += width;
+    }
+    return y - lineHeight - 6;
+}
+
+// The plot area of the two monthly charts.
+constexpr int plotLeft = 90;
+constexpr int plotRight = glancePageWidth;
+constexpr int plotHeight = 150;
+constexpr int slotWidth = (plotRight - plotLeft) / monthsInYear;
+constexpr int barWidth = 38;
+
+// A chart of twelve stacked bars: `parts[m]` the values of month m's parts, bottom up, in
+// shades `shades`; `label` writes a bar's total above it. Returns the y below the chart.
+int MonthChart(CDC& dc, int y, const std::vector<std::vector<double>>& parts,
+               const std::vector<int>& shades, double dLeastStep, QString (*label)(double)) {
+    double dHighest = 0;
+    for (const std::vector<double>& month : parts) {
+        double dSum = 0;
+        for (const double d : month)
+            dSum += d;
+        dHighest = std::max(dHighest, dSum);
+    }
+    const Axis axis = AxisFor(dHighest, dLeastStep);
+    const int top = y - lineHeight; // room for the tallest bar's number
+    const int bottom = top - plotHeight;
+    const auto height = [&](double d) {
+        return static_cast<int>(std::lround(d / axis.Top() * plotHeight));
+    };
+    for (int i = 0; i <= axis.nSteps; ++i) {
+        const double d = axis.dStep * i;
+        const int yTick = bottom + height(d);
+        const QString number = AxisNumber(d);
+        dc.TextOut(plotLeft - 8 - static_cast<int>(number.size()) * charWidth, yTick + 8,
+                   Text(number));
+        dc.MoveTo(plotLeft - 5, yTick);
+        dc.LineTo(plotLeft, yTick);
+    }
+    dc.MoveTo(plotLeft, top);
+    dc.LineTo(plotLeft, bottom);
+    dc.LineTo(plotRight, bottom);
+    for (int m = 0; m < monthsInYear; ++m) {
+        const int left = plotLeft + m * slotWidth + (slotWidth - barWidth) / 2;
+        double dSum = 0;
+        for (std::size_t k = 0; k < parts[static_cast<std::size_t>(m)].size(); ++k) {
+            const double d = parts[static_cast<std::size_t>(m)][k];
+            if (d <= 0)
+                continue;
+            const CRect part{left, bottom + height(dSum + d), left + barWidth,
+                             bottom + height(dSum)};
+            dSum += d;
+            if (part.top == part.bottom)
+                continue;
+            dc.FillShade(part, shades[k]);
+            Frame(dc, part);
+        }
+        const QString number = label(dSum);
+        const int center = plotLeft + m * slotWidth + slotWidth / 2;
+        dc.TextOut(center - static_cast<int>(number.size()) * charWidth / 2,
+                   bottom + height(dSum) + 18, Text(number));
+        const QString month = GlanceMonthName(m + 1);
+        dc.TextOut(center - static_cast<int>(month.size()) * charWidth / 2, bottom - 4,
+                   Text(month));
+    }
+    return bottom - 4 - lineHeight - 4;
+}
+
+QString MilesLabel(double d) {
+    return QString::number(static_cast<long long>(d));
+}
+
+QString WholeDollarsLabel(double d) {
+    return QString::number(static_cast<long long>(std::llround(d)));
+}
+
+} // namespace
+
+std::optional<double> CGlanceYear::BusinessPct() const {
+    return lTotalMiles > 0 ? std::optional(static_cast<double>(lBusinessMiles) /
+                                           static_cast<double>(lTotalMiles) * 100)
+                           : std::nullopt;
+}
+
+std::optional<double> CGlanceYear::CostPerMile() const {
+    return lTotalMiles > 0 ? std::optional(dExpenses / static_cast<double>(lTotalMiles))
+                           : std::nullopt;
+}
+
+std::vector<int> GlanceYears(const CTresslinDoc& doc) {
+    std::set<int, std::greater<>> years;
+    ForEachRecordKind([&]<class Record>() {
+        for (const Record& record : Records<Record>(doc))
+            if (const std::optional<CalendarDate> day =
+                    ReadCalendarDate(RecordTraits<Record>::Date(record)))
+                years.insert(day->nYear);
+    });
+    return {years.begin(), years.end()};
+}
+
+CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, int nYear, QStringList servicesDue) {
+    CGlanceYear year;
+    year.nYear = nYear;
+    year.servicesDue = std::move(servicesDue);
+    const CTrip* pBefore = nullptr;
+    for (const CTrip& trip : Records<CTrip>(doc)) {
+        if (const std::optional<int> m = MonthIn(trip.m_strDate, nYear)) {
+            GlanceMonth& month = year.months[static_cast<std::size_t>(*m)];
+            month.lBusinessMiles += trip.m_lTotalMileage;
+            // An odometer that went back is the odometer check's finding, not miles driven.
+            if (pBefore && pBefore->m_lEndMileage != 0 && trip.m_lStartMileage != 0)
+                month.lPersonalMiles += std::max<long long>(
+                    0, static_cast<long long>(trip.m_lStartMileage) - pBefore->m_lEndMileage);
+        }
+        pBefore = &trip;
+    }
+
+    struct Dated {
+        std::size_t nMonth;
+        const CExpense* pExpense;
+    };
+    std::vector<Dated> expenses;
+    for (const CExpense& expense : Records<CExpense>(doc))
+        if (const std::optional<int> m = MonthIn(expense.m_strDate, nYear))
+            expenses.push_back({static_cast<std::size_t>(*m), &expense});
+    const auto has = [&](const CString& category) {
+        return std::ranges::find(year.categories, category) != year.categories.end();
+    };
+    for (const char* category : CExpense::categories)
+        if (std::ranges::any_of(
+                expenses, [&](const Dated& d) { return d.pExpense->m_strCategory == category; }))
+            year.categories.emplace_back(category);
+    for (const Dated& d : expenses)
+        if (!has(d.pExpense->m_strCategory))
+            year.categories.push_back(d.pExpense->m_strCategory);
+
+    const std::size_t nCategories = year.categories.size();
+    std::vector<std::vector<CExactSum>> sums(monthsInYear, std::vector<CExactSum>(nCategories));
+    std::vector<CExactSum> monthSums(monthsInYear);
+    std::vector<CExactSum> categorySums(nCategories);
+    CExactSum total;
+    for (const Dated& d : expenses) {
+        const auto k =
+            static_cast<std::size_t>(std::ranges::find(year.categories, d.pExpense->m_strCategory) -
+                                     year.categories.begin());
+        for (CExactSum* pSum : {&sums[d.nMonth][k], &monthSums[d.nMonth], &categorySums[k], &total})
+            pSum->Add(d.pExpense->m_fAmount);
+    }
+    for (std::size_t m = 0; m < monthsInYear; ++m) {
+        GlanceMonth& month = year.months[m];
+        for (const CExactSum& sum : sums[m])
+            month.amounts.push_back(sum.Value());
+        month.dExpenses = monthSums[m].Value();
+        year.lBusinessMiles += month.lBusinessMiles;
+        year.lTotalMiles += month.TotalMiles();
+    }
+    for (const CExactSum& sum : categorySums)
+        year.categoryTotals.push_back(sum.Value());
+    year.dExpenses = total.Value();
+    return year;
+}
+
+QStringList GlanceFigureLines(const CGlanceYear& year) {
+    QStringList lines;
+    lines << u"Total miles : %1"_s.arg(year.lTotalMiles)
+          << u"Business miles : %1"_s.arg(year.lBusinessMiles);
+    const std::optional<double> pct = year.BusinessPct();
+    lines << (pct ? u"Business use : %1 %"_s.arg(*pct, 0, 'f', 2)
+                  : u"Business use : not known (no miles in the year)"_s);
+    lines << u"Expenses : %1"_s.arg(Dollars(year.dExpenses));
+    const std::optional<double> cost = year.CostPerMile();
+    lines << (cost ? u"Cost per mile : $%1"_s.arg(*cost, 0, 'f', 3)
+                   : u"Cost per mile : not known (no miles in the year)"_s);
+    if (year.servicesDue.isEmpty())
+        lines << u"Services due : none"_s;
+    for (const QString& due : year.servicesDue.first(std::min(year.servicesDue.size(), listedDues)))
+        lines << u"Service due : "_s + due;
+    if (year.servicesDue.size() > listedDues)
+        lines << u"... and %1 more services due."_s.arg(year.servicesDue.size() - listedDues);
+    return lines;
+}
+
+QString GlanceMonthName(int nMonth) {
+    static const char* const names[monthsInYear] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return QString::fromLatin1(names[std::clamp(nMonth, 1, monthsInYear) - 1]);
+}
+
+QStringList GlanceTableHeadings(const CGlanceYear& year) {
+    QStringList headings{u"Month"_s, u"Business miles"_s, u"Personal miles"_s, u"Total miles"_s};
+    for (const CString& category : year.categories)
+        headings << CategoryName(category);
+    headings << u"Expenses"_s;
+    return headings;
+}
+
+std::vector<QStringList> GlanceTableRows(const CGlanceYear& year) {
+    std::vector<QStringList> rows;
+    const auto row = [](const QString& name, long long lBusiness, long long lPersonal,
+                        const std::vector<double>& amounts, double dExpenses) {
+        QStringList cells{name, QString::number(lBusiness), QString::number(lPersonal),
+                          QString::number(lBusiness + lPersonal)};
+        for (const double d : amounts)
+            cells << Dollars(d);
+        cells << Dollars(dExpenses);
+        return cells;
+    };
+    for (int m = 0; m < monthsInYear; ++m) {
+        const GlanceMonth& month = year.months[static_cast<std::size_t>(m)];
+        rows.push_back(row(GlanceMonthName(m + 1), month.lBusinessMiles, month.lPersonalMiles,
+                           month.amounts, month.dExpenses));
+    }
+    rows.push_back(row(QString::number(year.nYear), year.lBusinessMiles,
+                       year.lTotalMiles - year.lBusinessMiles, year.categoryTotals,
+                       year.dExpenses));
+    return rows;
+}
+
+void DrawYearAtGlance(CDC& dc, const CTresslinDoc& doc, const CGlanceYear& year) {
+    dc.SetMapMode(MM_LOENGLISH);
+    dc.TextOut(280, 0, Text(u"YEAR AT A GLANCE %1"_s.arg(year.nYear)));
+    CString vehicle;
+    vehicle.Format("Vehicle : %s %s %s", doc.m_strYear.GetString(), doc.m_strMake.GetString(),
+                   doc.m_strModel.GetString());
+    dc.TextOut(0, -26, vehicle);
+
+    int y = Heading(dc, -56, "The year's figures");
+    for (const QString& line : GlanceFigureLines(year)) {
+        dc.TextOut(0, y, Text(line));
+        y -= lineHeight;
+    }
+
+    y = Heading(dc, y - 10, "Miles per month");
+    std::vector<std::vector<double>> miles;
+    for (const GlanceMonth& month : year.months)
+        miles.push_back(
+            {static_cast<double>(month.lBusinessMiles), static_cast<double>(month.lPersonalMiles)});
+    y = MonthChart(dc, y, miles, {businessShade, personalShade}, 1, MilesLabel);
+    y = Legend(dc, y,
+               {{u"Business"_s, businessShade}, {u"Personal (between trips)"_s, personalShade}});
+
+    y = Heading(dc, y - 4, "Expenses per month, dollars");
+    std::vector<std::vector<double>> amounts;
+    for (const GlanceMonth& month : year.months)
+        amounts.push_back(month.amounts);
+    std::vector<int> shades;
+    std::vector<std::pair<QString, int>> legend;
+    for (std::size_t k = 0; k < year.categories.size(); ++k) {
+        shades.push_back(static_cast<int>(k % chartShades));
+        legend.emplace_back(CategoryName(year.categories[k]), shades.back());
+    }
+    y = MonthChart(dc, y, amounts, shades, 1, WholeDollarsLabel);
+    if (!legend.empty())
+        y = Legend(dc, y, legend);
+
+    y = Heading(dc, y - 4, "Expenses by category");
+    if (year.categories.empty())
+        dc.TextOut(0, y, "No expenses in the year.");
+    double dLargest = 0;
+    for (const double d : year.categoryTotals)
+        dLargest = std::max(dLargest, d);
+    constexpr int barLeft = 200;
+    constexpr int barRoom = 400;
+    for (std::size_t k = 0; k < year.categories.size(); ++k) {
+        const double d = year.categoryTotals[k];
+        dc.CutTextOut(0, y, barLeft - 10, Text(CategoryName(year.categories[k])));
+        const int length =
+            dLargest > 0 ? static_cast<int>(std::lround(std::max(0.0, d) / dLargest * barRoom)) : 0;
+        if (length > 0) {
+            const CRect bar{barLeft, y - 2, barLeft + length, y - 16};
+            dc.FillShade(bar, shades[k]);
+            Frame(dc, bar);
+        }
+        const QString share =
+            year.dExpenses > 0 ? u" (%1 %)"_s.arg(d / year.dExpenses * 100, 0, 'f', 1) : QString();
+        dc.TextOut(barLeft + length + 8, y, Text(Dollars(d) + share));
+        y -= lineHeight;
+    }
+}
