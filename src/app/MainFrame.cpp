@@ -38,6 +38,10 @@ CMainFrame::CMainFrame(CWinApp& app, const LogTemplates& templates)
     AddCommand(ID_SERVICE_INTERVALS, [this] { OnServiceIntervals(); });
     AddCommand(ID_SERVICE_DUE, [this] { OnServiceDue(); });
     AddCommand(ID_FILE_PRINT_TAX, [this] { OnPrintTaxSummary(); });
+    AddCommand(
+        ID_EDIT_UNDO, [this] { OnUndoRedo(true); }, [this] { return UndoRedoLabel(true); });
+    AddCommand(
+        ID_EDIT_REDO, [this] { OnUndoRedo(false); }, [this] { return UndoRedoLabel(false); });
 }
 
 CMDIFrameWnd::Resources CMainFrame::LoadResources(unsigned nID) {
@@ -90,6 +94,28 @@ CTresslinDoc* CMainFrame::ActiveLog() {
     if (!pDoc)
         AfxMessageBox(LoadResourceString(IDP_COMMAND_FAILURE));
     return pDoc;
+}
+
+CTresslinDoc* CMainFrame::ActiveLogOrNone() const {
+    CMDIChildWnd* pActive = MDIGetActive();
+    return pActive ? dynamic_cast<CTresslinDoc*>(pActive->GetActiveDocument()) : nullptr;
+}
+
+QString CMainFrame::UndoRedoLabel(bool bUndo) const {
+    const CTresslinDoc* pDoc = ActiveLogOrNone();
+    if (!pDoc || !(bUndo ? pDoc->Changes().CanUndo() : pDoc->Changes().CanRedo()))
+        return {};
+    return LoadResourceString(bUndo ? IDS_UNDO_ITEM : IDS_REDO_ITEM)
+        .arg(bUndo ? pDoc->Changes().UndoName() : pDoc->Changes().RedoName());
+}
+
+void CMainFrame::OnUndoRedo(bool bUndo) {
+    CTresslinDoc* pDoc = ActiveLogOrNone();
+    if (!pDoc || !(bUndo ? pDoc->Undo() : pDoc->Redo()))
+        return;
+    // Every window of the log shows it as it is now.
+    for (CView* pView : pDoc->GetViews())
+        pView->OnUpdate(nullptr, 0, nullptr);
 }
 
 void CMainFrame::OnCheckOdometer() {

@@ -52,6 +52,10 @@ private:
     void OpenLogWindow(CDocTemplate* pTemplate, const QString& title);
     // The log of the active window; "Command failed." when there is none.
     CTresslinDoc* ActiveLog();
+    CTresslinDoc* ActiveLogOrNone() const;
+    // Edit > Undo (bUndo) and Redo on the active log, and their items' names.
+    void OnUndoRedo(bool bUndo);
+    QString UndoRedoLabel(bool bUndo) const;
 
     const LogTemplates& m_templates;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
+#include "platform/core/MemFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 
@@ -46,6 +47,63 @@ Seam<CTresslinDoc::VehiclePrompt>& CTresslinDoc::VehiclePromptSeam() {
 
 void CTresslinDoc::DeleteContents() {
     ForEachRecordKind([this]<class Record>() { DestroyAll<Record>(*this); });
+    // What was undone belongs to the log that was there.
+    m_changes.Clear();
+}
+
+QByteArray CTresslinDoc::StateBytes() {
+    try {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        return file.GetData();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void CTresslinDoc::RecordChange(unsigned nNameId, const QByteArray& before) noexcept {
+    try {
+        QByteArray after = StateBytes();
+        if (before.isEmpty() || after.isEmpty()) {
+            m_changes.Clear();
+            return;
+        }
+        // A change made without a scope since is no state to go back to.
+        if (!m_changes.IsStarted() || m_changes.Current() != before)
+            m_changes.Reset(before);
+        m_changes.Record(LoadResourceString(nNameId), std::move(after));
+    } catch (const std::exception&) {
+        m_changes.Clear();
+    }
+}
+
+bool CTresslinDoc::Undo() {
+    return m_changes.CanUndo() && Restore(m_changes.Undo());
+}
+
+bool CTresslinDoc::Redo() {
+    return m_changes.CanRedo() && Restore(m_changes.Redo());
+}
+
+bool CTresslinDoc::Restore(const QByteArray& state) {
+    CTresslinDoc fresh;
+    try {
+        CMemFile file(state);
+        CArchive ar(&file, CArchive::load);
+        fresh.Serialize(ar);
+        ar.Close();
+    } catch (const std::exception&) {
+        m_changes.Clear();
+        return false;
+    }
+    CChangeStack changes = std::move(m_changes);
+    DeleteContents();
+    TakeContents(fresh);
+    m_changes = std::move(changes);
+    SetModifiedFlag();
+    return true;
 }
 
 bool CTresslinDoc::OnNewDocument() {
@@ -180,19 +238,25 @@ void CTresslinDoc::ReadOlderLayout(CArchive& ar, std::int64_t start) {
 
 void CTresslinDoc::TakeOlderLayout(CTresslinDoc& older) {
     DeleteContents();
-    m_strYear = older.m_strYear;
-    m_strMake = older.m_strMake;
-    m_strModel = older.m_strModel;
-    m_lBeginMileage = older.m_lBeginMileage;
-    m_lLastMileage = older.m_lLastMileage;
-    m_lBusinessMileage = older.m_lBusinessMileage;
-    m_lMilesToDate = older.m_lMilesToDate;
-    m_strBusinessPct = older.m_strBusinessPct;
-    m_strExpenseTotal = older.m_strExpenseTotal;
-    m_fExpenseTotal = older.m_fExpenseTotal;
-    m_lastTrip = older.m_lastTrip;
-    RecordTraits<CTrip>::List(*this).Swap(RecordTraits<CTrip>::List(older));
+    TakeContents(older);
     m_layout = Layout::older;
+}
+
+void CTresslinDoc::TakeContents(CTresslinDoc& other) {
+    m_strYear = other.m_strYear;
+    m_strMake = other.m_strMake;
+    m_strModel = other.m_strModel;
+    m_lBeginMileage = other.m_lBeginMileage;
+    m_lLastMileage = other.m_lLastMileage;
+    m_lBusinessMileage = other.m_lBusinessMileage;
+    m_lMilesToDate = other.m_lMilesToDate;
+    m_strBusinessPct = other.m_strBusinessPct;
+    m_strExpenseTotal = other.m_strExpenseTotal;
+    m_fExpenseTotal = other.m_fExpenseTotal;
+    m_lastTrip = other.m_lastTrip;
+    ForEachRecordKind([&]<class Record>() {
+        RecordTraits<Record>::List(*this).Swap(RecordTraits<Record>::List(other));
+    });
 }
 
 CString CTresslinDoc::BusinessPctText(std::int32_t lBusinessMileage, std::int32_t lMilesToDate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ChangeStack.h"
 #include "data/Trip.h"
 #include "platform/core/Document.h"
 #include "platform/core/ObList.h"
@@ -46,6 +47,19 @@ public:
     void RecountExpenseTotal();
     // The expenses to date and their text, in the one form every command writes.
     void SetExpenseTotal(float fTotal);
+
+    // The log as its file would hold it now; empty when it cannot be written.
+    QByteArray StateBytes();
+    // A change named by string id `nNameId` has been made to the log, which held `before`
+    // (StateBytes) until then: Undo can take it back. Never throws: a change that cannot be
+    // kept leaves nothing to undo.
+    void RecordChange(unsigned nNameId, const QByteArray& before) noexcept;
+    // Edit > Undo and Redo: the log as it was before the last change, or after the last change
+    // taken back, marked modified. False when there is none.
+    bool Undo();
+    bool Redo();
+    // The changes Undo and Redo step through; a log read anew has none.
+    const CChangeStack& Changes() const { return m_changes; }
 
     // The entries of the three lists.
     int GetEntryCount() const;
@@ -103,4 +117,10 @@ private:
     // Reads the older layout from `start` into this fresh document, with a new object table.
     void ReadOlderLayout(CArchive& ar, std::int64_t start);
     void TakeOlderLayout(CTresslinDoc& older);
+    // Takes the vehicle, the totals, the last trip and the lists of `other`, a fresh document.
+    void TakeContents(CTresslinDoc& other);
+    // Reads `state` (StateBytes) in place of what the log holds.
+    bool Restore(const QByteArray& state);
+
+    CChangeStack m_changes;
 };

@@ -1,5 +1,6 @@
 #include "entry/EntryCommands.h"
 
+#include "data/ChangeScope.h"
 #include "data/DateOrder.h"
 #include "data/DateText.h"
 #include "data/Expense.h"
@@ -144,6 +145,7 @@ void OfferYearStart(CTresslinDoc& doc, const CTrip& entered, const CString& toda
 } // namespace
 
 bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
+    const CChangeScope scope(doc, IDS_CHANGE_LOG_ENTRY);
     CLogEntryDlg dlg(pParent);
     const CString today = TodayText();
     if (doc.m_lastTrip.m_bComplete == 0) {
@@ -184,6 +186,7 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
 }
 
 bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
+    const CChangeScope scope(doc, IDS_CHANGE_EXPENSE_ENTRY);
     if (RefuseWhenFull(doc, RecordTraits<CExpense>::List(doc)))
         return false;
     CExpenseDlg dlg(pParent);
@@ -220,6 +223,7 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
 }
 
 bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent) {
+    const CChangeScope scope(doc, IDS_CHANGE_MAINTENANCE_ENTRY);
     if (RefuseWhenFull(doc, RecordTraits<CMaintenance>::List(doc)))
         return false;
     CMaintenanceDlg dlg(pParent);

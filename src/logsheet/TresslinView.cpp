@@ -1,5 +1,6 @@
 #include "logsheet/TresslinView.h"
 
+#include "data/ChangeScope.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
@@ -128,6 +129,7 @@ void CTresslinView::OnDeleteLastEntry() {
         !(last.m_strDate.IsEmpty() && last.m_lStartMileage == 0 && last.m_strMemo.IsEmpty());
     if (!ConfirmDelete(bOpen ? last : LastRecord<CTrip>(*pDoc)))
         return;
+    const CChangeScope scope(*pDoc, IDS_CHANGE_DELETE_LAST);
     if (bOpen) {
         // The open trip was never listed nor counted: show the last listed one again.
         SetFrom(last, LastRecord<CTrip>(*pDoc));

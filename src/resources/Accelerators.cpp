@@ -24,6 +24,7 @@ const std::vector<Accelerator>& AcceleratorResource(unsigned nID) {
         {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
         {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
         {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
+        {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
     };
     static const std::vector<Accelerator> none;
     return nID == IDR_MAINFRAME ? mainFrame : none;

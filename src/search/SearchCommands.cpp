@@ -1,7 +1,9 @@
 #include "search/SearchCommands.h"
 
+#include "data/ChangeScope.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
+#include "platform/core/StringIds.h"
 #include "search/ExpenseSearchDlg.h"
 #include "search/MaintSearchDlg.h"
 #include "search/TripSearchDlg.h"
@@ -30,12 +32,16 @@ struct Totals {
 
 // Runs the attached dialog; `settle` brings the totals up to date after the recalculation.
 template <class Dlg, class Settle> bool RunSearch(CTresslinDoc& doc, Dlg& dlg, Settle settle) {
+    CChangeScope scope(doc, IDS_CHANGE_UPDATE);
     const Totals before(doc);
     // A change made while the dialog stays open gets its recovery copy as any other does.
     dlg.SetChangeHandler([&doc] { doc.SetModifiedFlag(); });
     dlg.DoModal();
     doc.RecalcTotals();
     settle(dlg);
+    // One session is one change, named by the most it did.
+    if (dlg.DeletedEntries())
+        scope.SetName(IDS_CHANGE_DELETE);
     if (!dlg.ChangedEntries() && Totals(doc) == before)
         return false;
     doc.SetModifiedFlag();

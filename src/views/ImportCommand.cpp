@@ -1,5 +1,6 @@
 #include "views/ImportCommand.h"
 
+#include "data/ChangeScope.h"
 #include "data/CsvImport.h"
 #include "data/ImportEntries.h"
 #include "data/RecordTraits.h"
@@ -87,6 +88,7 @@ bool ImportCsvFile(CTresslinDoc& doc, const QString& path, QWidget* pParent) {
         reading->import.dateOrder, pParent);
     if (dlg.DoModal() != IDOK || reading->Adding(dlg.Again()) == 0)
         return false;
+    const CChangeScope scope(doc, IDS_CHANGE_IMPORT);
     try {
         const std::vector<Record> entries =
             dlg.Again() ? reading->import.entries

@@ -117,7 +117,7 @@ TEST_F(Commands, CtrlNAndFileNewNumberTheLogs) {
     EXPECT_EQ(Frame().windowTitle(), u"TRESSLIN Windows Application - LOG2"_s);
 }
 
-TEST_F(Commands, EditKeysBelongToTheTableEvenInTheSheetsOneField) {
+TEST_F(Commands, ClipboardKeysBelongToTheTableEvenInTheSheetsOneField) {
     Start();
     ASSERT_NE(NewLog(), nullptr);
     ActivateFrame();
@@ -128,9 +128,9 @@ TEST_F(Commands, EditKeysBelongToTheTableEvenInTheSheetsOneField) {
     pField->selectAll();
     QTest::keyClicks(pField, u"12"_s);
     ASSERT_EQ(pField->text(), u"12"_s);
-    // Undo and cut go to commands that nothing takes: the field keeps its text.
-    QTest::keyClick(pField, Qt::Key_Z, Qt::ControlModifier);
+    // Cut goes to a command that nothing takes: the field keeps its text.
     QTest::keyClick(pField, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(pField, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(pField->text(), u"12"_s);
 }
 

@@ -86,7 +86,7 @@ TEST_F(Reports, MenusKeepEveryItemInItsPlaceAndAddTheirsAfter) {
         PopupItems(IDR_LOGTYPE, u"&Edit"_s),
         QStringList({u"&Log Entry\tF2"_s, u"&Maintenance Entry\tF3"_s, u"&Expense Entry\tF4"_s,
                      u"-"_s, u"&Search   "_s, u"&Check Odometer..."_s, u"Service &Intervals..."_s,
-                     u"Service &Due..."_s}));
+                     u"Service &Due..."_s, u"-"_s, u"&Undo\tCtrl+Z"_s, u"&Redo\tCtrl+Y"_s}));
     EXPECT_FALSE(PopupItems(IDR_MAINFRAME, u"&File"_s).contains(u"&Export..."_s));
 
     // A key two items of one popup share only moves between them: Alt+F, X must still exit.

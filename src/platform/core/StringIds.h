@@ -128,4 +128,15 @@ enum : unsigned {
 
     // What the print system did with a job it took.
     IDS_PRINTER_STOPPED = 1430,
+
+    // Edit > Undo and Redo, and the changes they name.
+    IDS_UNDO_ITEM = 2400,
+    IDS_REDO_ITEM = 2401,
+    IDS_CHANGE_LOG_ENTRY = 2402,
+    IDS_CHANGE_EXPENSE_ENTRY = 2403,
+    IDS_CHANGE_MAINTENANCE_ENTRY = 2404,
+    IDS_CHANGE_UPDATE = 2405,
+    IDS_CHANGE_DELETE = 2406,
+    IDS_CHANGE_DELETE_LAST = 2407,
+    IDS_CHANGE_IMPORT = 2408,
 };

@@ -147,6 +147,17 @@ std::unordered_map<unsigned, QString>& Table() {
 
         // What the print system did with a job it took.
         {1430, u"The printer %1 is stopped: the print job waits in its queue."_s},
+
+        // Edit > Undo and Redo, and the changes they name.
+        {2400, u"&Undo %1"_s},
+        {2401, u"&Redo %1"_s},
+        {2402, u"Log Entry"_s},
+        {2403, u"Expense Entry"_s},
+        {2404, u"Maintenance Entry"_s},
+        {2405, u"Update"_s},
+        {2406, u"Delete"_s},
+        {2407, u"Delete Last Entry"_s},
+        {2408, u"Import"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
@@ -173,6 +184,8 @@ std::unordered_map<unsigned, QString>& Table() {
         {57617, u"Open this document"_s},
         {57618, u"Open this document"_s},
         {57619, u"Open this document"_s},
+        {57643, u"Take back the last change to the log"_s},
+        {57644, u"Make the change taken back again"_s},
         {57649, u"Arrange icons at the bottom of the window"_s},
         {57650, u"Arrange windows so they overlap"_s},
         {57651, u"Arrange windows as non-overlapping tiles"_s},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <unordered_map>
 
@@ -12,10 +14,19 @@ public:
 
     // Whether this target takes nID; runs it too when bRun.
     virtual bool OnCmdMsg(unsigned nID, bool bRun);
+    // What the menu item of nID says now; empty for its resource's own text.
+    QString CommandLabel(unsigned nID) const;
 
 protected:
     void AddCommand(unsigned nID, std::function<void()> handler);
+    // A command whose item names what it would do: `label` gives that text, empty while there
+    // is nothing to do (the item is greyed then).
+    void AddCommand(unsigned nID, std::function<void()> handler, std::function<QString()> label);
 
 private:
-    std::unordered_map<unsigned, std::function<void()>> m_handlers;
+    struct Command {
+        std::function<void()> handler;
+        std::function<QString()> label;
+    };
+    std::unordered_map<unsigned, Command> m_handlers;
 };

@@ -16,13 +16,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QShortcut>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -31,6 +34,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int maxListedWindows = 9;
+
+bool IsTypingField(const QWidget& widget) {
+    if (const auto* pLine = qobject_cast<const QLineEdit*>(&widget))
+        return !pLine->isReadOnly();
+    if (const auto* pText = qobject_cast<const QTextEdit*>(&widget))
+        return !pText->isReadOnly();
+    if (const auto* pPlain = qobject_cast<const QPlainTextEdit*>(&widget))
+        return !pPlain->isReadOnly();
+    return false;
+}
 
 // A toolbar button's tip: its menu text without the mnemonic, the dots and the shortcut.
 QString ButtonTip(QString text) {
@@ -107,6 +120,8 @@ bool CMDIFrameWnd::LoadFrame(const Resources& resources) {
     for (const Accelerator& accel : resources.accelerators) {
         // Keys work wherever the focus is in the main window, but not behind a modal dialog.
         m_acceleratorKeys.emplace_back(accel.key);
+        if (accel.nID == ID_EDIT_UNDO || accel.nID == ID_EDIT_REDO)
+            m_fieldKeys.emplace_back(accel.key);
         auto* pShortcut = new QShortcut(QKeySequence(accel.key), this);
         pShortcut->setContext(Qt::ApplicationShortcut);
         const unsigned nID = accel.nID;
@@ -121,11 +136,15 @@ bool CMDIFrameWnd::LoadFrame(const Resources& resources) {
 
 bool CMDIFrameWnd::eventFilter(QObject* pWatched, QEvent* pEvent) {
     // A field would claim Ctrl+V, Ctrl+Z and the like for itself; in this window they are the
-    // table's, even where nothing takes their command.
+    // table's, even where nothing takes their command. Only a field that can be typed in keeps
+    // its own undo and redo.
     if (pEvent->type() == QEvent::ShortcutOverride) {
         auto* pWidget = qobject_cast<QWidget*>(pWatched);
         const auto* pKey = static_cast<QKeyEvent*>(pEvent);
         const QKeySequence pressed(pKey->keyCombination());
+        if (pWidget && IsTypingField(*pWidget) &&
+            std::find(m_fieldKeys.begin(), m_fieldKeys.end(), pressed) != m_fieldKeys.end())
+            return QMainWindow::eventFilter(pWatched, pEvent);
         if (pWidget && pWidget->window() == this &&
             std::find(m_acceleratorKeys.begin(), m_acceleratorKeys.end(), pressed) !=
                 m_acceleratorKeys.end())
@@ -157,6 +176,7 @@ void CMDIFrameWnd::BuildMenu(QMenu* pMenu, const std::vector<MenuItem>& items) {
             } else {
                 QAction* pAction = CommandAction(item.nID);
                 pAction->setText(item.text);
+                m_menuTexts[item.nID] = item.text;
                 pAction->setToolTip(ButtonTip(item.text));
                 // The toolbar button's name, which a screen reader reads.
                 pAction->setIconText(ButtonTip(item.text));
@@ -198,14 +218,31 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pFrame) {
     UpdateFrame();
 }
 
-bool CMDIFrameWnd::RouteCommand(unsigned nID, bool bRun) {
+CCmdTarget* CMDIFrameWnd::CommandTaker(unsigned nID) {
+    std::vector<CCmdTarget*> chain;
     if (CMDIChildWnd* pFrame = MDIGetActive()) {
-        if (CView* pView = pFrame->GetActiveView(); pView && pView->OnCmdMsg(nID, bRun))
-            return true;
-        if (pFrame->OnCmdMsg(nID, bRun))
-            return true;
+        if (CView* pView = pFrame->GetActiveView())
+            chain.push_back(pView);
+        chain.push_back(pFrame);
     }
-    return OnCmdMsg(nID, bRun) || m_app.OnCmdMsg(nID, bRun);
+    chain.push_back(this);
+    chain.push_back(&m_app);
+    const auto it = std::find_if(chain.begin(), chain.end(), [nID](CCmdTarget* pTarget) {
+        return pTarget->OnCmdMsg(nID, false);
+    });
+    return it == chain.end() ? nullptr : *it;
+}
+
+bool CMDIFrameWnd::RouteCommand(unsigned nID, bool bRun) {
+    CCmdTarget* pTaker = CommandTaker(nID);
+    if (pTaker && bRun)
+        pTaker->OnCmdMsg(nID, true);
+    return pTaker != nullptr;
+}
+
+QString CMDIFrameWnd::RouteCommandLabel(unsigned nID) {
+    CCmdTarget* pTaker = CommandTaker(nID);
+    return pTaker ? pTaker->CommandLabel(nID) : QString();
 }
 
 bool CMDIFrameWnd::SendCommand(unsigned nID) {
@@ -217,8 +254,17 @@ bool CMDIFrameWnd::SendCommand(unsigned nID) {
 }
 
 void CMDIFrameWnd::UpdateFrame() {
-    for (const auto& [nID, pAction] : m_actions)
+    for (const auto& [nID, pAction] : m_actions) {
         pAction->setEnabled(RouteCommand(nID, false));
+        if (const auto it = m_menuTexts.find(nID); it != m_menuTexts.end()) {
+            // A named item keeps its resource's key text after the tab.
+            const QString label = RouteCommandLabel(nID);
+            const qsizetype nTab = it->second.indexOf(u'\t');
+            pAction->setText(label.isEmpty() ? it->second
+                             : nTab < 0      ? label
+                                             : label + it->second.mid(nTab));
+        }
+    }
     if (m_pToolBar)
         CommandAction(ID_VIEW_TOOLBAR)->setChecked(!m_pToolBar->isHidden());
     if (m_pStatusBar)

@@ -51,6 +51,8 @@ public:
 
     // Whether a command is taken by the active window's chain; runs it too when bRun.
     bool RouteCommand(unsigned nID, bool bRun);
+    // The text the taker of nID gives its menu item now; empty for the resource's own.
+    QString RouteCommandLabel(unsigned nID);
     // Runs a command as its menu item, button or key does: only when something takes it.
     bool SendCommand(unsigned nID);
     // The one action of a command, shared by its menu items, buttons and keys.
@@ -83,6 +85,8 @@ protected:
     void dropEvent(QDropEvent* pEvent) override;
 
 private:
+    // The target of the active window's chain that takes nID, or null.
+    CCmdTarget* CommandTaker(unsigned nID);
     void BuildMenu(QMenu* pMenu, const std::vector<MenuItem>& items);
     void ShowMenu(bool bChildMenu);
     void UpdateRecentFiles(QMenu* pMenu);
@@ -98,7 +102,9 @@ private:
     Resources m_resources;
     QString m_strBaseCaption;
     std::map<unsigned, QAction*> m_actions;
+    std::map<unsigned, QString> m_menuTexts; // each command's text in the menu resource
     std::vector<QKeySequence> m_acceleratorKeys;
+    std::vector<QKeySequence> m_fieldKeys; // keys a text field keeps (its own undo and redo)
     std::vector<QMenu*> m_frameMenus;
     std::vector<QMenu*> m_childMenus;
     std::map<QMenu*, QAction*> m_recentPlaceholders; // the greyed "Recent File" of a File popup
