@@ -103,9 +103,8 @@ Parse ReadGlanceJob(const QStringList& args, PrintJob& job, QByteArray& err) {
 // The year at a glance names the services due by the settings' intervals, as `due` does.
 QStringList DueMessages(const CTresslinDoc& doc) {
     QStringList dues;
-    for (const CServiceState& state : ServiceStates(
-             doc, ReadServiceIntervals(CProfile(CProfile::PathFor(QStringLiteral("tresslin")))),
-             CalendarToday()))
+    for (const CServiceState& state :
+         ServiceStates(doc, ReadServiceIntervals(CProfile(CProfile::UserPath())), CalendarToday()))
         if (state.status == CServiceState::due)
             dues << state.DueMessage();
     return dues;
