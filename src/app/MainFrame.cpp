@@ -138,8 +138,11 @@ void CMainFrame::OnPrintTaxSummary() {
                        this);
     if (dlg.DoModal() != IDOK)
         return;
-    CTaxSummaryView view(*pDoc, ReadTaxYear(*pDoc, dlg.m_nYear, dlg.m_dRate, today), settings,
-                         this);
+    TaxYearSpan span;
+    span.nYear = dlg.m_nYear;
+    MileageRates rates;
+    rates.dBusiness = dlg.m_dRate;
+    CTaxSummaryView view(*pDoc, ReadTaxPage({pDoc}, span, rates, today), settings, this);
     view.OnFilePrint();
 }
 

@@ -6,13 +6,13 @@
 class CProfile;
 class CTresslinDoc;
 
-// The tax summary of one year, printed through the views' print loop: the print dialog, then
-// its pages. Printing remembers the year for the log. Never shown.
+// The tax summary of one year over one or more logs, printed through the views' print loop: the
+// print dialog, then its pages. Printing remembers the year for the active log. Never shown.
 class CTaxSummaryView : public CView {
     Q_OBJECT
 public:
     // Remembers the year printed in `settings`.
-    CTaxSummaryView(const CTresslinDoc& doc, CTaxYear year, CProfile& settings, QWidget* pParent);
+    CTaxSummaryView(const CTresslinDoc& doc, CTaxPage page, CProfile& settings, QWidget* pParent);
 
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
@@ -20,6 +20,6 @@ public:
 
 private:
     const CTresslinDoc& m_doc;
-    CTaxYear m_year;
+    CTaxPage m_page;
     CProfile& m_settings;
 };

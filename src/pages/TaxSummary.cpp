@@ -10,6 +10,7 @@
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -45,6 +46,14 @@ CString Amount(const CString& what, const CString& cents) {
                      Formatted("$%s", cents.GetString()).GetString());
 }
 
+// Miles at a rate in whole cents, half away from zero. The rate has at most four decimals: in
+// ten-thousandths of a dollar it is a whole number, and the product is exact.
+std::int64_t TenThousandthsCents(long long lMiles, double dRate) {
+    const std::int64_t nHundredths =
+        lMiles * static_cast<std::int64_t>(std::llround(dRate * 10000));
+    return (nHundredths + (nHundredths < 0 ? -50 : 50)) / 100;
+}
+
 // One row of the page: a line of text, a section heading with its rule, or a blank gap.
 struct Row {
     enum Kind { line, heading, gap } kind;
@@ -55,7 +64,7 @@ struct Row {
 class Rows {
 public:
     void Line(const CString& text) { m_rows.push_back({Row::line, text}); }
-    void Heading(const char* text) { m_rows.push_back({Row::heading, text}); }
+    void Heading(const CString& text) { m_rows.push_back({Row::heading, text}); }
     void Gap() { m_rows.push_back({Row::gap, {}}); }
     // A long text on as many lines as it takes, broken between words; the lines after the first
     // indented by `indent` characters.
@@ -88,10 +97,50 @@ private:
 // The first row of the page's figures, below its heading.
 constexpr int firstRowY = -36;
 
-std::vector<Row> TaxSummaryRows(const CTresslinDoc& doc, const CTaxYear& year) {
-    Rows page;
-    page.Line(Formatted("Vehicle : %s %s %s", doc.m_strYear.GetString(), doc.m_strMake.GetString(),
-                        doc.m_strModel.GetString()));
+// The miles of each kind, as the page names them.
+void KindLines(Rows& page, const KindMiles& miles) {
+    page.Line(Formatted("Business miles : %lld", miles.lBusiness));
+    page.Line(Formatted("Medical or moving miles : %lld", miles.MedicalOrMoving()));
+    page.Line(Formatted("Charity miles : %lld", miles.lCharity));
+    page.Line(Formatted("Personal miles (personal and commute trips) : %lld", miles.Personal()));
+}
+
+// The standard mileage figure's lines: the business miles at the rate, those after the band at
+// its rate, the tolls, the sum.
+void StandardLines(Rows& page, const CTaxYear& year) {
+    const MileageRates& rates = year.rates;
+    page.Line("Standard mileage figure:");
+    const long long lAtRate = year.miles.lBusiness - year.lBandMiles;
+    const std::int64_t nAtBand =
+        rates.band ? TenThousandthsCents(year.lBandMiles, rates.band->dRate) : 0;
+    page.Line(Amount(Formatted("%lld business miles x $%s a mile", lAtRate,
+                               MileageRateText(rates.dBusiness).GetString()),
+                     CentsText(year.MileageCents() - nAtBand)));
+    if (year.lBandMiles != 0)
+        page.Line(Amount(Formatted("+ %lld business miles after the first %lld x $%s a mile",
+                                   year.lBandMiles, rates.band->lAfterMiles,
+                                   MileageRateText(rates.band->dRate).GetString()),
+                         CentsText(nAtBand)));
+    page.Line(Amount("+ business tolls (category Tolls), which the rate does not cover",
+                     CentsText(RoundedCents(year.dTolls))));
+    page.Line(Amount("= standard mileage figure", CentsText(year.StandardCents())));
+}
+
+// The figures of medical or moving driving and of charity driving, each at its rate.
+void OtherDrivingLines(Rows& page, const CTaxYear& year) {
+    const long long lMedical = year.miles.MedicalOrMoving();
+    if (const std::optional<std::int64_t> medical = year.MedicalCents())
+        page.Line(Amount(Formatted("%lld medical or moving miles x $%s a mile", lMedical,
+                                   MileageRateText(*year.rates.dMedical).GetString()),
+                         CentsText(*medical)));
+    else
+        page.Line(Formatted("  %lld medical or moving miles : no rate given", lMedical));
+    page.Line(Amount(Formatted("%lld charity miles x $%s a mile", year.miles.lCharity,
+                               MileageRateText(year.rates.dCharity).GetString()),
+                     CentsText(year.CharityCents())));
+}
+
+void VehicleRows(Rows& page, const CTaxYear& year) {
     if (!year.problems.isEmpty()) {
         page.Gap();
         page.Wrapped(QString::fromLatin1(problemsHeading));
@@ -103,15 +152,16 @@ std::vector<Row> TaxSummaryRows(const CTresslinDoc& doc, const CTaxYear& year) {
                                 static_cast<long long>(year.problems.size() - listedProblems)));
     }
 
+    const CString name = year.span.Name();
     page.Heading("Mileage");
-    page.Line(Formatted("Trips dated in %d : %d", year.nYear, year.nTrips));
-    page.Line(Formatted("Business miles : %lld", year.lBusinessMiles));
-    for (const auto& [name, reading] :
+    page.Line(Formatted("Trips dated in %s : %d", name.GetString(), year.nTrips));
+    KindLines(page, year.miles);
+    for (const auto& [what, reading] :
          {std::pair{"Lowest", year.lowest}, std::pair{"Highest", year.highest}})
         if (reading)
-            page.Line(Formatted("%s odometer reading dated in %d : %ld (%s, %s)", name, year.nYear,
-                                static_cast<long>(reading->lMileage), reading->strDate.GetString(),
-                                reading->what));
+            page.Line(Formatted("%s odometer reading dated in %s : %ld (%s, %s)", what,
+                                name.GetString(), static_cast<long>(reading->lMileage),
+                                reading->strDate.GetString(), reading->what));
     if (year.lowest)
         page.Line(Formatted("Miles between them : %lld", year.lYearMiles));
     if (!year.dBusinessPct)
@@ -132,12 +182,7 @@ std::vector<Row> TaxSummaryRows(const CTresslinDoc& doc, const CTaxYear& year) {
 
     page.Heading("Two ways to figure the vehicle's cost");
     const CString tolls = CentsText(RoundedCents(year.dTolls));
-    page.Line("Standard mileage figure:");
-    page.Line(Amount(Formatted("%lld business miles x $%s a mile", year.lBusinessMiles,
-                               MileageRateText(year.dRate).GetString()),
-                     CentsText(year.MileageCents())));
-    page.Line(Amount("+ business tolls (category Tolls), which the rate does not cover", tolls));
-    page.Line(Amount("= standard mileage figure", CentsText(year.StandardCents())));
+    StandardLines(page, year);
     page.Gap();
     if (year.ActualCents()) {
         const char* bound = year.LeastBusinessPct() ? "at most " : "";
@@ -151,6 +196,45 @@ std::vector<Row> TaxSummaryRows(const CTresslinDoc& doc, const CTaxYear& year) {
                          CentsText(*year.ActualCents())));
     } else {
         page.Line("Actual expense figure : not known (no business use percentage)");
+    }
+
+    page.Heading("Medical, moving and charity driving");
+    OtherDrivingLines(page, year);
+}
+
+std::vector<Row> TaxSummaryRows(const CTaxPage& taxPage) {
+    Rows page;
+    const std::size_t nVehicles = taxPage.vehicles.size();
+    for (std::size_t i = 0; i < nVehicles; ++i) {
+        const CTaxYear& year = taxPage.vehicles[i];
+        if (nVehicles == 1) {
+            page.Line(Formatted("Vehicle : %s", year.strVehicle.GetString()));
+        } else {
+            if (i != 0)
+                page.Gap();
+            CString title;
+            EncodeWindows1252(year.logTitle, title);
+            page.Heading(Formatted("Vehicle %zu of %zu : %s (%s)", i + 1, nVehicles,
+                                   year.strVehicle.GetString(), title.GetString()));
+        }
+        VehicleRows(page, year);
+    }
+    if (nVehicles > 1) {
+        const CTaxYear all = taxPage.Combined();
+        page.Gap();
+        page.Heading(Formatted("All %zu vehicles", nVehicles));
+        page.Line(Formatted("Trips dated in %s : %d", all.span.Name().GetString(), all.nTrips));
+        KindLines(page, all.miles);
+        StandardLines(page, all);
+        page.Gap();
+        if (const std::optional<std::int64_t> actual = taxPage.CombinedActualCents())
+            page.Line(
+                Amount("Actual expense figures of the vehicles, added up", CentsText(*actual)));
+        else
+            page.Line("Actual expense figures : not known (a vehicle has no business use "
+                      "percentage)");
+        page.Gap();
+        OtherDrivingLines(page, all);
     }
 
     page.Gap();
@@ -217,11 +301,11 @@ void ReadOdometer(const CTresslinDoc& doc, CTaxYear& year, std::vector<DatedProb
     const DatedReading* pHighest = nullptr;
     for (const DatedReading& r : readings) {
         const std::int32_t lMiles = r.reading.lMileage;
-        if (r.date.nYear < year.nYear) {
+        if (r.date < year.span.First()) {
             if (!pBefore || r.date > pBefore->date ||
                 (r.date == pBefore->date && lMiles > pBefore->reading.lMileage))
                 pBefore = &r;
-        } else if (r.date.nYear > year.nYear) {
+        } else if (r.date > year.span.Last()) {
             if (!pAfter || r.date < pAfter->date ||
                 (r.date == pAfter->date && lMiles < pAfter->reading.lMileage))
                 pAfter = &r;
@@ -254,22 +338,52 @@ void ReadOdometer(const CTresslinDoc& doc, CTaxYear& year, std::vector<DatedProb
                         .arg(to.reading.lMileage)
                         .arg(DecodeWindows1252(DateTextOf(day)))});
     };
-    if (pBefore && pBefore->date.nYear == year.nYear - 1 &&
-        pLowest->date != CalendarDate{year.nYear, 1, 1})
-        uncounted(*pBefore, *pLowest, {year.nYear, 1, 1}, pLowest->date);
-    if (pAfter && pAfter->date.nYear == year.nYear + 1 &&
-        pHighest->date != CalendarDate{year.nYear, 12, 31})
-        uncounted(*pHighest, *pAfter, {year.nYear, 12, 31}, pHighest->date);
+    const TaxYearSpan before{year.span.nYear - 1, year.span.start};
+    const TaxYearSpan after{year.span.nYear + 1, year.span.start};
+    if (pBefore && before.Holds(pBefore->date) && pLowest->date != year.span.First())
+        uncounted(*pBefore, *pLowest, year.span.First(), pLowest->date);
+    if (pAfter && after.Holds(pAfter->date) && pHighest->date != year.span.Last())
+        uncounted(*pHighest, *pAfter, year.span.Last(), pHighest->date);
 }
 
-bool InYear(const CString& date, int nYear) {
+bool InYear(const CString& date, const TaxYearSpan& span) {
     const std::optional<CalendarDate> day = ReadCalendarDate(date);
-    return day && day->nYear == nYear;
+    return day && span.Holds(*day);
 }
 
-// Whole cents of an amount in hundredths of a cent, half away from zero.
-std::int64_t HalfAwayCents(std::int64_t nHundredths) {
-    return (nHundredths + (nHundredths < 0 ? -50 : 50)) / 100;
+// The miles of the year's trips by kind: the log's trip list holds its business trips.
+KindMiles ReadKindMiles(const CTresslinDoc& doc, const TaxYearSpan& span) {
+    KindMiles miles;
+    for (const CTrip& trip : Records<CTrip>(doc))
+        if (InYear(trip.m_strDate, span))
+            miles.lBusiness += trip.m_lTotalMileage;
+    return miles;
+}
+
+// The band's miles of each vehicle: its business trips' miles past the band's first miles,
+// counted over all the vehicles' trips by date (on one day, in the order the logs are given).
+void TakeBandMiles(const std::vector<const CTresslinDoc*>& docs, CTaxPage& page) {
+    if (!page.rates.band)
+        return;
+    struct Dated {
+        CalendarDate date;
+        std::size_t nVehicle;
+        long long lMiles;
+    };
+    std::vector<Dated> trips;
+    for (std::size_t i = 0; i < docs.size(); ++i)
+        for (const CTrip& trip : Records<CTrip>(*docs[i]))
+            if (const std::optional<CalendarDate> day = ReadCalendarDate(trip.m_strDate);
+                day && page.span.Holds(*day))
+                trips.push_back({*day, i, trip.m_lTotalMileage});
+    std::ranges::stable_sort(trips, {}, &Dated::date);
+    const long long lAfter = page.rates.band->lAfterMiles;
+    long long lSoFar = 0;
+    for (const Dated& trip : trips) {
+        const long long lPastBefore = std::max(0LL, lSoFar - lAfter);
+        lSoFar += trip.lMiles;
+        page.vehicles[trip.nVehicle].lBandMiles += std::max(0LL, lSoFar - lAfter) - lPastBefore;
+    }
 }
 
 } // namespace
@@ -301,27 +415,31 @@ CString MileageRateText(double dRate) {
     return CString(digits.c_str());
 }
 
-CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const CalendarDate& today) {
+namespace {
+
+CTaxYear ReadOneYear(const CTresslinDoc& doc, const TaxYearSpan& span, const MileageRates& rates,
+                     const CalendarDate& today) {
     CTaxYear year;
-    year.nYear = nYear;
-    year.dRate = dRate;
-    for (const CTrip& trip : Records<CTrip>(doc)) {
-        if (!InYear(trip.m_strDate, nYear))
-            continue;
-        ++year.nTrips;
-        year.lBusinessMiles += trip.m_lTotalMileage;
-    }
+    year.span = span;
+    year.rates = rates;
+    year.strVehicle = Formatted("%s %s %s", doc.m_strYear.GetString(), doc.m_strMake.GetString(),
+                                doc.m_strModel.GetString());
+    year.logTitle = doc.GetTitle();
+    for (const CTrip& trip : Records<CTrip>(doc))
+        if (InYear(trip.m_strDate, span))
+            ++year.nTrips;
+    year.miles = ReadKindMiles(doc, span);
     std::vector<DatedProblem> problems;
     ReadOdometer(doc, year, problems);
     if (year.lYearMiles > 0)
         year.dBusinessPct =
-            static_cast<double>(year.lBusinessMiles) / static_cast<double>(year.lYearMiles) * 100;
+            static_cast<double>(year.miles.lBusiness) / static_cast<double>(year.lYearMiles) * 100;
 
     std::vector<DatedProblem> undated;
     for (const OdometerFinding& finding : CheckOdometer(doc, today).findings) {
         if (finding.bNoCalendarDay)
             undated.push_back({std::nullopt, finding.text});
-        else if (finding.tripDate && finding.tripDate->nYear == nYear)
+        else if (finding.tripDate && span.Holds(*finding.tripDate))
             problems.push_back({finding.tripDate, finding.text});
     }
     std::ranges::stable_sort(problems, {}, &DatedProblem::date);
@@ -339,7 +457,7 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const Cal
     CExactSum total;
     CExactSum tolls;
     for (const CExpense& expense : Records<CExpense>(doc)) {
-        if (!InYear(expense.m_strDate, nYear))
+        if (!InYear(expense.m_strDate, span))
             continue;
         auto it = std::find_if(year.categories.begin(), year.categories.end(),
                                [&](const auto& c) { return c.first == expense.m_strCategory; });
@@ -359,18 +477,115 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const Cal
     return year;
 }
 
+} // namespace
+
+CTaxPage ReadTaxPage(const std::vector<const CTresslinDoc*>& docs, const TaxYearSpan& span,
+                     const MileageRates& rates, const CalendarDate& today) {
+    CTaxPage page{span, rates, {}};
+    for (const CTresslinDoc* pDoc : docs)
+        page.vehicles.push_back(ReadOneYear(*pDoc, span, rates, today));
+    TakeBandMiles(docs, page);
+    return page;
+}
+
+CTaxYear ReadTaxYear(const CTresslinDoc& doc, const TaxYearSpan& span, const MileageRates& rates,
+                     const CalendarDate& today) {
+    return std::move(ReadTaxPage({&doc}, span, rates, today).vehicles.front());
+}
+
+CTaxYear CTaxPage::Combined() const {
+    CTaxYear all;
+    all.span = span;
+    all.rates = rates;
+    for (const CTaxYear& year : vehicles) {
+        all.nTrips += year.nTrips;
+        all.miles += year.miles;
+        all.lBandMiles += year.lBandMiles;
+        all.dExpenses += year.dExpenses;
+        all.dTolls += year.dTolls;
+    }
+    return all;
+}
+
+std::optional<std::int64_t> CTaxPage::CombinedActualCents() const {
+    std::int64_t nCents = 0;
+    for (const CTaxYear& year : vehicles) {
+        const std::optional<std::int64_t> actual = year.ActualCents();
+        if (!actual)
+            return std::nullopt;
+        nCents += *actual;
+    }
+    return nCents;
+}
+
+KindMiles& KindMiles::operator+=(const KindMiles& other) {
+    lBusiness += other.lBusiness;
+    lPersonal += other.lPersonal;
+    lCommute += other.lCommute;
+    lMedical += other.lMedical;
+    lCharity += other.lCharity;
+    lMoving += other.lMoving;
+    return *this;
+}
+
+CalendarDate TaxYearSpan::First() const {
+    return {nYear, start.nMonth, start.nDay};
+}
+
+CalendarDate TaxYearSpan::Last() const {
+    const QDate last = QDate(nYear + 1, start.nMonth, start.nDay).addDays(-1);
+    return {last.year(), last.month(), last.day()};
+}
+
+CString TaxYearSpan::Name() const {
+    return IsCalendarYear() ? Formatted("%d", nYear)
+                            : Formatted("%d-%02d", nYear, (nYear + 1) % 100);
+}
+
+std::optional<YearStart> ReadYearStartText(const QString& text) {
+    static const QRegularExpression monthDay(u"^([0-9]{2})/([0-9]{2})$"_s);
+    const QRegularExpressionMatch match = monthDay.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const YearStart start{match.captured(1).toInt(), match.captured(2).toInt()};
+    // 2001 has no 02/29: a start every year has.
+    return QDate(2001, start.nMonth, start.nDay).isValid() ? std::optional(start) : std::nullopt;
+}
+
+CString YearStartText(const YearStart& start) {
+    return Formatted("%02d/%02d", start.nMonth, start.nDay);
+}
+
+std::optional<RateBand> ReadRateBandText(const QString& text) {
+    static const QRegularExpression band(u"^([0-9]{1,9}):(.*)$"_s);
+    const QRegularExpressionMatch match = band.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const std::optional<double> dRate = ReadMileageRateText(match.captured(2));
+    return dRate ? std::optional(RateBand{match.captured(1).toLongLong(), *dRate}) : std::nullopt;
+}
+
 std::optional<double> CTaxYear::LeastBusinessPct() const {
     if (!dBusinessPct || lUncountedMiles == 0)
         return std::nullopt;
-    return static_cast<double>(lBusinessMiles) / static_cast<double>(lYearMiles + lUncountedMiles) *
-           100;
+    return static_cast<double>(miles.lBusiness) /
+           static_cast<double>(lYearMiles + lUncountedMiles) * 100;
 }
 
 std::int64_t CTaxYear::MileageCents() const {
-    // The rate has at most four decimals: in ten-thousandths of a dollar it is a whole number,
-    // and the product is exact.
-    const auto nRate = static_cast<std::int64_t>(std::llround(dRate * 10000));
-    return HalfAwayCents(lBusinessMiles * nRate);
+    // Each part rounded as its line prints it, so the lines add up.
+    return TenThousandthsCents(miles.lBusiness - lBandMiles, rates.dBusiness) +
+           (rates.band ? TenThousandthsCents(lBandMiles, rates.band->dRate) : 0);
+}
+
+std::optional<std::int64_t> CTaxYear::MedicalCents() const {
+    return rates.dMedical
+               ? std::optional(TenThousandthsCents(miles.MedicalOrMoving(), *rates.dMedical))
+               : std::nullopt;
+}
+
+std::int64_t CTaxYear::CharityCents() const {
+    return TenThousandthsCents(miles.lCharity, rates.dCharity);
 }
 
 std::int64_t CTaxYear::StandardCents() const {
@@ -380,7 +595,7 @@ std::int64_t CTaxYear::StandardCents() const {
 std::optional<std::int64_t> CTaxYear::ProratedCents() const {
     if (!dBusinessPct)
         return std::nullopt;
-    return RoundedCents((dExpenses - dTolls) * static_cast<double>(lBusinessMiles) /
+    return RoundedCents((dExpenses - dTolls) * static_cast<double>(miles.lBusiness) /
                         static_cast<double>(lYearMiles));
 }
 
@@ -389,23 +604,24 @@ std::optional<std::int64_t> CTaxYear::ActualCents() const {
     return prorated ? std::optional(*prorated + RoundedCents(dTolls)) : std::nullopt;
 }
 
-std::optional<int> LatestTripYear(const CTresslinDoc& doc) {
+std::optional<int> LatestTripYear(const CTresslinDoc& doc, const YearStart& start) {
     std::optional<CalendarDate> latest;
     for (const CTrip& trip : Records<CTrip>(doc)) {
         const std::optional<CalendarDate> date = ReadCalendarDate(trip.m_strDate);
         if (date && (!latest || *date > *latest))
             latest = date;
     }
-    return latest ? std::optional(latest->nYear) : std::nullopt;
+    if (!latest)
+        return std::nullopt;
+    return TaxYearSpan{latest->nYear, start}.Holds(*latest) ? latest->nYear : latest->nYear - 1;
 }
 
-int CountTaxSummaryPages(const CTresslinDoc& doc, const CTaxYear& year, int nPageHeight) {
-    return static_cast<int>(PageStarts(TaxSummaryRows(doc, year), nPageHeight).size());
+int CountTaxSummaryPages(const CTaxPage& page, int nPageHeight) {
+    return static_cast<int>(PageStarts(TaxSummaryRows(page), nPageHeight).size());
 }
 
-void PrintTaxSummaryPage(CDC& dc, const CTresslinDoc& doc, const CTaxYear& year, int nPage,
-                         int nPageHeight) {
-    const std::vector<Row> rows = TaxSummaryRows(doc, year);
+void PrintTaxSummaryPage(CDC& dc, const CTaxPage& page, int nPage, int nPageHeight) {
+    const std::vector<Row> rows = TaxSummaryRows(page);
     const std::vector<std::size_t> starts = PageStarts(rows, nPageHeight);
     if (nPage < 1 || static_cast<std::size_t>(nPage) > starts.size())
         return;
@@ -414,7 +630,13 @@ void PrintTaxSummaryPage(CDC& dc, const CTresslinDoc& doc, const CTaxYear& year,
                                 ? starts[static_cast<std::size_t>(nPage)]
                                 : rows.size();
     dc.SetMapMode(MM_LOENGLISH);
-    dc.TextOut(300, 0, Formatted("TAX YEAR SUMMARY %d", year.nYear));
+    const TaxYearSpan& span = page.span;
+    dc.TextOut(300, 0,
+               span.IsCalendarYear()
+                   ? Formatted("TAX YEAR SUMMARY %d", span.nYear)
+                   : Formatted("TAX YEAR SUMMARY %s (%s to %s)", span.Name().GetString(),
+                               DateTextOf(span.First()).GetString(),
+                               DateTextOf(span.Last()).GetString()));
     int y = firstRowY;
     for (std::size_t i = begin; i < end; ++i) {
         const Row& row = rows[i];

@@ -21,13 +21,71 @@ struct OdometerReading {
     const char* what = ""; // what gave it, in the page's words
 };
 
-// One calendar year of a log, as the tax summary shows it. Only entries whose dates are
+// The day each tax year starts on; 01/01 makes tax years calendar years (04/06 is the UK's).
+struct YearStart {
+    int nMonth = 1;
+    int nDay = 1;
+    friend bool operator==(const YearStart&, const YearStart&) = default;
+};
+
+// A tax year, named by the calendar year it starts in: 2026 with a 04/06 start runs from
+// 04/06/26 to 04/05/27.
+struct TaxYearSpan {
+    int nYear = 0;
+    YearStart start;
+    CalendarDate First() const;
+    CalendarDate Last() const; // the day before the next tax year's first
+    bool Holds(const CalendarDate& day) const { return day >= First() && day <= Last(); }
+    bool IsCalendarYear() const { return start == YearStart{}; }
+    // "2026" for a calendar year, "2026-27" for one that is not.
+    CString Name() const;
+};
+
+// The business rate after a number of business miles, over all vehicles of a page, as
+// HMRC's 10,000-mile band is.
+struct RateBand {
+    long long lAfterMiles = 0;
+    double dRate = 0;
+    friend bool operator==(const RateBand&, const RateBand&) = default;
+};
+
+// The charity rate a charity mileage figure starts with, dollars a mile.
+inline constexpr double charityMileageRate = 0.14;
+
+// The rates of a tax page, each in dollars (or the log's money) a mile.
+struct MileageRates {
+    double dBusiness = 0;
+    std::optional<double> dMedical; // for medical or moving driving; none given, no figure
+    double dCharity = charityMileageRate;
+    std::optional<RateBand> band;
+};
+
+// The miles of a year's trips by their kind.
+struct KindMiles {
+    long long lBusiness = 0;
+    long long lPersonal = 0;
+    long long lCommute = 0;
+    long long lMedical = 0;
+    long long lCharity = 0;
+    long long lMoving = 0;
+    // Commute miles count as personal ones; moving ones with the medical ones, at one rate.
+    long long Personal() const { return lPersonal + lCommute; }
+    long long MedicalOrMoving() const { return lMedical + lMoving; }
+    KindMiles& operator+=(const KindMiles& other);
+};
+
+// One tax year of one log, as the tax summary shows it. Only entries whose dates are
 // calendar dates in that year count.
 struct CTaxYear {
-    int nYear = 0;
-    double dRate = 0; // the standard mileage rate, dollars a mile, as the user gave it
+    TaxYearSpan span;
+    MileageRates rates;
+    CString strVehicle; // model year, make and model
+    QString logTitle;   // the log's title, naming the vehicle among several
     int nTrips = 0;
-    long long lBusinessMiles = 0; // the year's trips' total mileages
+    KindMiles miles;
+    // The business miles after the band's first miles, counted over every vehicle of the page in
+    // date order: these are at the band's rate.
+    long long lBandMiles = 0;
     // The lowest and highest odometer readings dated in the year, trips and maintenance entries
     // alike; none without readings.
     std::optional<OdometerReading> lowest;
@@ -52,14 +110,28 @@ struct CTaxYear {
     // above 100 %.
     QStringList problems;
 
-    // The figures in whole cents, rounded half away from zero: the rate times the business
-    // miles, and that plus the tolls.
+    // The figures in whole cents, rounded half away from zero: the business rates times the
+    // business miles, and that plus the tolls.
     std::int64_t MileageCents() const;
     std::int64_t StandardCents() const;
     // The expenses other than tolls prorated by business use, and that plus the tolls at 100 %;
     // none without a business use percentage.
     std::optional<std::int64_t> ProratedCents() const;
     std::optional<std::int64_t> ActualCents() const;
+    // The medical or moving miles at their rate (none without one), the charity miles at theirs.
+    std::optional<std::int64_t> MedicalCents() const;
+    std::int64_t CharityCents() const;
+};
+
+// The tax summary of one tax year over one or more logs, one vehicle each.
+struct CTaxPage {
+    TaxYearSpan span;
+    MileageRates rates;
+    std::vector<CTaxYear> vehicles;
+    // The vehicles' miles, tolls and band miles added up, the figures taken on the sums.
+    CTaxYear Combined() const;
+    // The vehicles' actual expense figures added up; none when one of them has none.
+    std::optional<std::int64_t> CombinedActualCents() const;
 };
 
 // The rates a mileage rate may be, in dollars a mile.
@@ -77,16 +149,26 @@ std::optional<double> ReadMileageRateText(const QString& text);
 // A rate as the page prints it: two to four decimals ("0.655", "0.30", "10.00").
 CString MileageRateText(double dRate);
 
-// The year's figures; `today` is for the odometer check.
-CTaxYear ReadTaxYear(const CTresslinDoc& doc, int nYear, double dRate, const CalendarDate& today);
+// A year start as typed, "mm/dd": a day every year has (so not 02/29), blanks around it allowed.
+std::optional<YearStart> ReadYearStartText(const QString& text);
+CString YearStartText(const YearStart& start);
+// A band as typed, "N:R": after N business miles (a whole number), R a mile (a mileage rate).
+std::optional<RateBand> ReadRateBandText(const QString& text);
 
-// The calendar year of the log's latest trip by date; none when no trip has a calendar date.
-std::optional<int> LatestTripYear(const CTresslinDoc& doc);
+// The year's figures over the logs, in the order given; `today` is for the odometer check.
+CTaxPage ReadTaxPage(const std::vector<const CTresslinDoc*>& docs, const TaxYearSpan& span,
+                     const MileageRates& rates, const CalendarDate& today);
+// The year's figures of one log.
+CTaxYear ReadTaxYear(const CTresslinDoc& doc, const TaxYearSpan& span, const MileageRates& rates,
+                     const CalendarDate& today);
+
+// The tax year (named by the year it starts in) of the log's latest trip by date; none when no
+// trip has a calendar date.
+std::optional<int> LatestTripYear(const CTresslinDoc& doc, const YearStart& start = {});
 
 // The tax summary in MM_LOENGLISH, in the layout of the other printouts, on pages with a
 // printable area `nPageHeight` units (0.01 inch) high: at least one page, each under the same
-// heading.
-int CountTaxSummaryPages(const CTresslinDoc& doc, const CTaxYear& year, int nPageHeight);
+// heading. Each vehicle has its section; several have a last one with their totals.
+int CountTaxSummaryPages(const CTaxPage& page, int nPageHeight);
 // Draws page `nPage` (1-based) of it.
-void PrintTaxSummaryPage(CDC& dc, const CTresslinDoc& doc, const CTaxYear& year, int nPage,
-                         int nPageHeight);
+void PrintTaxSummaryPage(CDC& dc, const CTaxPage& page, int nPage, int nPageHeight);

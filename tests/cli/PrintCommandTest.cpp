@@ -55,6 +55,19 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
          "Please enter a rate from 0 to 10 dollars a mile"},
         {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), missing, pdf},
          "missing.log"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), log, missing, pdf},
+         "missing.log"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), s("--year-start"),
+          s("02/29"), log, pdf},
+         "02/29: Please enter the day the tax year starts on as mm/dd"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), s("--band"),
+          s("10,000:0.25"), log, pdf},
+         "10,000:0.25: Please enter the band"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), s("--charity-rate"),
+          s("0,14"), log, pdf},
+         "Please enter a rate from 0 to 10 dollars a mile"},
+        {{s("print"), s("tax"), s("--year"), s("1995"), s("--kind"), s("medical"), log, pdf},
+         "usage: tresslin-cli"},
     };
     for (const auto& c : cases) {
         const CliRun run = Cli(c.args);

@@ -1,6 +1,7 @@
 #include "pages/TaxSummary.h"
 #include "PageFixtures.h"
 #include "pages/ListPages.h"
+#include "platform/core/Windows1252.h"
 #include "support/FixedToday.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,19 @@ struct AcrossYearEnds : PagesDoc {
 
 const CalendarDate today{2000, 1, 1};
 
+// The page of a calendar year of one log at one business rate.
+CTaxPage Page(const CTresslinDoc& doc, int nYear, double dRate, const CalendarDate& when) {
+    TaxYearSpan span;
+    span.nYear = nYear;
+    MileageRates rates;
+    rates.dBusiness = dRate;
+    return ReadTaxPage({&doc}, span, rates, when);
+}
+
+CTaxYear Year(const CTresslinDoc& doc, int nYear, double dRate, const CalendarDate& when) {
+    return Page(doc, nYear, dRate, when).vehicles.front();
+}
+
 void ExpectReading(const std::optional<OdometerReading>& reading, std::int32_t lMileage,
                    const char* date, const std::string& what) {
     ASSERT_TRUE(reading);
@@ -49,9 +63,9 @@ void ExpectReading(const std::optional<OdometerReading>& reading, std::int32_t l
 
 TEST(TaxYear, TakesTheTripsAndExpensesDatedInTheYear) {
     const AcrossYearEnds doc;
-    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    const CTaxYear year = Year(doc, 1995, 0.3, today);
     EXPECT_EQ(year.nTrips, 3);
-    EXPECT_EQ(year.lBusinessMiles, 200);
+    EXPECT_EQ(year.miles.lBusiness, 200);
     ExpectReading(year.lowest, 1000, "01/02/95", "start of a trip");
     ExpectReading(year.highest, 1450, "12/31/95", "end of a trip");
     EXPECT_EQ(year.lYearMiles, 450);
@@ -76,7 +90,7 @@ TEST(TaxYear, TakesTheTripsAndExpensesDatedInTheYear) {
     ASSERT_TRUE(year.ActualCents());
     EXPECT_EQ(*year.ActualCents(), 5578 + 325); // 125.50 x 200 / 450 = 55.777...
 
-    const CTaxYear before = ReadTaxYear(doc, 1994, 0.3, today);
+    const CTaxYear before = Year(doc, 1994, 0.3, today);
     EXPECT_EQ(before.nTrips, 1);
     EXPECT_EQ(before.lYearMiles, 100);
     EXPECT_DOUBLE_EQ(before.dExpenses, 10.0);
@@ -86,7 +100,7 @@ TEST(TaxYear, TakesTheTripsAndExpensesDatedInTheYear) {
 
 TEST(TaxYear, AYearWithoutMilesHasNoPercentageAndNoActualFigure) {
     const AcrossYearEnds doc;
-    const CTaxYear empty = ReadTaxYear(doc, 1997, 0.3, today);
+    const CTaxYear empty = Year(doc, 1997, 0.3, today);
     EXPECT_EQ(empty.nTrips, 0);
     EXPECT_FALSE(empty.dBusinessPct);
     EXPECT_FALSE(empty.ActualCents());
@@ -94,7 +108,7 @@ TEST(TaxYear, AYearWithoutMilesHasNoPercentageAndNoActualFigure) {
 
     PagesDoc standing; // one trip that ends where it starts
     standing.Trip("05/05/95", 700, 700, "Parked");
-    EXPECT_FALSE(ReadTaxYear(standing, 1995, 0.3, today).dBusinessPct);
+    EXPECT_FALSE(Year(standing, 1995, 0.3, today).dBusinessPct);
     PagesDoc undated;
     undated.Trip("ab/cd/ef", 1, 2);
     EXPECT_EQ(LatestTripYear(undated), std::nullopt);
@@ -106,7 +120,7 @@ TEST(TaxYear, ItsMilesSpanEveryOdometerReadingOfTheYear) {
     doc.Trip("03/01/95", 20000, 20100, "Client").Trip("01/10/96", 30000, 30050, "Next year");
     doc.Service("01/05/95", 10000, "Oil").Service("12/20/95", 24000, "Tires");
     doc.Service("06/01/95", 0, "Wipers").Service("12/31/94", 5000, "Old year");
-    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    const CTaxYear year = Year(doc, 1995, 0.3, today);
     ExpectReading(year.lowest, 10000, "01/05/95", "maintenance entry");
     ExpectReading(year.highest, 24000, "12/20/95", "maintenance entry");
     EXPECT_EQ(year.lYearMiles, 14000);
@@ -120,7 +134,7 @@ TEST(TaxYear, NamesTheProblemsOfTheYearsTrips) {
     doc.Trip("12/30/94", 900, 800, "Old year").Trip("03/01/95", 1000, 1100, "A");
     doc.Trip("03/02/95", 1000, 1100, "B").Trip("01/01/96", 1100, 1200, "New year");
     doc.RecalcTotals();
-    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    const CTaxYear year = Year(doc, 1995, 0.3, today);
     EXPECT_EQ(year.problems,
               QStringList({u"100 miles between 12/30/94 (900) and 03/01/95 (1000) are counted in "
                            u"neither year: enter the odometer reading of 01/01/95 as a maintenance "
@@ -130,7 +144,7 @@ TEST(TaxYear, NamesTheProblemsOfTheYearsTrips) {
                            u"backwards."_s,
                            u"Business use comes out at 200.00 %, above 100 %: the year's trips "
                            u"hold more miles than its odometer readings span."_s}));
-    EXPECT_EQ(ReadTaxYear(doc, 1996, 0.3, today).problems, QStringList());
+    EXPECT_EQ(Year(doc, 1996, 0.3, today).problems, QStringList());
 }
 
 // Trips on the year's last day follow one another in the order they are listed, whatever the
@@ -140,18 +154,18 @@ TEST(TaxYear, TripsSharingTheLastDayEndTheYearInListOrder) {
     doc.Trip("01/01/96", 1480, 1500, "New year").Trip("12/30/95", 1300, 1400, "Before");
     doc.Trip("12/31/95", 1400, 1450, "Morning").Trip("12/31/95", 1450, 1480, "Evening");
     doc.RecalcTotals();
-    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    const CTaxYear year = Year(doc, 1995, 0.3, today);
     EXPECT_EQ(year.problems, QStringList());
     ExpectReading(year.highest, 1480, "12/31/95", "end of a trip");
     EXPECT_EQ(year.lYearMiles, 180);
-    EXPECT_EQ(ReadTaxYear(doc, 1996, 0.3, today).problems, QStringList());
+    EXPECT_EQ(Year(doc, 1996, 0.3, today).problems, QStringList());
     EXPECT_EQ(LatestTripYear(doc), 1996);
 }
 
 // The texts of the page, each line whole.
-std::vector<std::string> PageTexts(const CTresslinDoc& doc, const CTaxYear& year) {
+std::vector<std::string> PageTexts(const CTaxPage& page) {
     CRecordingDC dc(true);
-    PrintTaxSummaryPage(dc, doc, year, 1, 100000);
+    PrintTaxSummaryPage(dc, page, 1, 100000);
     std::vector<std::string> texts;
     for (const CRecordingDC::Call& call : dc.Calls())
         if (call.kind == CRecordingDC::Call::textOut)
@@ -226,8 +240,7 @@ TEST(TaxSummaryPage, FiguresAsAnAccountantReadsThem) {
     for (const auto& c : cases) {
         PagesDoc doc;
         c.fill(doc);
-        const std::vector<std::string> page =
-            PageTexts(doc, ReadTaxYear(doc, c.nYear, c.dRate, now));
+        const std::vector<std::string> page = PageTexts(Page(doc, c.nYear, c.dRate, now));
         auto line = page.begin();
         for (const std::string& text : c.texts) {
             line = std::find_if(line, page.end(), [&](const std::string& l) {
@@ -248,8 +261,175 @@ TEST(TaxSummaryPage, FiguresAsAnAccountantReadsThem) {
     CRecordingDC summary(true);
     PrintSummaryPage(summary, doc);
     EXPECT_THAT(Drawn(summary), ::testing::Contains(::testing::HasSubstr("$   9753.08")));
-    EXPECT_THAT(PageTexts(doc, ReadTaxYear(doc, 2026, 0.5, now)),
+    EXPECT_THAT(PageTexts(Page(doc, 2026, 0.5, now)),
                 ::testing::Contains(::testing::MatchesRegex("Total +9753\\.08")));
+}
+
+// The texts of a page appear in this order, each within one of its lines.
+void ExpectInOrder(const std::vector<std::string>& page, const std::vector<std::string>& texts,
+                   const char* what) {
+    auto line = page.begin();
+    for (const std::string& text : texts) {
+        line = std::find_if(line, page.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        });
+        EXPECT_NE(line, page.end()) << what << ": " << text;
+    }
+}
+
+// Tax years that start on 04/06, the band over all vehicles by date, and the section with the
+// vehicles' totals, as an accountant reads them.
+TEST(TaxSummaryPage, SeveralVehiclesAYearNotACalendarYearAndABand) {
+    const CalendarDate now{2027, 6, 1};
+    const YearStart uk{4, 6};
+    MileageRates hmrc;
+    hmrc.dBusiness = 0.45;
+    hmrc.band = RateBand{10000, 0.25};
+    const struct {
+        const char* what;
+        std::function<void(PagesDoc&, PagesDoc&)> fill;
+        int nVehicles;
+        MileageRates rates;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"the year runs from 04/06 to 04/05, and its first and last days hold readings",
+         [](PagesDoc& car, PagesDoc&) {
+             car.Trip("04/05/26", 1000, 1100, "Before").Trip("04/06/26", 1100, 1200, "First");
+             car.Trip("04/05/27", 1200, 1300, "Last").Trip("04/06/27", 1300, 1400, "After");
+         },
+         1,
+         hmrc,
+         {"TAX YEAR SUMMARY 2026-27 (04/06/26 to 04/05/27)", "Trips dated in 2026-27 : 2",
+          "Business miles : 200",
+          "Lowest odometer reading dated in 2026-27 : 1100 (04/06/26, start of a trip)",
+          "Highest odometer reading dated in 2026-27 : 1300 (04/05/27, end of a trip)",
+          "Business use : 100.00 %", "200 business miles x $0.45 a mile", "$90.00",
+          "= standard mileage figure", "$90.00"}},
+        {"the miles around the year's ends ask for the readings of its first and last days",
+         [](PagesDoc& car, PagesDoc&) {
+             car.Trip("04/01/26", 1000, 1100, "Old year").Trip("04/10/26", 1150, 1200, "New");
+             car.Trip("03/01/27", 1200, 1250, "Late").Trip("04/20/27", 1300, 1350, "Next");
+             car.Trip("03/10/26", 1050, 1000, "Backwards").RecalcTotals();
+         },
+         1,
+         hmrc,
+         {"50 miles between 04/01/26 (1100) and 04/10/26 (1150) are counted in neither year:",
+          "enter the odometer reading of 04/06/26 as a maintenance entry.",
+          "50 miles between 03/01/27 (1250) and 04/20/27 (1300)",
+          "enter the odometer reading of 04/05/27 as a maintenance entry.",
+          "Business use : at most 100.00 % and at least 50.00 % (100 miles no year counts)"}},
+        {"two vehicles: the band begins on the trip that passes 10000 miles of both",
+         [](PagesDoc& car, PagesDoc& van) {
+             car.m_strYear = "2020";
+             car.m_strMake = "Alpha";
+             car.m_strModel = "Car";
+             car.SetTitle(u"car.log"_s);
+             car.Trip("05/01/26", 100, 6100, "Spring").Trip("07/01/26", 6100, 9100, "Summer");
+             car.Expense("05/01/26", "Tolls", 10.0f).Expense("05/01/26", "Gas & Oil", 90.0f);
+             van.SetTitle(u"van.log"_s);
+             van.Trip("04/05/26", 0, 500, "Last year").Trip("06/01/26", 500, 3500, "June");
+             van.Expense("06/01/26", "Repairs", 40.0f);
+         },
+         2,
+         hmrc,
+         {"Vehicle 1 of 2 : 2020 Alpha Car (car.log)",
+          "Trips dated in 2026-27 : 2",
+          "Business miles : 9000",
+          "7000 business miles x $0.45 a mile",
+          "$3150.00",
+          "+ 2000 business miles after the first 10000 x $0.25 a mile",
+          "$500.00",
+          "+ business tolls (category Tolls)",
+          "$10.00",
+          "= standard mileage figure",
+          "$3660.00",
+          "= actual expense figure",
+          "$100.00",
+          "Vehicle 2 of 2 :",
+          "(van.log)",
+          "Trips dated in 2026-27 : 1",
+          "Business miles : 3000",
+          "3000 business miles x $0.45 a mile",
+          "$1350.00",
+          "= standard mileage figure",
+          "$1350.00",
+          "= actual expense figure",
+          "$40.00",
+          "All 2 vehicles",
+          "Trips dated in 2026-27 : 3",
+          "Business miles : 12000",
+          "10000 business miles x $0.45 a mile",
+          "$4500.00",
+          "+ 2000 business miles after the first 10000 x $0.25 a mile",
+          "$500.00",
+          "+ business tolls (category Tolls)",
+          "$10.00",
+          "= standard mileage figure",
+          "$5010.00",
+          "Actual expense figures of the vehicles, added up",
+          "$140.00",
+          "0 charity miles x $0.14 a mile",
+          "These figures are for record keeping only."}},
+    };
+    for (const auto& c : cases) {
+        PagesDoc car;
+        PagesDoc van;
+        c.fill(car, van);
+        std::vector<const CTresslinDoc*> docs{&car, &van};
+        docs.resize(static_cast<std::size_t>(c.nVehicles));
+        const CTaxPage page = ReadTaxPage(docs, {2026, uk}, c.rates, now);
+        ExpectInOrder(PageTexts(page), c.texts, c.what);
+    }
+
+    // With a calendar year the band is not reached: one rate for all the business miles.
+    PagesDoc car;
+    car.Trip("03/01/26", 0, 6000, "Spring").Trip("04/06/26", 6000, 12000, "Summer");
+    EXPECT_EQ(ReadTaxPage({&car}, {2026, uk}, hmrc, now).vehicles.front().lBandMiles, 0);
+    EXPECT_EQ(ReadTaxPage({&car}, {2026, {}}, hmrc, now).vehicles.front().MileageCents(),
+              10000 * 45 + 2000 * 25);
+    // The latest trip, 04/06/26, opens the tax year 2026, and 03/01/26 is in 2025's.
+    EXPECT_EQ(LatestTripYear(car, uk), 2026);
+    PagesDoc early;
+    early.Trip("03/01/26", 0, 10);
+    EXPECT_EQ(LatestTripYear(early, uk), 2025);
+}
+
+TEST(TaxYear, StartsOnADayEveryYearHasAndItsBandIsMilesAndARate) {
+    const struct {
+        const char* typed;
+        std::optional<YearStart> start;
+    } starts[] = {{"04/06", YearStart{4, 6}},
+                  {" 01/01 ", YearStart{}},
+                  {"12/31", YearStart{12, 31}},
+                  {"02/29", {}},
+                  {"4/6", {}},
+                  {"13/01", {}},
+                  {"04/31", {}},
+                  {"0406", {}},
+                  {"", {}}};
+    for (const auto& c : starts) {
+        EXPECT_EQ(ReadYearStartText(QString::fromLatin1(c.typed)), c.start) << c.typed;
+        if (c.start) {
+            EXPECT_EQ(ReadYearStartText(DecodeWindows1252(YearStartText(*c.start))), c.start);
+        }
+    }
+    const struct {
+        const char* typed;
+        std::optional<RateBand> band;
+    } bands[] = {{"10000:0.25", RateBand{10000, 0.25}},
+                 {" 0:0.1 ", RateBand{0, 0.1}},
+                 {"10,000:0.25", {}},
+                 {"10000", {}},
+                 {":0.25", {}},
+                 {"10000:", {}},
+                 {"10000:11", {}},
+                 {"-5:0.25", {}}};
+    for (const auto& c : bands)
+        EXPECT_EQ(ReadRateBandText(QString::fromLatin1(c.typed)), c.band) << c.typed;
+    // A year that starts on 12/31 ends on 12/30 of the next; one of 01/01 is its calendar year.
+    EXPECT_EQ((TaxYearSpan{2026, {12, 31}}.Last()), (CalendarDate{2027, 12, 30}));
+    EXPECT_EQ((TaxYearSpan{2024, {3, 1}}.Last()), (CalendarDate{2025, 2, 28}));
+    EXPECT_EQ((TaxYearSpan{2026, {}}.Last()), (CalendarDate{2026, 12, 31}));
 }
 
 // A tax year is one a two-digit date names: in 2027, 1947 to 2046, and 68 is 1968.
@@ -264,8 +444,8 @@ TEST(TaxYear, IsAYearTheTwoDigitDatesName) {
 
     PagesDoc doc;
     doc.Trip("12/30/68", 1000, 1100).Trip("01/03/69", 1100, 1250);
-    EXPECT_EQ(ReadTaxYear(doc, 1968, 0.3, today).lBusinessMiles, 100);
-    EXPECT_EQ(ReadTaxYear(doc, 1969, 0.3, today).lBusinessMiles, 150);
+    EXPECT_EQ(Year(doc, 1968, 0.3, today).miles.lBusiness, 100);
+    EXPECT_EQ(Year(doc, 1969, 0.3, today).miles.lBusiness, 150);
     EXPECT_EQ(LatestTripYear(doc), 1969);
 }
 
@@ -309,52 +489,58 @@ TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
     doc.Expense("03/01/95", "Gas & Oil", 30.0f).Expense("03/05/95", "Parts", 12.5f);
     doc.Expense("03/02/95", "Tolls", 4.0f);
     doc.RecalcTotals();
-    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
-    EXPECT_EQ(CountTaxSummaryPages(doc, year, letterHeight), 1);
+    const CTaxPage page = Page(doc, 1995, 0.3, today);
+    EXPECT_EQ(CountTaxSummaryPages(page, letterHeight), 1);
     CRecordingDC dc(true);
-    PrintTaxSummaryPage(dc, doc, year, 1, letterHeight);
+    PrintTaxSummaryPage(dc, page, 1, letterHeight);
     EXPECT_THAT(
         Drawn(dc),
         ElementsAre("P 300 0 TAX YEAR SUMMARY 1995", "P 0 -36 Vehicle : 1994 Lumo Vester",
                     "P 0 -72 Mileage", "P line 0 -90 800 -90", "P 0 -94 Trips dated in 1995 : 2",
-                    "P 0 -114 Business miles : 200",
-                    "P 0 -134 Lowest odometer reading dated in 1995 : 1000 (03/01/95, start of a "
+                    "P 0 -114 Business miles : 200", "P 0 -134 Medical or moving miles : 0",
+                    "P 0 -154 Charity miles : 0",
+                    "P 0 -174 Personal miles (personal and commute trips) : 0",
+                    "P 0 -194 Lowest odometer reading dated in 1995 : 1000 (03/01/95, start of a "
                     "trip)",
-                    "P 0 -154 Highest odometer reading dated in 1995 : 1250 (03/02/95, end of a "
+                    "P 0 -214 Highest odometer reading dated in 1995 : 1250 (03/02/95, end of a "
                     "trip)",
-                    "P 0 -174 Miles between them : 250", "P 0 -194 Business use : 80.00 %",
-                    "P 0 -230 Expenses", "P line 0 -248 800 -248",
-                    "P 0 -252 Gas & Oil                       30.00",
-                    "P 0 -272 Tires                            0.00",
-                    "P 0 -292 Tolls                            4.00",
-                    "P 0 -312 License/Registration             0.00",
-                    "P 0 -332 Inspection                       0.00",
-                    "P 0 -352 Insurance                        0.00",
-                    "P 0 -372 Parts                           12.50",
-                    "P 0 -392 Repairs                          0.00",
-                    "P 0 -412 Other                            0.00",
-                    "P 0 -432 Total                           46.50",
-                    "P 0 -468 Two ways to figure the vehicle's cost", "P line 0 -486 800 -486",
-                    "P 0 -490 Standard mileage figure:",
-                    "P 0 -510   200 business miles x $0.30 a mile                         "
+                    "P 0 -234 Miles between them : 250", "P 0 -254 Business use : 80.00 %",
+                    "P 0 -290 Expenses", "P line 0 -308 800 -308",
+                    "P 0 -312 Gas & Oil                       30.00",
+                    "P 0 -332 Tires                            0.00",
+                    "P 0 -352 Tolls                            4.00",
+                    "P 0 -372 License/Registration             0.00",
+                    "P 0 -392 Inspection                       0.00",
+                    "P 0 -412 Insurance                        0.00",
+                    "P 0 -432 Parts                           12.50",
+                    "P 0 -452 Repairs                          0.00",
+                    "P 0 -472 Other                            0.00",
+                    "P 0 -492 Total                           46.50",
+                    "P 0 -528 Two ways to figure the vehicle's cost", "P line 0 -546 800 -546",
+                    "P 0 -550 Standard mileage figure:",
+                    "P 0 -570   200 business miles x $0.30 a mile                         "
                     "                     $60.00",
-                    "P 0 -530   + business tolls (category Tolls), which the rate does not"
+                    "P 0 -590   + business tolls (category Tolls), which the rate does not"
                     " cover                $4.00",
-                    "P 0 -550   = standard mileage figure                                 "
+                    "P 0 -610   = standard mileage figure                                 "
                     "                     $64.00",
-                    "P 0 -586 Actual expense figure:",
-                    "P 0 -606   $42.50 of expenses other than tolls x 80.00 % business use"
+                    "P 0 -646 Actual expense figure:",
+                    "P 0 -666   $42.50 of expenses other than tolls x 80.00 % business use"
                     "                     $34.00",
-                    "P 0 -626   + business tolls, at 100 %                                "
+                    "P 0 -686   + business tolls, at 100 %                                "
                     "                      $4.00",
-                    "P 0 -646   = actual expense figure                                   "
+                    "P 0 -706   = actual expense figure                                   "
                     "                     $38.00",
-                    "P 0 -682 Parking paid on business trips may be added to either figure. "
+                    "P 0 -742 Medical, moving and charity driving", "P line 0 -760 800 -760",
+                    "P 0 -764   0 medical or moving miles : no rate given",
+                    "P 0 -784   0 charity miles x $0.14 a mile                                     "
+                    "             $0.00",
+                    "P 0 -820 Parking paid on business trips may be added to either figure. "
                     "Personal tolls should not",
-                    "P 0 -702 be in the log: its tolls are counted as business tolls.",
-                    "P 0 -738 These figures are for record keeping only. They are not tax "
+                    "P 0 -840 be in the log: its tolls are counted as business tolls.",
+                    "P 0 -876 These figures are for record keeping only. They are not tax "
                     "advice, and this page claims",
-                    "P 0 -758 no compliance with any tax rule. Ask a tax adviser which figure "
+                    "P 0 -896 no compliance with any tax rule. Ask a tax adviser which figure "
                     "applies to you."));
 }
 
@@ -366,10 +552,10 @@ TEST(TaxSummaryPage, WarnsAboveTheFiguresWithTheFirstTenProblems) {
         doc.Trip(date, 500, 400, "Back");
     }
     doc.RecalcTotals();
-    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
-    ASSERT_EQ(year.problems.size(), 12);
+    const CTaxPage page = Page(doc, 1995, 0.3, today);
+    ASSERT_EQ(page.vehicles.front().problems.size(), 12);
     CRecordingDC dc(true);
-    PrintTaxSummaryPage(dc, doc, year, 1, letterHeight);
+    PrintTaxSummaryPage(dc, page, 1, letterHeight);
     const std::vector<std::string> drawn = Drawn(dc);
     ASSERT_GE(drawn.size(), 16u);
     EXPECT_THAT(std::vector(drawn.begin(), drawn.begin() + 16),
@@ -405,7 +591,7 @@ TEST(TaxSummaryPage, ALongFindingWrapsBetweenWords) {
     doc.Trip("03/01/95", 1000, 1100, "A").Trip("03/02/95", 1000, 1100, "A longer memo of a trip");
     doc.RecalcTotals();
     CRecordingDC dc(true);
-    PrintTaxSummaryPage(dc, doc, ReadTaxYear(doc, 1995, 0.3, today), 1, letterHeight);
+    PrintTaxSummaryPage(dc, Page(doc, 1995, 0.3, today), 1, letterHeight);
     const std::vector<std::string> drawn = Drawn(dc);
     ASSERT_GE(drawn.size(), 6u);
     EXPECT_EQ(drawn[4],
@@ -421,10 +607,10 @@ TEST(TaxSummaryPage, APageThatDoesNotFitContinuesOnTheNext) {
     doc.Trip("03/01/95", 1000, 1100, "Client");
     for (int n = 0; n < 40; ++n)
         doc.Expense("03/02/95", ("Own category " + std::to_string(n)).c_str(), 1.0f);
-    const CTaxYear year = ReadTaxYear(doc, 1995, 0.3, today);
+    const CTaxPage page = Page(doc, 1995, 0.3, today);
     const auto pageTexts = [&](int nPage, int nHeight) {
         CRecordingDC dc(true);
-        PrintTaxSummaryPage(dc, doc, year, nPage, nHeight);
+        PrintTaxSummaryPage(dc, page, nPage, nHeight);
         std::vector<std::string> texts;
         for (const CRecordingDC::Call& call : dc.Calls()) {
             EXPECT_LE(call.y, 0);
@@ -433,7 +619,7 @@ TEST(TaxSummaryPage, APageThatDoesNotFitContinuesOnTheNext) {
         }
         return texts;
     };
-    ASSERT_EQ(CountTaxSummaryPages(doc, year, letterHeight), 2);
+    ASSERT_EQ(CountTaxSummaryPages(page, letterHeight), 2);
     const std::vector<std::string> first = pageTexts(1, letterHeight);
     const std::vector<std::string> second = pageTexts(2, letterHeight);
     ASSERT_FALSE(second.empty());
@@ -441,7 +627,7 @@ TEST(TaxSummaryPage, APageThatDoesNotFitContinuesOnTheNext) {
     // Together the two pages hold every line of one tall page, once and in order.
     std::vector<std::string> both = first;
     both.insert(both.end(), second.begin() + 1, second.end());
-    EXPECT_EQ(CountTaxSummaryPages(doc, year, 100000), 1);
+    EXPECT_EQ(CountTaxSummaryPages(page, 100000), 1);
     EXPECT_EQ(both, pageTexts(1, 100000));
 }
 

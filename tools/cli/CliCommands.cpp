@@ -18,18 +18,20 @@
 
 using namespace Qt::StringLiterals;
 
-const char cliUsage[] = "usage: tresslin-cli json FILE.log\n"
-                        "       tresslin-cli build FILE.json OUT.log\n"
-                        "       tresslin-cli csv trips|expenses|maintenance FILE.log OUT.csv\n"
-                        "       tresslin-cli check FILE.log\n"
-                        "       tresslin-cli print trips|expenses|maintenance|summary FILE.log "
-                        "OUT.pdf [--from mm/dd/yy --to mm/dd/yy]\n"
-                        "       tresslin-cli print tax --year YYYY --rate R FILE.log OUT.pdf\n"
-                        "       tresslin-cli print year --year YYYY FILE.log OUT.pdf\n"
-                        "       tresslin-cli due FILE.log [--interval NAME=MILES,MONTHS]...\n"
-                        "       tresslin-cli import trips|expenses|maintenance FILE.log IN.csv "
-                        "OUT.log [--again]\n"
-                        "       tresslin-cli restore [--discard] FILE.log\n";
+const char cliUsage[] =
+    "usage: tresslin-cli json FILE.log\n"
+    "       tresslin-cli build FILE.json OUT.log\n"
+    "       tresslin-cli csv trips|expenses|maintenance FILE.log OUT.csv\n"
+    "       tresslin-cli check FILE.log\n"
+    "       tresslin-cli print trips|expenses|maintenance|summary FILE.log "
+    "OUT.pdf [--from mm/dd/yy --to mm/dd/yy]\n"
+    "       tresslin-cli print tax --year YYYY --rate R [--medical-rate R] [--charity-rate R]\n"
+    "                  [--year-start mm/dd] [--band N:R] FILE.log [FILE.log ...] OUT.pdf\n"
+    "       tresslin-cli print year --year YYYY FILE.log OUT.pdf\n"
+    "       tresslin-cli due FILE.log [--interval NAME=MILES,MONTHS]...\n"
+    "       tresslin-cli import trips|expenses|maintenance FILE.log IN.csv "
+    "OUT.log [--again]\n"
+    "       tresslin-cli restore [--discard] FILE.log\n";
 
 namespace {
 

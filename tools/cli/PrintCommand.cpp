@@ -20,6 +20,10 @@
 #include <clocale>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -30,12 +34,12 @@ struct PrintJob {
                       int nPageHeight) = nullptr;
     void (*printPage)(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, int nPage,
                       int nPageHeight, ListPlace& place) = nullptr;
-    QString logPath;
+    QStringList logPaths; // one, or the tax summary's one or more
     QString pdfPath;
     PrintSelection sel;
-    std::optional<int> nTaxYear;    // the tax summary of this year
+    std::optional<TaxYearSpan> taxYear; // the tax summary of this year
+    MileageRates taxRates;
     std::optional<int> nGlanceYear; // the year at a glance of this year
-    double dTaxRate = 0;
 };
 
 enum class Parse { ok, usage, refused };
@@ -49,36 +53,60 @@ bool KindOf(const QString& word, PrintJob& job) {
            word == u"summary";
 }
 
-// `tax --year YYYY --rate R FILE.log OUT.pdf`, the two options in either order, checked as the
-// tax summary's dialog checks them.
+Parse Refuse(QByteArray& err, const QString& message) {
+    err += (message + u'\n').toUtf8();
+    return Parse::refused;
+}
+
+// `tax --year YYYY --rate R [--medical-rate R] [--charity-rate R] [--year-start mm/dd]
+// [--band N:R] FILE.log [FILE.log ...] OUT.pdf`, the options in any order, checked as the tax
+// summary's dialog checks them.
 Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
-    if (args.size() != 7)
-        return Parse::usage;
-    std::optional<QString> year;
-    std::optional<QString> rate;
-    for (qsizetype i = 1; i < 5; i += 2) {
-        std::optional<QString>& option = args[i] == u"--year" ? year : rate;
-        if ((args[i] != u"--year" && args[i] != u"--rate") || option)
+    static const QStringList names{u"--year"_s,         u"--rate"_s,       u"--medical-rate"_s,
+                                   u"--charity-rate"_s, u"--year-start"_s, u"--band"_s};
+    std::vector<std::optional<QString>> given(names.size());
+    qsizetype i = 1;
+    for (; i < args.size() && args[i].startsWith(u"--"); i += 2) {
+        const qsizetype n = names.indexOf(args[i]);
+        if (n < 0 || given[static_cast<std::size_t>(n)] || i + 1 >= args.size())
             return Parse::usage;
-        option = args[i + 1];
+        given[static_cast<std::size_t>(n)] = args[i + 1];
     }
-    job.logPath = args[5];
-    job.pdfPath = args[6];
-    job.nTaxYear = ReadTaxYearText(*year);
-    if (!job.nTaxYear) {
-        err += (LoadResourceString(IDP_PARSE_INT_RANGE)
-                    .arg(TwoDigitYears().nFirst)
-                    .arg(TwoDigitYears().nLast) +
-                u'\n')
-                   .toUtf8();
-        return Parse::refused;
+    const auto& [year, rate, medical, charity, start, band] =
+        std::tie(given[0], given[1], given[2], given[3], given[4], given[5]);
+    if (!year || !rate || args.size() - i < 2)
+        return Parse::usage;
+    job.logPaths = args.mid(i, args.size() - i - 1);
+    job.pdfPath = args.back();
+    const std::optional<int> nYear = ReadTaxYearText(*year);
+    if (!nYear)
+        return Refuse(err, LoadResourceString(IDP_PARSE_INT_RANGE)
+                               .arg(TwoDigitYears().nFirst)
+                               .arg(TwoDigitYears().nLast));
+    const std::optional<YearStart> yearStart =
+        start ? ReadYearStartText(*start) : std::optional(YearStart{});
+    if (!yearStart)
+        return Refuse(err, *start + u": "_s + LoadResourceString(IDP_BAD_YEAR_START));
+    job.taxYear = TaxYearSpan{*nYear, *yearStart};
+    for (const auto& [text, pRate] :
+         {std::pair{rate, &job.taxRates.dBusiness}, std::pair{charity, &job.taxRates.dCharity}}) {
+        if (!text)
+            continue;
+        const std::optional<double> dRate = ReadMileageRateText(*text);
+        if (!dRate)
+            return Refuse(err, LoadResourceString(IDP_BAD_MILEAGE_RATE));
+        *pRate = *dRate;
     }
-    const std::optional<double> dRate = ReadMileageRateText(*rate);
-    if (!dRate) {
-        err += (LoadResourceString(IDP_BAD_MILEAGE_RATE) + u'\n').toUtf8();
-        return Parse::refused;
+    if (medical) {
+        job.taxRates.dMedical = ReadMileageRateText(*medical);
+        if (!job.taxRates.dMedical)
+            return Refuse(err, LoadResourceString(IDP_BAD_MILEAGE_RATE));
     }
-    job.dTaxRate = *dRate;
+    if (band) {
+        job.taxRates.band = ReadRateBandText(*band);
+        if (!job.taxRates.band)
+            return Refuse(err, *band + u": "_s + LoadResourceString(IDP_BAD_RATE_BAND));
+    }
     return Parse::ok;
 }
 
@@ -86,7 +114,7 @@ Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
 Parse ReadGlanceJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     if (args.size() != 5 || args[1] != u"--year")
         return Parse::usage;
-    job.logPath = args[3];
+    job.logPaths = {args[3]};
     job.pdfPath = args[4];
     job.nGlanceYear = ReadTaxYearText(args[2]);
     if (!job.nGlanceYear) {
@@ -118,7 +146,7 @@ Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
         return ReadGlanceJob(args, job, err);
     if (args.size() < 3 || !KindOf(args[0], job))
         return Parse::usage;
-    job.logPath = args[1];
+    job.logPaths = {args[1]};
     job.pdfPath = args[2];
     std::optional<QString> from;
     std::optional<QString> to;
@@ -196,16 +224,25 @@ int RunPrint(const QStringList& args, QByteArray& err) {
     case Parse::ok:
         break;
     }
-    OpenedLog log;
-    if (!log.Open(job.logPath, err))
-        return exitRefused;
-    const CTresslinDoc& doc = log.doc;
-    if (doc.m_bDamaged)
-        err += log.messages.Text();
+    // Each log stays where it was opened: its document is no object to move.
+    std::vector<std::unique_ptr<OpenedLog>> logs;
+    std::vector<const CTresslinDoc*> docs;
+    bool bDamaged = false;
+    for (const QString& path : job.logPaths) {
+        logs.push_back(std::make_unique<OpenedLog>());
+        if (!logs.back()->Open(path, err))
+            return exitRefused;
+        docs.push_back(&logs.back()->doc);
+        if (docs.back()->m_bDamaged) {
+            err += logs.back()->messages.Text();
+            bDamaged = true;
+        }
+    }
+    const CTresslinDoc& doc = *docs.front();
 
-    std::optional<CTaxYear> taxYear;
-    if (job.nTaxYear)
-        taxYear = ReadTaxYear(doc, *job.nTaxYear, job.dTaxRate, CalendarToday());
+    std::optional<CTaxPage> taxPage;
+    if (job.taxYear)
+        taxPage = ReadTaxPage(docs, *job.taxYear, job.taxRates, CalendarToday());
     std::optional<CGlanceYear> glanceYear;
     if (job.nGlanceYear)
         glanceYear = ReadGlanceYear(doc, *job.nGlanceYear, DueMessages(doc));
@@ -218,13 +255,13 @@ int RunPrint(const QStringList& args, QByteArray& err) {
         [&](int nPageHeight) {
             if (job.countPages)
                 return job.countPages(doc, job.sel, nPageHeight);
-            return taxYear ? CountTaxSummaryPages(doc, *taxYear, nPageHeight) : 1;
+            return taxPage ? CountTaxSummaryPages(*taxPage, nPageHeight) : 1;
         },
         [&](CDC& dc, int nPage, int nPageHeight) {
             if (job.printPage)
                 job.printPage(dc, doc, job.sel, nPage, nPageHeight, place);
-            else if (taxYear)
-                PrintTaxSummaryPage(dc, doc, *taxYear, nPage, nPageHeight);
+            else if (taxPage)
+                PrintTaxSummaryPage(dc, *taxPage, nPage, nPageHeight);
             else if (glanceYear)
                 DrawYearAtGlance(dc, doc, *glanceYear);
             else
@@ -240,5 +277,5 @@ int RunPrint(const QStringList& args, QByteArray& err) {
         err += saving.Text();
         return exitRefused;
     }
-    return doc.m_bDamaged ? exitFindings : exitWhole;
+    return bDamaged ? exitFindings : exitWhole;
 }

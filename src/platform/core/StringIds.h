@@ -139,4 +139,9 @@ enum : unsigned {
     IDS_CHANGE_DELETE = 2406,
     IDS_CHANGE_DELETE_LAST = 2407,
     IDS_CHANGE_IMPORT = 2408,
+
+    // The tax summary's year start, band and vehicles.
+    IDP_BAD_YEAR_START = 2600,
+    IDP_BAD_RATE_BAND = 2601,
+    IDP_NO_TAX_VEHICLE = 2602,
 };

@@ -158,6 +158,13 @@ std::unordered_map<unsigned, QString>& Table() {
         {2406, u"Delete"_s},
         {2407, u"Delete Last Entry"_s},
         {2408, u"Import"_s},
+
+        // The tax summary's year start, band and vehicles.
+        {2600, u"Please enter the day the tax year starts on as mm/dd, a day every year has, "
+               "such as 01/01 or 04/06."_s},
+        {2601, u"Please enter the band as the business miles after which it applies, a whole "
+               "number, and its rate, such as 10000:0.25, or leave both empty."_s},
+        {2602, u"Please check at least one log to summarize."_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
