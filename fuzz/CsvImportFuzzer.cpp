@@ -36,7 +36,7 @@ template <class Record> void ImportExportImport(const QByteArray& csv) {
         Finding();
     std::size_t i = 0;
     for (const Record& entry : Records<Record>(read)) {
-        if (!RecordTraits<Record>::Same(entry, again.entries[i++]))
+        if (!SameFields(entry, again.entries[i++]))
             Finding();
     }
     read.DeleteContents();

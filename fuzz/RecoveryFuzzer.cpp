@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CTresslinDoc doc;
     if (found && store.Read(key, doc)) {
         NoSyncLayer layer;
-        store.Write(key, doc, *found, layer);
+        store.Write(key, CRecoveryStore::Serialized(doc), *found, layer);
         const std::optional<CRecoveryStore::Copy> again = store.Find(key);
         CTresslinDoc reread;
         if (!again || again->logPath != found->logPath || again->title != found->title ||
