@@ -1,7 +1,12 @@
 #include "platform/core/DiskState.h"
 
-#include <QCryptographicHash>
+#include "platform/core/ContentDigest.h"
+
 #include <QFile>
+
+#include <array>
+#include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,29 +31,51 @@ Stamp StampOf(const QString& path) {
     return stamp;
 }
 
-// The digest of the file's bytes; empty when it cannot be read.
-QByteArray DigestOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return hash.result();
+// The digest of the file's bytes; none when it cannot be read.
+std::optional<std::uint64_t> DigestOf(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    CContentDigest digest;
+    std::array<unsigned char, CContentDigest::blockSize> buffer{};
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        digest.Add(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (got < 0)
+        return std::nullopt;
+    return digest.Result();
 }
 
 } // namespace
 
-CDiskState CDiskState::Of(const QString& path) {
+CDiskState CDiskState::Stamped(const QString& path) {
     CDiskState state;
     const Stamp stamp = StampOf(path);
-    if (!stamp.bRegular)
-        return state;
-    state.m_digest = DigestOf(path);
-    state.m_bKnown = !state.m_digest.isEmpty();
+    state.m_bRegular = stamp.bRegular;
     state.m_nSize = stamp.nSize;
     state.m_nModifiedNs = stamp.nModifiedNs;
     return state;
+}
+
+CDiskState CDiskState::Digested(std::uint64_t digest) const {
+    CDiskState state = *this;
+    state.m_bKnown = m_bRegular;
+    state.m_nDigest = digest;
+    return state;
+}
+
+CDiskState CDiskState::Of(const QString& path) {
+    const CDiskState state = Stamped(path);
+    if (!state.m_bRegular)
+        return state;
+    const std::optional<std::uint64_t> digest = DigestOf(path);
+    return digest ? state.Digested(*digest) : state;
 }
 
 bool CDiskState::SameStamp(const QString& path) const {
@@ -59,7 +86,9 @@ bool CDiskState::SameStamp(const QString& path) const {
 bool CDiskState::StillAt(const QString& path) const {
     if (!m_bKnown || SameStamp(path))
         return true;
-    if (!StampOf(path).bRegular)
+    const Stamp stamp = StampOf(path);
+    if (!stamp.bRegular)
         return true;
-    return DigestOf(path) == m_digest;
+    // Bytes of another length are other bytes.
+    return stamp.nSize == m_nSize && DigestOf(path) == m_nDigest;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -11,6 +10,10 @@ class CDiskState {
 public:
     // The file at `path` as it is now; unknown when there is no regular file there.
     static CDiskState Of(const QString& path);
+    // The size and modification time of the file at `path`, taken before its bytes are read;
+    // known once given their digest.
+    static CDiskState Stamped(const QString& path);
+    CDiskState Digested(std::uint64_t digest) const;
 
     bool IsKnown() const { return m_bKnown; }
     // Whether the file at `path` still holds what it held: the same size and modification
@@ -24,5 +27,6 @@ private:
     bool m_bKnown = false;
     std::int64_t m_nSize = 0;
     std::int64_t m_nModifiedNs = 0;
-    QByteArray m_digest;
+    bool m_bRegular = false;
+    std::uint64_t m_nDigest = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Document.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/DigestingFile.h"
 #include "platform/core/DocumentWatcher.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
@@ -106,6 +107,8 @@ bool CDocument::OnOpenDocument(const QString& path) {
     if (!OfferBackup(path))
         return false;
     RemoveSaveLeftovers(path);
+    // Stamped before the first byte is read: a change made while reading shows at the save.
+    const CDiskState stamped = CDiskState::Stamped(path);
     std::unique_ptr<CFile> file;
     try {
         file = GetFileLayer().OpenForRead(path);
@@ -117,11 +120,14 @@ bool CDocument::OnOpenDocument(const QString& path) {
     DeleteContents();
     if (m_access == Access::readOnlyIncomplete)
         m_access = Access::readWrite;
+    std::uint64_t digest = 0;
     try {
         CWaitCursor wait;
-        CArchive ar(file.get(), CArchive::load);
+        CDigestingFile digesting(*file);
+        CArchive ar(&digesting, CArchive::load);
         Serialize(ar);
         ar.Close();
+        digest = digesting.DigestToEnd();
     } catch (...) {
         file.reset();
         ReportSaveLoadException(path, std::current_exception(), false,
@@ -130,7 +136,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
         return false;
     }
     SetPathName(path);
-    RecordDiskState();
+    m_diskState = stamped.Digested(digest);
     SetModifiedFlag(false);
     return true;
 }

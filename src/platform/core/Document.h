@@ -59,8 +59,6 @@ public:
     // Before the log at `path` is read: takes this window's lock on it, or, when another holds
     // it, asks whether to open it read-only. False when the user declined.
     bool TakeLock(const QString& path);
-    // Keeps what the file now at the document's path holds, as what this window last read.
-    void RecordDiskState() { m_diskState = CDiskState::Of(m_strPathName); }
     const CDiskState& GetDiskState() const { return m_diskState; }
 
     const QString& GetTitle() const { return m_strTitle; }

@@ -1,0 +1,25 @@
+#include "platform/core/DigestingFile.h"
+
+#include <array>
+
+std::size_t CDigestingFile::Read(void* buffer, std::size_t n) {
+    const std::int64_t start = m_file.GetPosition();
+    const std::size_t got = m_file.Read(buffer, n);
+    const std::int64_t end = start + static_cast<std::int64_t>(got);
+    if (start <= m_nDigested && m_nDigested < end) {
+        m_digest.Add(static_cast<const unsigned char*>(buffer) + (m_nDigested - start),
+                     static_cast<std::size_t>(end - m_nDigested));
+        m_nDigested = end;
+    }
+    return got;
+}
+
+std::uint64_t CDigestingFile::DigestToEnd() {
+    const std::int64_t position = m_file.GetPosition();
+    m_file.Seek(m_nDigested);
+    std::array<unsigned char, CContentDigest::blockSize> buffer{};
+    while (Read(buffer.data(), buffer.size()) > 0) {
+    }
+    m_file.Seek(position);
+    return m_digest.Result();
+}
