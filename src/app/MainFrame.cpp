@@ -34,6 +34,8 @@ CMainFrame::CMainFrame(CWinApp& app, const LogTemplates& templates)
             OpenLogWindow(m_templates.List<Record>(), QString::fromUtf16(listWindow<Record>.title));
         });
     });
+    AddCommand(ID_YEAR_AT_GLANCE,
+               [this] { OpenLogWindow(m_templates.pGlance.get(), u"Year at a Glance"_s); });
     AddCommand(ID_CHECK_ODOMETER, [this] { OnCheckOdometer(); });
     AddCommand(ID_SERVICE_INTERVALS, [this] { OnServiceIntervals(); });
     AddCommand(ID_SERVICE_DUE, [this] { OnServiceDue(); });

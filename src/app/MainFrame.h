@@ -19,6 +19,7 @@ public:
     // that is open.
     struct LogTemplates {
         CDocTemplate* pLogSheet = nullptr;
+        std::unique_ptr<CDocTemplate> pGlance;
         // The list windows', one a kind of record.
         std::array<std::unique_ptr<CDocTemplate>, recordKindCount> lists;
 

@@ -1,6 +1,7 @@
 #include "app/TresslinApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/GlanceView.h"
 #include "app/MainFrame.h"
 #include "app/ServiceReminders.h"
 #include "data/TresslinDoc.h"
@@ -57,6 +58,7 @@ bool CTresslinApp::InitInstance() {
         m_templates.List<Record>() =
             listTemplate([] { return new CLogListView(listWindow<Record>); });
     });
+    m_templates.pGlance = listTemplate([this] { return new CGlanceView(GetProfile()); });
     InstallSaveAsPrompt();
     EnableRecovery(CRecoveryStore::DefaultFolder());
 
@@ -66,6 +68,7 @@ bool CTresslinApp::InitInstance() {
     SetMainWnd(std::move(pMainFrame));
     for (const std::unique_ptr<CDocTemplate>& pList : m_templates.lists)
         LinkTemplate(*pList);
+    LinkTemplate(*m_templates.pGlance);
 
     m_pMainWnd->setWindowState(m_nCmdShow);
     // The desktop's registration and the offer of recovery copies wait until the window is up

@@ -27,4 +27,5 @@ enum : unsigned {
     ID_FILE_IMPORT = 32793,
     ID_SERVICE_INTERVALS = 32794,
     ID_SERVICE_DUE = 32795,
+    ID_YEAR_AT_GLANCE = 32796,
 };

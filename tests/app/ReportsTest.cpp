@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "app/GlanceView.h"
 
 #include "data/CsvExport.h"
 #include "data/Expense.h"
@@ -13,8 +14,10 @@
 #include "support/FixedToday.h"
 #include "support/RecordingPrinter.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QTableWidget>
 
 #include <gmock/gmock.h>
 
@@ -332,6 +335,63 @@ TEST_F(Reports, TaxSummaryOffersTheYearPrintedLastForTheLogAndNamesThePdfAfterTh
     });
     Frame().SendCommand(ID_FILE_PRINT_TAX);
     EXPECT_EQ(script.Shown(), 6); // with the two New Vehicle dialogs
+}
+
+} // namespace
+
+namespace {
+
+// The cells of a table widget, row by row.
+std::vector<QStringList> Cells(const QTableWidget& table) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table.columnCount(); ++c)
+            row << (table.item(r, c) ? table.item(r, c)->text() : QString());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(Reports, YearAtAGlanceFollowsTheLogAndPrintsWhatItShows) {
+    Frame().SendCommand(ID_YEAR_AT_GLANCE);
+    auto* pView = Active() ? dynamic_cast<CGlanceView*>(Active()->GetActiveView()) : nullptr;
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(Frame().GetBaseCaption(), u"Year at a Glance"_s);
+    auto* pTable = pView->findChild<QTableWidget*>();
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(Cells(*pTable)[2],
+              (QStringList{u"Mar"_s, u"200"_s, u"50"_s, u"250"_s, u"$12.50"_s, u"$12.50"_s}));
+
+    // A trip of a later year, entered while another window was in front, adds that year first
+    // in the list once the window is back, and leaves the year chosen as it was.
+    CMDIChildWnd* pFrame = Active();
+    pFrame->hide();
+    pDoc->m_tripList.AddTail(new CTrip("02/01/96", 1300, 1400, 100, "Client"));
+    pFrame->show();
+    QStringList years;
+    for (int i = 0; i < pView->YearBox()->count(); ++i)
+        years << pView->YearBox()->itemText(i);
+    EXPECT_EQ(years, (QStringList{u"1996"_s, u"1995"_s}));
+    EXPECT_EQ(pView->Year().nYear, 1995);
+    pView->YearBox()->setCurrentIndex(0);
+    EXPECT_EQ(Cells(*pTable)[1][1], u"100"_s);
+    EXPECT_EQ(Cells(*pTable)[1][2], u"50"_s); // since the end of 1995's last trip
+
+    RecordingPrinter printer;
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
+    Frame().SendCommand(ID_FILE_PRINT);
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    CRecordingDC screen;
+    DrawYearAtGlance(screen, *pDoc, pView->Year());
+    const auto texts = [](const CRecordingDC& dc) {
+        std::vector<std::string> all;
+        for (const CRecordingDC::Call& call : dc.Calls())
+            all.push_back(call.text.str());
+        return all;
+    };
+    EXPECT_EQ(texts(printer.Pages()[0]), texts(screen));
+    EXPECT_EQ(texts(screen).front(), "YEAR AT A GLANCE 1996");
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+#include "app/GlanceView.h"
+
+#include "app/ServiceReminders.h"
+#include "data/TresslinDoc.h"
+#include "platform/core/DC.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/StandardIds.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The picture's size on the screen, in pixels of a 96-dpi screen: the page's in 0.01 inch.
+QSize PicturePixels() {
+    return {glancePageWidth * 96 / 100 + 20, glancePageHeight * 96 / 100 + 20};
+}
+
+} // namespace
+
+CGlancePicture::CGlancePicture(const CTresslinDoc*& pDoc, const CGlanceYear& year, QWidget* pParent)
+    : m_pDoc(pDoc), m_year(year) {
+    setParent(pParent);
+    setAccessibleName(u"Year at a Glance picture"_s);
+    SetScrollSizes(MM_TEXT, PicturePixels(), {200, 400}, {20, 20});
+}
+
+void CGlancePicture::OnDraw(CDC* pDC) {
+    if (!m_pDoc)
+        return;
+    // A margin as on paper.
+    pDC->SetViewportOrg(pDC->GetViewportOrgX() + 10, pDC->GetViewportOrgY() + 10);
+    DrawYearAtGlance(*pDC, *m_pDoc, m_year);
+}
+
+CGlanceView::CGlanceView(const CProfile& settings)
+    : m_settings(settings), m_pYears(new QComboBox(this)),
+      m_pPicture(new CGlancePicture(m_pDoc, m_year, this)), m_pTable(new QTableWidget(this)),
+      m_pFigures(new QListWidget(this)) {
+    AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    auto* pYearLabel = new QLabel(u"&Year:"_s, this);
+    pYearLabel->setBuddy(m_pYears);
+    m_pYears->setAccessibleName(u"Year"_s);
+    m_pTable->setAccessibleName(u"Miles and expenses by month"_s);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->verticalHeader()->hide();
+    m_pFigures->setAccessibleName(u"The year's figures"_s);
+
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(pYearLabel);
+    pTop->addWidget(m_pYears);
+    pTop->addStretch();
+    auto* pSide = new QVBoxLayout;
+    pSide->addWidget(m_pFigures, 1);
+    pSide->addWidget(m_pTable, 3);
+    auto* pBody = new QHBoxLayout;
+    pBody->addWidget(m_pPicture, 3);
+    pBody->addLayout(pSide, 2);
+    auto* pAll = new QVBoxLayout(this);
+    pAll->addLayout(pTop);
+    pAll->addLayout(pBody, 1);
+
+    connect(m_pYears, &QComboBox::currentIndexChanged, this, [this] { ShowYear(); });
+}
+
+void CGlanceView::OnUpdate(CView* pSender, long lHint, CObject* pHint) {
+    CView::OnUpdate(pSender, lHint, pHint);
+    m_pDoc = dynamic_cast<const CTresslinDoc*>(GetDocument());
+    if (!m_pDoc)
+        return;
+    // The year chosen stays chosen while the log has it; else the latest.
+    const QString chosen = m_pYears->currentText();
+    const QSignalBlocker blocker(m_pYears);
+    m_pYears->clear();
+    for (const int nYear : GlanceYears(*m_pDoc))
+        m_pYears->addItem(QString::number(nYear), nYear);
+    const int nAt = m_pYears->findText(chosen);
+    m_pYears->setCurrentIndex(nAt >= 0 ? nAt : 0);
+    ShowYear();
+}
+
+void CGlanceView::showEvent(QShowEvent* pEvent) {
+    CView::showEvent(pEvent);
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CGlanceView::ShowYear() {
+    if (!m_pDoc)
+        return;
+    QStringList dues;
+    for (const CServiceState& state : ServiceStatesOf(*m_pDoc, m_settings))
+        if (state.status == CServiceState::due)
+            dues << state.DueMessage();
+    const QVariant year = m_pYears->currentData();
+    m_year = ReadGlanceYear(*m_pDoc, year.isValid() ? year.toInt() : 0, dues);
+
+    const QStringList headings = GlanceTableHeadings(m_year);
+    const std::vector<QStringList> rows = GlanceTableRows(m_year);
+    m_pTable->clear();
+    m_pTable->setColumnCount(static_cast<int>(headings.size()));
+    m_pTable->setRowCount(static_cast<int>(rows.size()));
+    m_pTable->setHorizontalHeaderLabels(headings);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            auto* pItem = new QTableWidgetItem(rows[r][c]);
+            if (c > 0)
+                pItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_pTable->setItem(static_cast<int>(r), static_cast<int>(c), pItem);
+        }
+    m_pTable->resizeColumnsToContents();
+    m_pFigures->clear();
+    m_pFigures->addItems(GlanceFigureLines(m_year));
+    m_pPicture->update();
+}
+
+bool CGlanceView::OnPreparePrinting(CPrintInfo* pInfo) {
+    pInfo->m_pPrinter->setDocName(
+        u"%1 year at a glance %2"_s.arg(m_pDoc ? m_pDoc->GetTitle() : QString()).arg(m_year.nYear));
+    pInfo->m_pPrinter->OfferPdfFile();
+    pInfo->SetMaxPage(1);
+    return DoPreparePrinting(pInfo);
+}
+
+void CGlanceView::OnPrint(CDC* pDC, CPrintInfo*) {
+    if (m_pDoc)
+        DrawYearAtGlance(*pDC, *m_pDoc, m_year);
+}
