@@ -1,6 +1,7 @@
 // Feeds any bytes to the log document's reading, as opening a log does, through a file held in
-// memory. Beyond the sanitizers it checks what a reading that succeeds may leave: every listed
-// record of its list's kind, none listed twice.
+// memory, the extension block after the lists included. Beyond the sanitizers it checks what a
+// reading that succeeds may leave: every listed record of its list's kind, none listed twice, and
+// a block that could not be read kept for the next save byte for byte.
 #include "FuzzLog.h"
 
 #include "data/Expense.h"
@@ -33,6 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckList(doc.m_tripList, RUNTIME_CLASS(CTrip), seen);
     CheckList(doc.m_maintList, RUNTIME_CLASS(CMaintenance), seen);
     CheckList(doc.m_expenseList, RUNTIME_CLASS(CExpense), seen);
+    CheckList(doc.m_otherTripList, RUNTIME_CLASS(CTrip), seen);
+    // A block that could not be read goes back byte for byte.
+    const LogExtension::Reading reading = doc.m_extension.reading;
+    if ((reading == LogExtension::Reading::damaged ||
+         reading == LogExtension::Reading::unknownVersion) &&
+        !StoreLog(doc).endsWith(doc.m_extension.kept))
+        Finding();
     doc.DeleteContents();
     return 0;
 }

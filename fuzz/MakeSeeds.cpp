@@ -4,6 +4,10 @@
 #include "support/ExampleLog.h"
 #include "support/LogBytes.h"
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -65,6 +69,45 @@ QByteArray BadSchema() {
     return b.bytes();
 }
 
+// The example with an extension block of each kind of entry: a destination tied to a listed trip,
+// a personal trip, the most recent trip's kind, parking and kilometres (docs/log-extension.md).
+QByteArray Extended() {
+    const QByteArray lists = ExampleBytes();
+    const auto text = [](const char* s) { return QCborValue(QByteArray(s)); };
+    QCborMap payload;
+    payload[QStringLiteral("lists")] = QCryptographicHash::hash(lists, QCryptographicHash::Sha256);
+    payload[QStringLiteral("unit")] = QStringLiteral("km");
+    payload[QStringLiteral("trips")] =
+        QCborArray{QCborMap{{QStringLiteral("at"), 1},
+                            {QStringLiteral("date"), text("04/19/94")},
+                            {QStringLiteral("start"), 650},
+                            {QStringLiteral("end"), 730},
+                            {QStringLiteral("destination"), text("Leeds")}}};
+    payload[QStringLiteral("other")] =
+        QCborArray{QCborMap{{QStringLiteral("kind"), QStringLiteral("personal")},
+                            {QStringLiteral("complete"), 1},
+                            {QStringLiteral("date"), text("04/19/94")},
+                            {QStringLiteral("memo"), text("Shop")},
+                            {QStringLiteral("start"), 730},
+                            {QStringLiteral("end"), 750},
+                            {QStringLiteral("total"), 20}}};
+    payload[QStringLiteral("last")] = QCborMap{{QStringLiteral("date"), text("04/19/94")},
+                                               {QStringLiteral("start"), 650},
+                                               {QStringLiteral("end"), 730},
+                                               {QStringLiteral("kind"), QStringLiteral("medical")},
+                                               {QStringLiteral("destination"), text("")}};
+    payload[QStringLiteral("expenses")] =
+        QCborArray{QCborMap{{QStringLiteral("at"), 0},
+                            {QStringLiteral("date"), text("04/18/94")},
+                            {QStringLiteral("amount"), 0x41C80000},
+                            {QStringLiteral("category"), text("Parking")}}};
+    const QByteArray cbor = QCborValue(payload).toCbor();
+    LogBytes block;
+    block.Text("TRSLNEXT").U16(1).I32(static_cast<std::int32_t>(cbor.size())).Raw(cbor);
+    return lists + block.bytes() +
+           QCryptographicHash::hash(block.bytes(), QCryptographicHash::Sha256);
+}
+
 // Longer than the reader's 64 KiB buffer, with values of every size lying across its edges:
 // trips with memos of 0 to 40 bytes, then expenses with notes longer than 255 bytes.
 QByteArray LongLog() {
@@ -112,6 +155,7 @@ std::vector<Seed> Logs() {
         {"wrong-tags.log", WrongTags()},
         {"bad-schema.log", BadSchema()},
         {"long.log", LongLog()},
+        {"extended.log", Extended()},
     };
 }
 

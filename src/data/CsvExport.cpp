@@ -17,6 +17,8 @@ void WriteCsvField(CCsvRows& csv, const RecordField<Record, Value>& field, const
             csv.Text(value);
     } else if constexpr (std::is_same_v<Value, float>) {
         csv.Amount(value);
+    } else if constexpr (std::is_same_v<Value, TripKind>) {
+        csv.Field(TripKindText(value));
     } else if (field.form == FieldForm::flag) {
         csv.Field(value ? "Yes" : "No");
     } else {

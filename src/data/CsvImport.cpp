@@ -502,6 +502,15 @@ bool ReadCell(const Field& field, const QString& cell, const FileReading& readin
     return value.has_value();
 }
 template <class Field>
+bool ReadCell(const Field&, const QString& cell, const FileReading&, TripKind& out, QString& why) {
+    const std::optional<TripKind> kind = TripKindFromKey(cell.trimmed());
+    if (kind)
+        out = *kind;
+    else
+        why = Why(IDS_CSV_KIND).arg(cell);
+    return kind.has_value();
+}
+template <class Field>
 bool ReadCell(const Field&, const QString& cell, const FileReading& reading, float& out,
               QString& why) {
     const std::optional<float> value = ReadCellAmount(cell, reading, why);

@@ -20,6 +20,10 @@ public:
     static constexpr const char* categories[9] = {
         "Gas & Oil", "Tires",   "Tolls", "License/Registration", "Inspection", "Insurance",
         "Parts",     "Repairs", "Other"};
+    // A category of the extension block: the log's list stores such an expense as "Other", and
+    // the block keeps what the user chose.
+    static constexpr const char* parking = "Parking";
+    static constexpr const char* listedAsOther = "Other";
 
     CString m_strCategory;
     CString m_strDate;

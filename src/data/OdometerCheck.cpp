@@ -5,6 +5,7 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "data/TripKinds.h"
 #include "platform/core/Windows1252.h"
 
 #include <algorithm>
@@ -169,19 +170,25 @@ OdometerCheck CheckOdometer(const CTresslinDoc& doc, const CalendarDate& today) 
     long long sum = 0;
     std::vector<const CTrip*> chain;
     std::vector<std::int32_t> keptOutEnds;
-    for (const CTrip& trip : Records<CTrip>(doc)) {
-        sum += trip.m_lTotalMileage;
-        if (CheckTrip(trip, today, check))
-            chain.push_back(&trip);
-        else
-            keptOutEnds.push_back(trip.m_lEndMileage);
+    // Trips of every kind are links of the chain; the totals are those of the business trips.
+    for (const CTrip* pTrip : TripsOfEveryKind(doc)) {
+        const bool bBusiness = pTrip->m_kind == TripKind::business;
+        if (bBusiness)
+            sum += pTrip->m_lTotalMileage;
+        if (CheckTrip(*pTrip, today, check))
+            chain.push_back(pTrip);
+        else if (bBusiness)
+            keptOutEnds.push_back(pTrip->m_lEndMileage);
     }
     std::stable_sort(chain.begin(), chain.end(), [](const CTrip* a, const CTrip* b) {
         return CompareDates(a->m_strDate, b->m_strDate) < 0;
     });
     CheckChain(chain, check);
     CheckOtherDates(doc, check);
-    CheckTotals(doc, chain.empty() ? nullptr : chain.back(),
+    const auto lastBusiness = std::find_if(chain.rbegin(), chain.rend(), [](const CTrip* pTrip) {
+        return pTrip->m_kind == TripKind::business;
+    });
+    CheckTotals(doc, lastBusiness == chain.rend() ? nullptr : *lastBusiness,
                 std::ranges::find(keptOutEnds, doc.m_lLastMileage) != keptOutEnds.end(), sum,
                 check);
     return check;

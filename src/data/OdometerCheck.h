@@ -20,8 +20,9 @@ struct OdometerFinding {
     bool bNoCalendarDay = false;
 };
 
-// What the odometer check found. The log's trips are its business trips; the miles from one
-// trip's end to the next one's start, in date order, are personal driving and no finding.
+// What the odometer check found. The trips of every kind make one chain of odometer readings; the
+// miles from one trip's end to the next one's start, in date order, are driving no trip covers,
+// counted as personal, and no finding.
 struct OdometerCheck {
     std::vector<OdometerFinding> findings;
     long long lPersonalMiles = 0;

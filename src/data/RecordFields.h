@@ -25,6 +25,7 @@ enum class FieldForm {
     choice,  // one of a fixed list of texts
     reading, // an odometer reading or a distance in whole miles
     amount,  // dollars and cents, as a float
+    kind,    // a trip's kind (TripKind): its key in JSON, its text on the screen
 };
 
 // What a CSV import does with a field's column.
@@ -56,13 +57,16 @@ struct FieldChoices {
 };
 
 // One field of a kind of record: its member, its form, the name JSON and the search dialogs give
-// it, its CSV column, and for a choice its texts.
+// it, its CSV column, and for a choice its texts. A field of the extension block (bInBlock) is
+// not in the record as the log's list stores it; the block keeps it (LogExtension.h), and JSON
+// may leave it out, which means its default.
 template <class Record, class Value> struct RecordField {
     Value Record::*member;
     FieldForm form;
     const char* name;
     CsvColumn csv;
     FieldChoices choices;
+    bool bInBlock = false;
 };
 
 template <class Record, class Value>
@@ -71,8 +75,15 @@ constexpr RecordField<Record, Value> Field(Value Record::*member, FieldForm form
     return {member, form, name, csv, choices};
 }
 
-// The fields of each kind of record, in the order the log file stores them. A new field of a
-// record is one row here (and its control in the kind's search dialog, RecordControls.h).
+template <class Record, class Value>
+constexpr RecordField<Record, Value> BlockField(Value Record::*member, FieldForm form,
+                                                const char* name) {
+    return {member, form, name, {}, {}, true};
+}
+
+// The fields of each kind of record, in the order the log file stores them, then those of the
+// extension block. A new field of a record is one row here (and its control in the kind's search
+// dialog, RecordControls.h).
 template <class Record> struct RecordFields;
 
 template <> struct RecordFields<CTrip> {
@@ -102,6 +113,8 @@ template <> struct RecordFields<CTrip> {
              {u"end", u"ending", u"endodometer", u"odometerend", u"endingmileage", u"endmileage"}}),
         Field(&CTrip::m_lTotalMileage, FieldForm::reading, "total",
               {4, "Total", CsvUse::checked, nullptr, {u"total", u"distance", u"miles"}}),
+        BlockField(&CTrip::m_kind, FieldForm::kind, "kind"),
+        BlockField(&CTrip::m_strDestination, FieldForm::text, "destination"),
     };
 };
 
@@ -181,17 +194,32 @@ template <class Record> bool SameFields(const Record& a, const Record& b) {
     return bSame;
 }
 
+// Calls `f(field)` for each field the log's list stores, in its file order.
+template <class Record, class F> constexpr void ForEachListField(F&& f) {
+    constexpr auto& fields = RecordFields<Record>::fields;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                if constexpr (!std::get<I>(fields).bInBlock)
+                    f(std::get<I>(fields));
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(fields)>>>{});
+}
+
 // Writes or reads the record's fields in their file order. Reading, the first field lands as it
 // is read and the others together, once all of them could be read.
 template <class Record> void SerializeFields(CArchive& ar, Record& record) {
+    static_assert(!std::get<0>(RecordFields<Record>::fields).bInBlock);
     if (ar.IsStoring()) {
-        ForEachField<Record>([&](const auto& field) { ar << record.*field.member; });
+        ForEachListField<Record>([&](const auto& field) { ar << record.*field.member; });
         return;
     }
     ar >> record.*std::get<0>(RecordFields<Record>::fields).member;
     Record read = record;
     std::size_t nField = 0;
-    ForEachField<Record>([&](const auto& field) {
+    ForEachListField<Record>([&](const auto& field) {
         if (nField++ > 0)
             ar >> read.*field.member;
     });

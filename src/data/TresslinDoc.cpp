@@ -47,6 +47,10 @@ Seam<CTresslinDoc::VehiclePrompt>& CTresslinDoc::VehiclePromptSeam() {
 
 void CTresslinDoc::DeleteContents() {
     ForEachRecordKind([this]<class Record>() { DestroyAll<Record>(*this); });
+    for (POSITION pos = m_otherTripList.GetHeadPosition(); pos;)
+        delete m_otherTripList.GetNext(pos);
+    m_otherTripList.RemoveAll();
+    m_extension = LogExtension{};
     // What was undone belongs to the log that was there.
     m_changes.Clear();
 }
@@ -138,6 +142,8 @@ bool CTresslinDoc::OnOpenDocument(const QString& path) {
     }
     if (!FitsInFile())
         AfxMessageBox(LoadResourceString(IDP_LOG_TOO_LARGE).arg(path).arg(GetEntryCount()));
+    if (const QString message = ExtensionMessage(*this, path); !message.isEmpty())
+        AfxMessageBox(message);
     return true;
 }
 
@@ -179,11 +185,10 @@ QString CTresslinDoc::FullLogMessage() const {
 void CTresslinDoc::Serialize(CArchive& ar) {
     ar.Flush();
     if (ar.IsStoring()) {
-        ar << m_strYear << m_strMake << m_strModel << m_lBeginMileage << m_lLastMileage
-           << m_lBusinessMileage << m_lMilesToDate << m_strBusinessPct << m_strExpenseTotal
-           << m_fExpenseTotal;
-        m_lastTrip.Serialize(ar);
-        ForEachRecordKind([&]<class Record>() { ar.WriteList(RecordTraits<Record>::List(*this)); });
+        if (HasExtendedData(*this))
+            StoreWithExtension(ar);
+        else
+            StoreLists(ar);
         return;
     }
 
@@ -198,6 +203,7 @@ void CTresslinDoc::Serialize(CArchive& ar) {
             m_fExpenseTotal;
         m_lastTrip.Serialize(ar);
         ForEachRecordKind([&]<class Record>() { ReadRecords<Record>(ar, *this); });
+        LoadExtension(ar, start);
         return;
     } catch (const CArchiveException& e) {
         cause = e.m_cause;
@@ -224,6 +230,46 @@ void CTresslinDoc::Serialize(CArchive& ar) {
     m_bDamaged = true;
     m_nDamageCause = cause;
     m_lDamageOffset = offset;
+}
+
+void CTresslinDoc::StoreLists(CArchive& ar) {
+    ar << m_strYear << m_strMake << m_strModel << m_lBeginMileage << m_lLastMileage
+       << m_lBusinessMileage << m_lMilesToDate << m_strBusinessPct << m_strExpenseTotal
+       << m_fExpenseTotal;
+    m_lastTrip.Serialize(ar);
+    ForEachRecordKind([&]<class Record>() { ar.WriteList(RecordTraits<Record>::List(*this)); });
+}
+
+void CTresslinDoc::StoreWithExtension(CArchive& ar) {
+    // The block records a hash of the lists' bytes, so they are made first.
+    CMemFile lists;
+    CArchive listAr(&lists, CArchive::store);
+    StoreLists(listAr);
+    listAr.Close();
+    const QByteArray& bytes = lists.GetData();
+    const QByteArray block = WriteExtensionBlock(*this, bytes);
+    ar.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    ar.Write(block.constData(), static_cast<std::size_t>(block.size()));
+}
+
+void CTresslinDoc::LoadExtension(CArchive& ar, std::int64_t start) {
+    const std::int64_t end = ar.GetPosition();
+    CFile& file = *ar.GetFile();
+    constexpr auto nMagic = static_cast<std::int64_t>(sizeof extensionMagic - 1);
+    if (file.GetLength() - end < nMagic)
+        return;
+    ar.Flush();
+    const auto readAt = [&file](std::int64_t from, std::int64_t n) {
+        QByteArray bytes(static_cast<qsizetype>(n), Qt::Uninitialized);
+        file.Seek(from);
+        bytes.resize(static_cast<qsizetype>(file.Read(bytes.data(), static_cast<std::size_t>(n))));
+        return bytes;
+    };
+    // Anything else after the lists is ignored, as the format's readers ignore them.
+    if (readAt(end, nMagic) != QByteArrayView(extensionMagic, nMagic))
+        return;
+    ReadExtensionBlock(*this, readAt(start, end - start), readAt(end, file.GetLength() - end));
+    ar.Seek(file.GetLength());
 }
 
 void CTresslinDoc::ReadOlderLayout(CArchive& ar, std::int64_t start) {
@@ -257,6 +303,8 @@ void CTresslinDoc::TakeContents(CTresslinDoc& other) {
     ForEachRecordKind([&]<class Record>() {
         RecordTraits<Record>::List(*this).Swap(RecordTraits<Record>::List(other));
     });
+    m_otherTripList.Swap(other.m_otherTripList);
+    m_extension = other.m_extension;
 }
 
 CString CTresslinDoc::BusinessPctText(std::int32_t lBusinessMileage, std::int32_t lMilesToDate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ChangeStack.h"
+#include "data/LogExtension.h"
 #include "data/Trip.h"
 #include "platform/core/Document.h"
 #include "platform/core/ObList.h"
@@ -104,6 +105,11 @@ public:
     CObList m_tripList;
     CObList m_maintList;
     CObList m_expenseList;
+    // Trips of every kind but business, in date order: the extension block keeps them, and the
+    // trip list keeps the business trips only.
+    CObList m_otherTripList;
+    // The rest of what the extension block keeps, and what the last reading made of it.
+    LogExtension m_extension;
 
 protected:
     QString DescribeContent(const QByteArray& bytes) const override;
@@ -121,6 +127,13 @@ private:
     void TakeContents(CTresslinDoc& other);
     // Reads `state` (StateBytes) in place of what the log holds.
     bool Restore(const QByteArray& state);
+
+    // Writes the vehicle, the totals, the most recent trip and the lists.
+    void StoreLists(CArchive& ar);
+    // Writes the lists, then the extension block that belongs to them.
+    void StoreWithExtension(CArchive& ar);
+    // Reads the extension block, when one follows the lists that began at `start`.
+    void LoadExtension(CArchive& ar, std::int64_t start);
 
     CChangeStack m_changes;
 };

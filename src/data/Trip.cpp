@@ -2,6 +2,10 @@
 
 #include "data/RecordFields.h"
 
+#include <QString>
+
+#include <iterator>
+
 IMPLEMENT_SERIAL(CTrip, 1)
 
 CTrip::CTrip(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
@@ -30,4 +34,34 @@ void CTrip::Clear() {
 
 void CTrip::Serialize(CArchive& ar) {
     SerializeFields(ar, *this);
+}
+
+namespace {
+
+struct KindNames {
+    const char* text;
+    const char* key;
+};
+
+constexpr KindNames kindNames[] = {{"Business", "business"}, {"Personal", "personal"},
+                                   {"Commute", "commute"},   {"Medical", "medical"},
+                                   {"Charity", "charity"},   {"Moving", "moving"}};
+static_assert(std::size(kindNames) == std::size(tripKinds));
+
+} // namespace
+
+const char* TripKindText(TripKind kind) {
+    return kindNames[static_cast<std::size_t>(kind)].text;
+}
+
+const char* TripKindKey(TripKind kind) {
+    return kindNames[static_cast<std::size_t>(kind)].key;
+}
+
+std::optional<TripKind> TripKindFromKey(QStringView key) {
+    for (const TripKind kind : tripKinds) {
+        if (key.compare(QLatin1StringView(TripKindKey(kind)), Qt::CaseInsensitive) == 0)
+            return kind;
+    }
+    return std::nullopt;
 }

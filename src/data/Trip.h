@@ -3,9 +3,26 @@
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
+#include <QStringView>
+
 #include <cstdint>
+#include <optional>
 
 class CDC;
+
+// What a trip was driven for. Business trips are the log's trip list; the others are kept in
+// the log's extension block (LogExtension.h).
+enum class TripKind : std::uint8_t { business, personal, commute, medical, charity, moving };
+
+inline constexpr TripKind tripKinds[] = {TripKind::business, TripKind::personal, TripKind::commute,
+                                         TripKind::medical,  TripKind::charity,  TripKind::moving};
+
+// The kind as the Kind drop-down shows it ("Business") and as JSON and the extension block name
+// it ("business").
+const char* TripKindText(TripKind kind);
+const char* TripKindKey(TripKind kind);
+// The kind whose key is `key`, letter case ignored; none for any other text.
+std::optional<TripKind> TripKindFromKey(QStringView key);
 
 // One trip, or the trip in progress (open: no ending mileage yet).
 class CTrip : public CObject {
@@ -33,4 +50,7 @@ public:
     std::int32_t m_lEndMileage = 0;
     std::int32_t m_lStartMileage = 0;
     std::int32_t m_lTotalMileage = 0;
+    // Kept in the extension block, not in the trip's record of the list.
+    TripKind m_kind = TripKind::business;
+    CString m_strDestination;
 };

@@ -5,6 +5,7 @@ inline constexpr char exampleJson[] =
     R"({
   "layout": "current",
   "damaged": null,
+  "unit": "miles",
   "year": "1994",
   "make": "Lumo",
   "model": "Vester",
@@ -15,10 +16,10 @@ inline constexpr char exampleJson[] =
   "businessPct": "100.00",
   "expenseTotalText": "$     25.00",
   "expenseTotal": 25,
-  "lastTrip": {"complete": 1, "date": "04/19/94", "memo": "Supplier", "start": 650, "end": 730, "total": 80},
+  "lastTrip": {"complete": 1, "date": "04/19/94", "memo": "Supplier", "start": 650, "end": 730, "total": 80, "kind": "business", "destination": ""},
   "trips": [
-    {"complete": 1, "date": "04/18/94", "memo": "Client visit", "start": 500, "end": 650, "total": 150},
-    {"complete": 1, "date": "04/19/94", "memo": "Supplier", "start": 650, "end": 730, "total": 80}
+    {"complete": 1, "date": "04/18/94", "memo": "Client visit", "start": 500, "end": 650, "total": 150, "kind": "business", "destination": ""},
+    {"complete": 1, "date": "04/19/94", "memo": "Supplier", "start": 650, "end": 730, "total": 80, "kind": "business", "destination": ""}
   ],
   "maintenance": [
     {"date": "04/20/94", "description": "Oil change", "mileage": 730}

@@ -100,6 +100,32 @@ TEST(RoundTrip, TheWorkedExampleAndTheLongestText) {
     ExpectRoundTrip(LogToJson(doc));
 }
 
+// Every field the extension block keeps goes through json and build: trips of each kind, a
+// destination, the most recent trip's kind, parking, kilometres and what was set aside or kept.
+TEST(RoundTrip, ExtendedData) {
+    CTresslinDoc doc;
+    doc.m_extension.unit = DistanceUnit::kilometres;
+    doc.m_lastTrip.Set("05/02/26", 140, 0, 0, "Open");
+    doc.m_lastTrip.m_kind = TripKind::charity;
+    doc.m_tripList.AddTail(new CTrip("05/01/26", 100, 120, 20, "Client"));
+    static_cast<CTrip*>(doc.m_tripList.GetTail())->m_strDestination = "Leeds";
+    for (const TripKind kind : tripKinds) {
+        if (kind == TripKind::business)
+            continue;
+        auto* trip = new CTrip("05/01/26", 120, 140, 20, TripKindText(kind));
+        trip->m_kind = kind;
+        trip->m_strDestination = "Hull \x80";
+        doc.m_otherTripList.AddTail(trip);
+    }
+    doc.m_expenseList.AddTail(new CExpense(CExpense::parking, "05/01/26", "", 3.25f));
+    doc.m_extension.aside = QByteArray("\x81\xA1\x64list\x65trips", 13);
+    doc.m_extension.kept = QByteArray("TRSLNEXT a later block");
+    const QByteArray json = LogToJson(doc);
+    ASSERT_TRUE(json.contains(R"("kind": "moving", "destination": "Hull €")")) << json.constData();
+    ASSERT_TRUE(json.contains(R"("category": "Parking")"));
+    ExpectRoundTrip(json);
+}
+
 // An older or damaged log comes back as a whole current one holding what was read.
 TEST(RoundTrip, WhatWasReadOfAnOlderOrDamagedLog) {
     const QByteArray cases[] = {ExampleOlderBytes(), ExampleBytes().left(0xC4),

@@ -84,7 +84,7 @@ TEST(ImportCommand, AddsTheRowsOrNamesTheRefusedAndWritesNothing) {
     EXPECT_EQ(run.code, exitWhole) << run.err.constData();
     const CliRun json = Cli({u"json"_s, folder.Path(u"out.log"_s)});
     EXPECT_TRUE(json.out.contains(R"({"complete": 1, "date": "01/03/26", "memo": "Client", )"
-                                  R"("start": 730, "end": 800, "total": 70})"))
+                                  R"("start": 730, "end": 800, "total": 70, "kind": "business")"))
         << json.out.constData();
     EXPECT_TRUE(json.out.contains(R"("milesToDate": 300)")) << json.out.constData();
 

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs the real tresslin-cli: build a log from JSON as json prints it, print it back, compare;
+# Runs the real tresslin-cli: build a log from JSON as json prints it, extended data and all,
+# print it back, compare;
 # then the usage error and --help, a name that is not UTF-8 and a file-size limit.
 set -eu
 cli=$1
@@ -10,6 +11,7 @@ cat > "$dir/in.json" <<'JSON'
 {
   "layout": "current",
   "damaged": null,
+  "unit": "km",
   "year": "2001",
   "make": "Lumo",
   "model": "Caf\u00e9 \u20ac",
@@ -20,13 +22,14 @@ cat > "$dir/in.json" <<'JSON'
   "businessPct": "100.00",
   "expenseTotalText": "$     12.34",
   "expenseTotal": 12.34,
-  "lastTrip": {"complete": 0, "date": "03/02/01", "memo": "", "start": 12045, "end": 0, "total": 0},
+  "lastTrip": {"complete": 0, "date": "03/02/01", "memo": "", "start": 12060, "end": 0, "total": 0, "kind": "medical", "destination": "Clinic"},
   "trips": [
-    {"complete": 1, "date": "03/01/01", "memo": "Depot", "start": 12000, "end": 12045, "total": 45}
+    {"complete": 1, "date": "03/01/01", "memo": "Depot", "start": 12000, "end": 12045, "total": 45, "kind": "business", "destination": "Leeds"},
+    {"complete": 1, "date": "03/01/01", "memo": "Home", "start": 12045, "end": 12060, "total": 15, "kind": "personal", "destination": ""}
   ],
   "maintenance": [],
   "expenses": [
-    {"category": "Tolls", "date": "03/01/01", "notes": "Bridge", "amount": 12.34}
+    {"category": "Parking", "date": "03/01/01", "notes": "Bridge", "amount": 12.34}
   ]
 }
 JSON

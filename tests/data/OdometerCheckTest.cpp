@@ -206,4 +206,33 @@ TEST(OdometerCheck, FindingsKeepTheirTripsDateAndComeBeforeThePersonalMiles) {
                      "Personal driving between trips: 90 miles in 1 gap."}));
 }
 
+// Trips of other kinds are links of the chain: only what no trip covers counts as personal, and
+// the totals stay those of the business trips, the latest of them ending at the last mileage.
+TEST(OdometerCheck, TripsOfOtherKindsCloseTheirGaps) {
+    const OdometerCheck check =
+        CheckLog({{"01/02/95", 100, 150, 50, "Client"}, {"01/04/95", 200, 230, 30, "Client"}},
+                 [](CTresslinDoc& doc) {
+                     auto* home = new CTrip("01/03/95", 150, 190, 40, "Home");
+                     home->m_kind = TripKind::personal;
+                     auto* gp = new CTrip("01/05/95", 230, 260, 30, "GP");
+                     gp->m_kind = TripKind::medical;
+                     doc.m_otherTripList.AddTail(home);
+                     doc.m_otherTripList.AddTail(gp);
+                 });
+    EXPECT_EQ(check.Lines(),
+              Lines({"No problems found.", "Personal driving between trips: 10 miles in 1 gap."}));
+
+    // A trip of another kind that runs backwards is named like any other.
+    EXPECT_EQ(
+        Findings({{"01/02/95", 100, 150, 50, "Client"}},
+                 [](CTresslinDoc& doc) {
+                     auto* back = new CTrip("01/03/95", 120, 160, 40, "Shop");
+                     back->m_kind = TripKind::personal;
+                     doc.m_otherTripList.AddTail(back);
+                 }),
+        QStringList{QStringLiteral("01/03/95 \"Shop\": starts at 120, 30 miles below the end "
+                                   "of the trip before it by date, 01/02/95 \"Client\" (150): "
+                                   "the odometer runs backwards.")});
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "FloatJson.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
+#include "data/TripKinds.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Windows1252.h"
 
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -48,6 +51,8 @@ public:
     }
 
     QString PathOf(const QString& key) const { return Member(m_path, key); }
+
+    bool Has(const QString& key) const { return m_object.contains(key); }
 
     QJsonValue Take(const QString& key) {
         if (!m_object.contains(key))
@@ -125,6 +130,25 @@ void ReadValue(ObjectReader& in, const QString& key, std::uint16_t& flag) {
 void ReadValue(ObjectReader& in, const QString& key, float& amount) {
     amount = in.Amount(key);
 }
+void ReadValue(ObjectReader& in, const QString& key, TripKind& kind) {
+    const QJsonValue value = in.Take(key);
+    const std::optional<TripKind> read = TripKindFromKey(value.toString());
+    if (!value.isString() || !read)
+        Refuse(in.PathOf(key), QStringLiteral("expected a trip kind"));
+    kind = *read;
+}
+
+// Bytes the block keeps whole, in base64; none when the member is absent.
+QByteArray ReadBase64(ObjectReader& in, const QString& key) {
+    if (!in.Has(key))
+        return {};
+    const QJsonValue value = in.Take(key);
+    const auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!value.isString() || !decoded)
+        Refuse(in.PathOf(key), QStringLiteral("expected base64"));
+    return decoded.decoded;
+}
 
 // The record's fields by their names, in their file order: the first one missing or refused is
 // the one named.
@@ -132,7 +156,10 @@ template <class Record>
 void ReadObject(const QJsonValue& value, const QString& path, Record& record) {
     ObjectReader in(value, path);
     ForEachField<Record>([&](const auto& field) {
-        ReadValue(in, QLatin1StringView(field.name), record.*field.member);
+        const QString key = QLatin1StringView(field.name);
+        // A field of the extension block may be left out: it keeps its default.
+        if (!field.bInBlock || in.Has(key))
+            ReadValue(in, key, record.*field.member);
     });
     in.Finish();
 }
@@ -140,11 +167,13 @@ void ReadObject(const QJsonValue& value, const QString& path, Record& record) {
 template <class Record> void ReadList(ObjectReader& in, CTresslinDoc& doc) {
     const QString key = QLatin1StringView(RecordTraits<Record>::name);
     const QJsonArray array = in.Array(key);
-    CObList& list = RecordTraits<Record>::List(doc);
     for (qsizetype i = 0; i < array.size(); ++i) {
         auto record = std::make_unique<Record>();
         ReadObject(array.at(i), QStringLiteral("%1[%2]").arg(in.PathOf(key)).arg(i), *record);
-        list.AddTail(record.get());
+        CObList* list = &RecordTraits<Record>::List(doc);
+        if constexpr (std::is_same_v<Record, CTrip>)
+            list = &TripListOf(doc, record->m_kind);
+        list->AddTail(record.get());
         static_cast<void>(record.release());
     }
 }
@@ -176,6 +205,15 @@ bool LogFromJson(const QByteArray& json, CTresslinDoc& doc, QString& error) {
         ReadObject(in.Take(QStringLiteral("lastTrip")), in.PathOf(QStringLiteral("lastTrip")),
                    doc.m_lastTrip);
         ForEachRecordKind([&]<class Record>() { ReadList<Record>(in, doc); });
+        if (in.Has(QStringLiteral("unit"))) {
+            const QString unit = in.Take(QStringLiteral("unit")).toString();
+            if (unit != QStringLiteral("miles") && unit != QStringLiteral("km"))
+                Refuse(in.PathOf(QStringLiteral("unit")), QStringLiteral("expected miles or km"));
+            doc.m_extension.unit =
+                unit == QStringLiteral("km") ? DistanceUnit::kilometres : DistanceUnit::miles;
+        }
+        doc.m_extension.aside = ReadBase64(in, QStringLiteral("extensionAside"));
+        doc.m_extension.kept = ReadBase64(in, QStringLiteral("extensionKept"));
         in.Finish();
     } catch (const FieldError& refused) {
         error = refused.message;

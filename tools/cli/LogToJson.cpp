@@ -2,12 +2,14 @@
 
 #include "FloatJson.h"
 #include "data/RecordTraits.h"
+#include "data/TripKinds.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Windows1252.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -68,6 +70,9 @@ std::string ValueJson(float f) {
 std::string ValueJson(std::integral auto n) {
     return Int(n);
 }
+std::string ValueJson(TripKind kind) {
+    return std::string("\"") + TripKindKey(kind) + '"';
+}
 
 // The record's fields in their file order, each under its name.
 template <class Record> std::string RecordJson(const Record& record) {
@@ -81,17 +86,33 @@ template <class Record> std::string RecordJson(const Record& record) {
     return out + "}";
 }
 
-template <class Record> std::string List(const CTresslinDoc& doc) {
-    if (RecordTraits<Record>::List(doc).IsEmpty())
+template <class Record> std::string ListJson(const std::vector<const Record*>& records) {
+    if (records.empty())
         return "[]";
     std::string out = "[";
     const char* separator = "\n    ";
-    for (const Record& record : Records<Record>(doc)) {
+    for (const Record* record : records) {
         out += separator;
-        out += RecordJson(record);
+        out += RecordJson(*record);
         separator = ",\n    ";
     }
     return out + "\n  ]";
+}
+
+// The trips of every kind in date order; the others' lists as they are.
+template <class Record> std::string List(const CTresslinDoc& doc) {
+    if constexpr (std::is_same_v<Record, CTrip>) {
+        return ListJson(TripsOfEveryKind(doc));
+    } else {
+        std::vector<const Record*> records;
+        for (const Record& record : Records<Record>(doc))
+            records.push_back(&record);
+        return ListJson(records);
+    }
+}
+
+std::string Base64(const QByteArray& bytes) {
+    return '"' + bytes.toBase64().toStdString() + '"';
 }
 
 const char* DamageName(int cause) {
@@ -120,6 +141,7 @@ QByteArray LogToJson(const CTresslinDoc& doc) {
     std::vector<std::string> fields = {
         Field("layout", doc.m_layout == CTresslinDoc::Layout::older ? "\"older\"" : "\"current\""),
         Field("damaged", Damage(doc)),
+        Field("unit", doc.m_extension.unit == DistanceUnit::kilometres ? "\"km\"" : "\"miles\""),
         Field("year", Quote(doc.m_strYear)),
         Field("make", Quote(doc.m_strMake)),
         Field("model", Quote(doc.m_strModel)),
@@ -135,6 +157,11 @@ QByteArray LogToJson(const CTresslinDoc& doc) {
     ForEachRecordKind([&]<class Record>() {
         fields.push_back(Field(RecordTraits<Record>::name, List<Record>(doc)));
     });
+    // What the block keeps that no entry shows, whole.
+    if (!doc.m_extension.aside.isEmpty())
+        fields.push_back(Field("extensionAside", Base64(doc.m_extension.aside)));
+    if (!doc.m_extension.kept.isEmpty())
+        fields.push_back(Field("extensionKept", Base64(doc.m_extension.kept)));
     std::string out = "{";
     const char* separator = "\n  ";
     for (const std::string& field : fields) {

@@ -103,6 +103,9 @@ public:
     // with the bad-class error, so that no record has two owners.
     void ReadList(CObList& list, const CRuntimeClass& kind);
 
+    // Writes n bytes as they are: bytes the archive's values do not describe.
+    void Write(const void* p, std::size_t n) { Put(static_cast<const unsigned char*>(p), n); }
+
     // Writes out (storing) or gives back (loading) what is buffered.
     void Flush();
     // The file position at which the next value is read or written.

@@ -165,6 +165,23 @@ std::unordered_map<unsigned, QString>& Table() {
         {2601, u"Please enter the band as the business miles after which it applies, a whole "
                "number, and its rate, such as 10000:0.25, or leave both empty."_s},
         {2602, u"Please check at least one log to summarize."_s},
+
+        // The log's extension block.
+        {2700, u"The extended data of %1 (trip kinds, destinations, parking, the distance unit) "
+               u"could not be read: it is damaged. The log opens with its trips, maintenance "
+               u"and expenses, and saving keeps the extended data as it is in the file."_s},
+        {2701, u"The extended data of %1 (trip kinds, destinations, parking, the distance unit) "
+               u"was written by a later version of TRESSLIN (layout %2) and cannot be read here. "
+               u"The log opens with its trips, maintenance and expenses, and saving keeps the "
+               u"extended data as it is in the file."_s},
+        {2702, u"%1 was changed by another program since TRESSLIN wrote its extended data. "
+               u"All of it still fits the log's entries."_s},
+        {2703, u"%1 was changed by another program since TRESSLIN wrote its extended data. "
+               u"%2 of it fit no entry any more and are kept aside:\n%3"_s},
+        {2704, u"trip %1, %2 to %3 (%4) %5"_s},
+        {2705, u"expense %1, %2 %3"_s},
+        {2706, u"the kind \"%1\" is none of Business, Personal, Commute, Medical, Charity and "
+               u"Moving"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
