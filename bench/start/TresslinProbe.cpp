@@ -14,17 +14,18 @@ int main(int argc, char** argv) {
     const int nLogWindows = argc > 1 ? 1 : 0;
     return AfxWinMain(argc, argv, [nLogWindows] {
         auto* pReady = new InputReady(*QCoreApplication::instance(), nLogWindows);
+        auto pApp = std::make_unique<CTresslinApp>();
         if (nLogWindows && qgetenv("TRESSLIN_PROBE_WINDOWS") == "all") {
             pReady->Then(
-                [] {
+                [pTheApp = pApp.get()] {
                     // The commands act on the active log window, which needs an active frame.
-                    CMDIFrameWnd* pFrame = AfxGetApp()->GetMainWnd();
+                    CMDIFrameWnd* pFrame = pTheApp->GetMainWnd();
                     QApplication::setActiveWindow(pFrame);
                     for (unsigned nID : {ID_TRIP_LOG, ID_MAINTENANCE_LOG, ID_EXPENSE_LOG})
                         pFrame->OnCmdMsg(nID, true);
                 },
                 4);
         }
-        return std::make_unique<CTresslinApp>();
+        return pApp;
     });
 }

@@ -13,7 +13,6 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/QtWaitCursor.h"
 #include "platform/ui/ShellRegistration.h"
-#include "platform/ui/StatusBar.h"
 #include "platform/ui/WarningBox.h"
 #include "resources/CommandIds.h"
 #include "resources/IconResource.h"
@@ -91,11 +90,10 @@ bool CTresslinApp::InitInstance() {
 
 void CTresslinApp::OnDocumentOpened(CDocument& doc) {
     auto* pDoc = dynamic_cast<CTresslinDoc*>(&doc);
-    CStatusBar* pStatusBar = GetMainWnd() ? GetMainWnd()->GetStatusBar() : nullptr;
-    if (!pDoc || !pStatusBar)
+    if (!pDoc)
         return;
     if (const QString due = DueStatusText(ServiceStatesOf(*pDoc, GetProfile())); !due.isEmpty())
-        pStatusBar->SetMessageText(due);
+        SetStatusText(due);
 }
 
 void CTresslinApp::OnAppAbout() {

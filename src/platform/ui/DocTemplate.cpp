@@ -101,6 +101,11 @@ void CDocTemplate::DocumentSaved(const CDocument& doc) const {
     FrameChanged();
 }
 
+void CDocTemplate::SetStatusText(const QString& text) const {
+    if (m_host.status)
+        m_host.status(text);
+}
+
 CDocument* CDocTemplate::OpenDocumentFile(const QString& path, bool bMakeVisible) {
     if (path.isEmpty())
         return MakeDocument(

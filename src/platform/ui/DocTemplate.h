@@ -32,12 +32,14 @@ public:
     using ViewFactory = std::function<CView*()>;
     // What a template needs of the program around it: the main window's area its windows go
     // into, what to call when a window came, went or changed and when a log was saved under a
-    // name, and the offer of a recovery copy in place of reading a log (true when taken).
+    // name, the offer of a recovery copy in place of reading a log (true when taken), and where
+    // a message for the status bar goes.
     struct Host {
         QPointer<QMdiArea> pArea;
         std::function<void()> frameChanged;
         std::function<void(const QString& path)> saved;
         std::function<bool(CDocument& doc, const QString& path)> recover;
+        std::function<void(const QString& text)> status;
     };
 
     // `docString`: the template's seven line-feed separated document fields.
@@ -55,6 +57,8 @@ public:
     void FrameChanged() const;
     // Tells the main window that `doc` was saved, and under which name.
     void DocumentSaved(const CDocument& doc) const;
+    // Shows `text` in the main window's status bar, if there is one.
+    void SetStatusText(const QString& text) const;
 
     // Opens `path` as a new document, or starts a new one when `path` is empty, and shows it in
     // a new window. Null when it failed; the reason has been shown.

@@ -5,22 +5,13 @@
 #include "platform/core/StringTable.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
-#include "platform/ui/WinApp.h"
 
 #include <QFileInfo>
 
 namespace {
 
 constexpr int kSettleMs = 300;
-
-void SayInStatusBar(const QString& text) {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp && pApp->GetMainWnd() && pApp->GetMainWnd()->GetStatusBar())
-        pApp->GetMainWnd()->GetStatusBar()->SetMessageText(text);
-}
 
 } // namespace
 
@@ -59,7 +50,7 @@ void CLogChangeWatch::CheckAll() {
     for (CDocument* pDoc : changed) {
         const QString name = QFileInfo(pDoc->GetPathName()).fileName();
         if (pDoc->IsModified())
-            SayInStatusBar(LoadResourceString(IDS_CHANGED_ON_DISK).arg(name));
+            m_owner.SetStatusText(LoadResourceString(IDS_CHANGED_ON_DISK).arg(name));
         else if (AfxMessageBox(LoadResourceString(IDP_RELOAD_CHANGED).arg(name),
                                MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
             Reload(*pDoc);

@@ -31,8 +31,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-CWinApp* g_pApp = nullptr;
-
 const QString recentFileSection = u"Recent File List"_s;
 const QString settingsSection = u"Settings"_s;
 const QString previewPagesEntry = u"PreviewPages"_s;
@@ -52,10 +50,6 @@ QString DefaultExtension(const CDocTemplate* pTemplate) {
 
 } // namespace
 
-CWinApp* AfxGetApp() {
-    return g_pApp;
-}
-
 CWinApp::CommandLine CWinApp::ParseCommandLine(const QString& cmdLine) {
     CommandLine result;
     if (cmdLine.isEmpty())
@@ -74,7 +68,6 @@ CWinApp::CommandLine CWinApp::ParseCommandLine(const QString& cmdLine) {
 CWinApp::CWinApp(QString appName)
     : m_strAppName(std::move(appName)),
       m_pProfile(std::make_unique<CProfile>(CProfile::UserPath())) {
-    g_pApp = this;
     m_strCmdLine = QCoreApplication::arguments().mid(1).join(u' ');
     AddCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     AddCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
@@ -95,8 +88,6 @@ CWinApp::~CWinApp() {
     m_pMainWnd.reset();
     m_templateList.clear();
     m_pRecovery.reset();
-    if (g_pApp == this)
-        g_pApp = nullptr;
 }
 
 bool CWinApp::OnCmdMsg(unsigned nID, bool bRun) {
@@ -184,6 +175,7 @@ void CWinApp::LinkTemplate(CDocTemplate& docTemplate) {
     host.recover = [this](CDocument& doc, const QString& path) {
         return m_pRecovery && m_pRecovery->RecoverOnOpen(doc, path);
     };
+    host.status = [this](const QString& text) { SetStatusText(text); };
     docTemplate.SetHost(std::move(host));
 }
 
@@ -246,11 +238,13 @@ bool CWinApp::EnableShellOpen() {
 }
 
 void CWinApp::EnableRecovery(const QString& folder) {
-    m_pRecovery =
-        std::make_unique<CRecoveryKeeper>(CRecoveryStore(folder), [this](const QString& text) {
-            if (m_pMainWnd && m_pMainWnd->GetStatusBar())
-                m_pMainWnd->GetStatusBar()->SetMessageText(text);
-        });
+    m_pRecovery = std::make_unique<CRecoveryKeeper>(
+        CRecoveryStore(folder), [this](const QString& text) { SetStatusText(text); });
+}
+
+void CWinApp::SetStatusText(const QString& text) const {
+    if (m_pMainWnd && m_pMainWnd->GetStatusBar())
+        m_pMainWnd->GetStatusBar()->SetMessageText(text);
 }
 
 void CWinApp::OfferRecovery() {

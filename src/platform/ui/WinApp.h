@@ -116,6 +116,8 @@ protected:
     virtual void OnDocumentOpened(CDocument& doc);
     // The main window, from now on the registered templates' as well.
     void SetMainWnd(std::unique_ptr<CMDIFrameWnd> pMainWnd);
+    // Shows `text` in the main window's status bar, if there is one.
+    void SetStatusText(const QString& text) const;
 
     std::unique_ptr<CMDIFrameWnd> m_pMainWnd;
 
@@ -136,6 +138,3 @@ private:
     std::unique_ptr<CRecoveryKeeper> m_pRecovery; // outlives every document
     mutable std::optional<QString> m_shellSocket;
 };
-
-// The application object, once it exists.
-CWinApp* AfxGetApp();
