@@ -94,6 +94,7 @@ void CTresslinApp::OnDocumentOpened(CDocument& doc) {
         return;
     if (const QString due = DueStatusText(ServiceStatesOf(*pDoc, GetProfile())); !due.isEmpty())
         SetStatusText(due);
+    NoticeDueServices(*pDoc, GetProfile());
 }
 
 void CTresslinApp::OnAppAbout() {

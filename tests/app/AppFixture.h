@@ -2,6 +2,7 @@
 
 #include "app/TresslinApp.h"
 #include "data/TresslinDoc.h"
+#include "platform/ui/DesktopNotice.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -128,6 +129,12 @@ protected:
     Seam<MessageBoxSink>::Replacement m_keepSink =
         MessageBoxSinkSeam().Replace(MessageBoxSinkSeam().Get());
     std::optional<MessageRecorder> messages;
+    // The desktop notices the program gives, summary and body, instead of the desktop's.
+    std::vector<std::pair<QString, QString>> notices;
+    Seam<DesktopNoticeSink>::Replacement m_notices =
+        DesktopNoticeSeam().Replace([this](const QString& summary, const QString& body) {
+            notices.emplace_back(summary, body);
+        });
     ModalScript script;
     // Answers a test gives its file and print dialogs end with it.
     AnswerQueue<QString>::Scope fileAnswers = CFileDialog::Answers().Scoped();

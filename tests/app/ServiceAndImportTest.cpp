@@ -137,6 +137,45 @@ TEST_F(ServiceAndImport, IntervalsTypedAreKeptAndTellWhatIsDue) {
     EXPECT_LT(Frame().minimumSizeHint().width(), 640);
 }
 
+// A due service reaches the desktop once a day for each log; the status bar says it each time.
+TEST_F(ServiceAndImport, ADueServiceIsNoticedOnceADayForEachLog) {
+    ASSERT_TRUE(KeepServiceIntervals(app->GetProfile(), {{u"Oil change"_s, 5000, 6}}));
+    QStringList paths;
+    for (const QString& name : {u"van.log"_s, u"car.log"_s}) {
+        CTresslinDoc* pDoc = NewLog();
+        ASSERT_NE(pDoc, nullptr);
+        pDoc->m_lLastMileage = 20000;
+        pDoc->m_maintList.AddTail(new CMaintenance("01/05/26", "Oil change", 14760));
+        paths << home.Path(name);
+        CFileDialog::Answers().Push(paths.back());
+        Frame().SendCommand(ID_FILE_SAVE_AS);
+        Frame().SendCommand(ID_FILE_CLOSE);
+    }
+    EXPECT_THAT(notices, IsEmpty()); // a log being made is no log opened
+
+    const std::pair due{u"Oil change is due: 5,240 miles since 01/05/26"_s, u"van.log"_s};
+    const auto open = [&](const QString& path) {
+        app->OpenDocumentFile(path);
+        EXPECT_EQ(Frame().GetStatusBar()->GetMessageText(), due.first);
+        Frame().SendCommand(ID_FILE_CLOSE);
+    };
+    open(paths[0]);
+    EXPECT_THAT(notices, ElementsAre(due));
+    open(paths[0]);
+    EXPECT_THAT(notices, ElementsAre(due)); // the same day
+    open(paths[1]);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1].second, u"car.log"_s);
+    today.Set(QDate(2026, 8, 11));
+    open(paths[0]);
+    EXPECT_EQ(notices.size(), 3u);
+    // A program started again the same day keeps the day it told.
+    Stop();
+    Start();
+    open(paths[0]);
+    EXPECT_EQ(notices.size(), 3u);
+}
+
 TEST_F(ServiceAndImport, ImportShowsWhatWillBeAddedAndAddsItOnOK) {
     CTresslinDoc* pDoc = NewLog();
     ASSERT_NE(pDoc, nullptr);
