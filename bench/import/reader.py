@@ -6,7 +6,8 @@ def s(b): return bytes([len(b)]) + b
 rows = []
 with open(csv_in, newline='', encoding='utf-8-sig') as f:
     r = csv.reader(f); next(r)
-    for i, (date, memo, start, end, total, complete) in enumerate(r):
+    # The Parts' columns; Kind and Destination follow, all business and empty here.
+    for i, (date, memo, start, end, total, complete, *_) in enumerate(r):
         y, m, d = date.split('-')
         rows.append(((int(y), int(m), int(d)), '%s/%s/%s' % (m, d, y[2:]), memo, int(start), int(end), int(total), complete == 'Yes'))
 rows.sort(key=lambda t: t[0])

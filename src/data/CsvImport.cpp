@@ -503,7 +503,10 @@ bool ReadCell(const Field& field, const QString& cell, const FileReading& readin
 }
 template <class Field>
 bool ReadCell(const Field&, const QString& cell, const FileReading&, TripKind& out, QString& why) {
-    const std::optional<TripKind> kind = TripKindFromKey(cell.trimmed());
+    // An empty cell is a business trip.
+    const QString text = cell.trimmed();
+    const std::optional<TripKind> kind =
+        text.isEmpty() ? std::optional(TripKind::business) : TripKindFromKey(text);
     if (kind)
         out = *kind;
     else

@@ -3,6 +3,7 @@
 #include "data/DateOrder.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
+#include "data/TripKinds.h"
 #include "platform/core/StringTable.h"
 
 #include <QLocale>
@@ -14,8 +15,8 @@ namespace {
 
 // Places the entries by their dates (no today rule: none of them was typed today), all of them
 // or, when one cannot be placed, none.
-template <class Record> bool Place(CTresslinDoc& doc, const std::vector<Record>& entries) {
-    CObList& list = RecordTraits<Record>::List(doc);
+template <class Record>
+bool Place(CTresslinDoc& doc, const std::vector<Record>& entries, CObList& list) {
     if (!doc.HasRoomFor(list, static_cast<int>(entries.size())))
         return false;
     std::vector<std::unique_ptr<Record>> owned;
@@ -34,8 +35,15 @@ template <class Record> bool Place(CTresslinDoc& doc, const std::vector<Record>&
 
 } // namespace
 
+// Each trip goes to the list of its kind: all of them, or none when one list has no room.
 bool AddEntries(CTresslinDoc& doc, const std::vector<CTrip>& trips) {
-    if (!Place(doc, trips))
+    std::vector<CTrip> business;
+    std::vector<CTrip> others;
+    for (const CTrip& trip : trips)
+        (trip.m_kind == TripKind::business ? business : others).push_back(trip);
+    if (!doc.HasRoomFor(TripListOf(doc, TripKind::personal), static_cast<int>(others.size())) ||
+        !Place(doc, business, TripListOf(doc, TripKind::business)) ||
+        !Place(doc, others, TripListOf(doc, TripKind::personal)))
         return false;
     if (!trips.empty())
         doc.RecalcTotals();
@@ -43,7 +51,7 @@ bool AddEntries(CTresslinDoc& doc, const std::vector<CTrip>& trips) {
 }
 
 bool AddEntries(CTresslinDoc& doc, const std::vector<CExpense>& expenses) {
-    if (!Place(doc, expenses))
+    if (!Place(doc, expenses, RecordTraits<CExpense>::List(doc)))
         return false;
     if (!expenses.empty())
         doc.RecountExpenseTotal();
@@ -51,7 +59,7 @@ bool AddEntries(CTresslinDoc& doc, const std::vector<CExpense>& expenses) {
 }
 
 bool AddEntries(CTresslinDoc& doc, const std::vector<CMaintenance>& entries) {
-    return Place(doc, entries);
+    return Place(doc, entries, RecordTraits<CMaintenance>::List(doc));
 }
 
 template <class Record>

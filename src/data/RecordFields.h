@@ -77,8 +77,8 @@ constexpr RecordField<Record, Value> Field(Value Record::*member, FieldForm form
 
 template <class Record, class Value>
 constexpr RecordField<Record, Value> BlockField(Value Record::*member, FieldForm form,
-                                                const char* name) {
-    return {member, form, name, {}, {}, true};
+                                                const char* name, CsvColumn csv = {}) {
+    return {member, form, name, csv, {}, true};
 }
 
 // The fields of each kind of record, in the order the log file stores them, then those of the
@@ -113,8 +113,18 @@ template <> struct RecordFields<CTrip> {
              {u"end", u"ending", u"endodometer", u"odometerend", u"endingmileage", u"endmileage"}}),
         Field(&CTrip::m_lTotalMileage, FieldForm::reading, "total",
               {4, "Total", CsvUse::checked, nullptr, {u"total", u"distance", u"miles"}}),
-        BlockField(&CTrip::m_kind, FieldForm::kind, "kind"),
-        BlockField(&CTrip::m_strDestination, FieldForm::text, "destination"),
+        BlockField(&CTrip::m_kind, FieldForm::kind, "kind",
+                   {6,
+                    "Kind",
+                    CsvUse::optional,
+                    u"kind",
+                    {u"kind", u"type", u"category", u"classification"}}),
+        BlockField(&CTrip::m_strDestination, FieldForm::text, "destination",
+                   {7,
+                    "Destination",
+                    CsvUse::optional,
+                    u"destination",
+                    {u"destination", u"to", u"location"}}),
     };
 };
 

@@ -8,6 +8,7 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "data/TripKinds.h"
 #include "entry/ExpenseDlg.h"
 #include "entry/LogEntryDlg.h"
 #include "entry/MaintenanceDlg.h"
@@ -154,6 +155,8 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
         dlg.m_lStarting = doc.m_lastTrip.m_lStartMileage;
         dlg.m_lTotal = doc.m_lastTrip.m_lTotalMileage;
         dlg.m_strMemo = doc.m_lastTrip.m_strMemo;
+        dlg.m_kind = doc.m_lastTrip.m_kind;
+        dlg.m_strDestination = doc.m_lastTrip.m_strDestination;
     }
     dlg.DoModal();
     if (!dlg.m_bAccepted)
@@ -164,14 +167,16 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
         // Everything that needs memory happens before the log changes.
         CTrip last = doc.m_lastTrip;
         last.Set(dlg.m_strDate, dlg.m_lStarting, dlg.m_lEnding, dlg.m_lTotal, dlg.m_strMemo);
-        // A complete trip goes into the list too.
-        if (last.m_bComplete && RefuseWhenFull(doc, RecordTraits<CTrip>::List(doc)))
+        last.m_kind = dlg.m_kind;
+        last.m_strDestination = dlg.m_strDestination;
+        // A complete trip goes into the list of its kind too.
+        CObList& list = TripListOf(doc, last.m_kind);
+        if (last.m_bComplete && RefuseWhenFull(doc, list))
             return false;
         if (last.m_bComplete) {
-            auto pTrip = std::unique_ptr<CTrip>(NewRecord<CTrip>(
-                dlg.m_strDate, dlg.m_lStarting, dlg.m_lEnding, dlg.m_lTotal, dlg.m_strMemo));
+            auto pTrip = std::unique_ptr<CTrip>(NewRecord<CTrip>(last));
             pListed = pTrip.get();
-            InsertNew(RecordTraits<CTrip>::List(doc), today, std::move(pTrip));
+            InsertNew(list, today, std::move(pTrip));
         }
         doc.m_lastTrip = std::move(last);
     } catch (const std::bad_alloc&) {

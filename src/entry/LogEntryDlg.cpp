@@ -2,6 +2,7 @@
 
 #include "data/Trip.h"
 #include "entry/FieldChecks.h"
+#include "entry/TripKindList.h"
 #include "platform/core/Clock.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
@@ -26,9 +27,12 @@ void CLogEntryDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, IDC_ENDING, m_lEnding);
     DDX_Text(dx, IDC_STARTING, m_lStarting);
     DDX_Text(dx, IDC_TOTAL, m_lTotal);
+    DDX_TripKind(dx, IDC_KIND, m_kind);
+    DDX_Text(dx, IDC_DESTINATION, m_strDestination);
 }
 
 bool CLogEntryDlg::OnInitDialog() {
+    FillTripKinds(*this, IDC_KIND);
     for (int nID : {IDC_STARTING, IDC_ENDING})
         connect(&GetDlgControl<QLineEdit>(nID), &QLineEdit::textChanged, this,
                 [this] { ShowTotal(); });

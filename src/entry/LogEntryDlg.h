@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/Trip.h"
 #include "platform/core/String.h"
 #include "platform/ui/Dialog.h"
 
 #include <cstdint>
 
-// Log Entry: one trip's date, mileages and memo.
+// Log Entry: one trip's date, mileages, memo, kind and destination.
 class CLogEntryDlg : public CDialog {
     Q_OBJECT
 public:
@@ -14,6 +15,8 @@ public:
     bool m_bAccepted = true;
     CString m_strDate;
     CString m_strMemo;
+    CString m_strDestination;
+    TripKind m_kind = TripKind::business;
     std::int32_t m_lEnding = 0;
     std::int32_t m_lStarting = 0;
     std::int32_t m_lTotal = 0;

@@ -35,7 +35,7 @@ const DialogTemplate& LogEntryTemplate() {
                                      250,
                                      25,
                                      157,
-                                     174,
+                                     212,
                                      "MS Sans Serif",
                                      8,
                                      DS_MODALFRAME,
@@ -52,6 +52,10 @@ const DialogTemplate& LogEntryTemplate() {
                                          {-1, label, "Date:", 39, 10, 18, 10},
                                          {-1, label, "Total Mileage:", 12, 73, 47, 10},
                                          {IDC_TOTAL, edit, "", 69, 72, 77, 12, CS_DISABLED},
+                                         {-1, label, "Kind:", 39, 176, 18, 10},
+                                         {IDC_KIND, dropDownList, "", 69, 175, 77, 80, CS_VSCROLL},
+                                         {-1, label, "Destination:", 10, 194, 49, 10},
+                                         {IDC_DESTINATION, edit, "", 69, 193, 77, 12},
                                      }};
     return tmpl;
 }

@@ -25,6 +25,9 @@ enum : int {
     IDC_TOTAL = 108,
     IDC_MEMO = 109,
     IDC_ENTRY_OK = 131,
+    // A trip's kind and destination, below the fields above in both trip dialogs
+    IDC_KIND = 170,
+    IDC_DESTINATION = 171,
     // Expenses
     IDC_CATEGORY = 133,
     IDC_EXPDATE = 134,

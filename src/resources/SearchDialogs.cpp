@@ -21,7 +21,7 @@ const DialogTemplate& TripSearchTemplate() {
         20,
         20,
         250,
-        192,
+        230,
         "MS Sans Serif",
         8,
         DS_MODALFRAME,
@@ -46,6 +46,10 @@ const DialogTemplate& TripSearchTemplate() {
             {-1, label, tabLabel, 6, 151, 170, 8},
             {-1, label, "IMPORTANT!", 11, 173, 50, 8},
             {-1, label, updateLabel, 67, 169, 178, 18},
+            {-1, label, "Kind:", 39, 195, 18, 10},
+            {IDC_KIND, dropDownList, "", 69, 194, 77, 80, CS_VSCROLL},
+            {-1, label, "Destination:", 10, 212, 49, 10},
+            {IDC_DESTINATION, edit, "", 69, 211, 77, 12},
         }};
     return tmpl;
 }

@@ -26,7 +26,9 @@ template <> struct RecordControls<CTrip> {
                                                 {"end", IDC_ENDING},
                                                 {"memo", IDC_MEMO},
                                                 {"start", IDC_STARTING},
-                                                {"total", IDC_TOTAL, false, true}};
+                                                {"total", IDC_TOTAL, false, true},
+                                                {"kind", IDC_KIND, true},
+                                                {"destination", IDC_DESTINATION}};
 };
 
 template <> struct RecordControls<CMaintenance> {

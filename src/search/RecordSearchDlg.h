@@ -2,6 +2,7 @@
 
 #include "data/DateOrder.h"
 #include "data/RecordTraits.h"
+#include "entry/TripKindList.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/DataExchange.h"
 #include "search/RecordControls.h"
@@ -49,6 +50,8 @@ private:
                 DDX_Text(dx, control.nId, value);
         } else if constexpr (std::is_same_v<Value, std::int32_t> || std::is_same_v<Value, float>) {
             DDX_Text(dx, control.nId, value);
+        } else if constexpr (std::is_same_v<Value, TripKind>) {
+            DDX_TripKind(dx, control.nId, value);
         }
     }
 

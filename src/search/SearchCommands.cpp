@@ -3,6 +3,7 @@
 #include "data/ChangeScope.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
+#include "data/TripKinds.h"
 #include "platform/core/StringIds.h"
 #include "search/ExpenseSearchDlg.h"
 #include "search/MaintSearchDlg.h"
@@ -56,7 +57,7 @@ bool SearchTrips(CTresslinDoc& doc, QWidget* pParent) {
     return RunSearch(doc, dlg, [&](const CTripSearchDlg& done) {
         // The recalculation leaves totals of trips that are gone: no trips, no miles. The dialog
         // has cleared a last trip that copied one.
-        if (done.DeletedEntries() && RecordTraits<CTrip>::List(doc).IsEmpty())
+        if (done.DeletedEntries() && TripsOfEveryKind(doc).empty())
             doc.LastTripGone(nullptr, false);
     });
 }

@@ -1,7 +1,9 @@
 #include "search/TripSearchDlg.h"
 
+#include "data/TripKinds.h"
 #include "entry/FieldChecks.h"
 #include "entry/RecordAllocation.h"
+#include "entry/TripKindList.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/DataExchange.h"
@@ -18,8 +20,16 @@ CTripSearchDlg::CTripSearchDlg(QWidget* pParent)
     OnKillFocus(IDC_ENDING, check);
 }
 
+bool CTripSearchDlg::OnInitDialog() {
+    FillTripKinds(*this, IDC_KIND);
+    return CRecordSearchDlg<CTrip>::OnInitDialog();
+}
+
 void CTripSearchDlg::AttachLog(CTresslinDoc& doc) {
-    AttachList(RecordTraits<CTrip>::List(doc));
+    m_allTrips.RemoveAll();
+    for (const CTrip* pTrip : TripsOfEveryKind(doc))
+        m_allTrips.AddTail(const_cast<CTrip*>(pTrip));
+    AttachList(m_allTrips);
     m_pDoc = &doc;
     m_pLastCopy = nullptr;
     const CTrip& lastTrip = doc.m_lastTrip;
@@ -54,12 +64,14 @@ std::unique_ptr<CTrip> CTripSearchDlg::BuildEntry() {
 }
 
 void CTripSearchDlg::EntryReplaced(const CObject& old, const CObject& now) {
+    ReturnToKindLists();
     if (&old != m_pLastCopy)
         return;
     CopyToLastTrip(now);
 }
 
 void CTripSearchDlg::EntryRemoved(const CObject& old) {
+    ReturnToKindLists();
     if (&old != m_pLastCopy)
         return;
     if (m_pList->IsEmpty()) {
@@ -76,4 +88,13 @@ void CTripSearchDlg::CopyToLastTrip(const CObject& listed) {
     m_pLastCopy = &listed;
     m_pDoc->m_lastTrip = As(listed);
     m_pDoc->m_lastTrip.m_bComplete = 1;
+}
+
+void CTripSearchDlg::ReturnToKindLists() {
+    for (const TripKind kind : {TripKind::business, TripKind::personal})
+        TripListOf(*m_pDoc, kind).RemoveAll();
+    for (POSITION pos = m_allTrips.GetHeadPosition(); pos;) {
+        CObject* pTrip = m_allTrips.GetNext(pos);
+        TripListOf(*m_pDoc, As(*pTrip).m_kind).AddTail(pTrip);
+    }
 }

@@ -14,9 +14,9 @@ TEST(CsvCommand, WritesEachListOfTheLog) {
         QByteArray csv;
     } cases[] = {
         {u"trips"_s, "\xEF\xBB\xBF"
-                     "Date,Memo,Starting,Ending,Total,Complete\r\n"
-                     "1994-04-18,Client visit,500,650,150,Yes\r\n"
-                     "1994-04-19,Supplier,650,730,80,Yes\r\n"},
+                     "Date,Memo,Starting,Ending,Total,Complete,Kind,Destination\r\n"
+                     "1994-04-18,Client visit,500,650,150,Yes,Business,\r\n"
+                     "1994-04-19,Supplier,650,730,80,Yes,Business,\r\n"},
         {u"expenses"_s, "\xEF\xBB\xBF"
                         "Date,Category,Amount,Notes\r\n1994-04-18,Gas & Oil,25.00,Fill-up\r\n"},
         {u"maintenance"_s, "\xEF\xBB\xBF"
@@ -82,8 +82,8 @@ TEST(CsvCheckCommand, SayWhenTheLogIsDamagedAndExitOne) {
     EXPECT_TRUE(csv.err.contains(
         "\nThis log is damaged: only the entries before the damage could be read."))
         << csv.err.constData();
-    EXPECT_TRUE(
-        ReadBytes(folder.Path(u"trips.csv"_s)).endsWith("1994-04-19,Supplier,650,730,80,Yes\r\n"));
+    EXPECT_TRUE(ReadBytes(folder.Path(u"trips.csv"_s))
+                    .endsWith("1994-04-19,Supplier,650,730,80,Yes,Business,\r\n"));
 }
 
 } // namespace

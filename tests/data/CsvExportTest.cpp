@@ -21,7 +21,7 @@ QByteArray TripRow(const CString& date, const CString& memo) {
     doc.m_tripList.AddTail(new CTrip(date, 500, 650, 150, memo));
     const QByteArray csv = ListCsv<CTrip>(doc);
     const QByteArray header = "\xEF\xBB\xBF"
-                              "Date,Memo,Starting,Ending,Total,Complete\r\n";
+                              "Date,Memo,Starting,Ending,Total,Complete,Kind,Destination\r\n";
     EXPECT_TRUE(csv.startsWith(header)) << csv.constData();
     return csv.mid(header.size());
 }
@@ -45,7 +45,8 @@ TEST(CsvExport, QuotesOnlyWhatNeedsItAndWritesUtf8) {
         {"\x93quoted\x94, too", "\"\xE2\x80\x9Cquoted\xE2\x80\x9D, too\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TripRow("04/18/94", c.memo), "1994-04-18," + c.field + ",500,650,150,Yes\r\n")
+        EXPECT_EQ(TripRow("04/18/94", c.memo),
+                  "1994-04-18," + c.field + ",500,650,150,Yes,Business,\r\n")
             << c.memo.GetString();
 }
 
@@ -67,16 +68,17 @@ TEST(CsvExport, TextsThatLookLikeFormulasGetAnApostropheAndNumbersNever) {
         {"\n=1", "\"\n=1\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TripRow("04/18/94", c.memo), "1994-04-18," + c.field + ",500,650,150,Yes\r\n")
+        EXPECT_EQ(TripRow("04/18/94", c.memo),
+                  "1994-04-18," + c.field + ",500,650,150,Yes,Business,\r\n")
             << c.memo.GetString();
 
     // A date kept as text is a text; a negative mileage or amount is a number.
-    EXPECT_EQ(TripRow("-4/18/94", "m"), "'-4/18/94,m,500,650,150,Yes\r\n");
+    EXPECT_EQ(TripRow("-4/18/94", "m"), "'-4/18/94,m,500,650,150,Yes,Business,\r\n");
     CTresslinDoc doc;
     doc.m_tripList.AddTail(new CTrip("=1", -20, -10, 10, "m"));
     doc.m_expenseList.AddTail(new CExpense("-Tolls", "@", "+back", -3.5f));
     doc.m_maintList.AddTail(new CMaintenance("04/18/94", "=A1", -1));
-    EXPECT_TRUE(ListCsv<CTrip>(doc).endsWith("'=1,m,-20,-10,10,Yes\r\n"));
+    EXPECT_TRUE(ListCsv<CTrip>(doc).endsWith("'=1,m,-20,-10,10,Yes,Business,\r\n"));
     EXPECT_TRUE(ListCsv<CExpense>(doc).endsWith("'@,'-Tolls,-3.50,'+back\r\n"));
     EXPECT_TRUE(ListCsv<CMaintenance>(doc).endsWith("1994-04-18,-1,'=A1\r\n"));
 }
@@ -95,7 +97,8 @@ TEST(CsvExport, CalendarDatesBecomeIsoAndOtherDatesStandAsTheyAre) {
         {"0,/18/94", "\"0,/18/94\""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TripRow(c.date, "m"), c.field + ",m,500,650,150,Yes\r\n") << c.date.GetString();
+        EXPECT_EQ(TripRow(c.date, "m"), c.field + ",m,500,650,150,Yes,Business,\r\n")
+            << c.date.GetString();
 }
 
 TEST(CsvExport, EachListWithItsHeaderRow) {
@@ -109,10 +112,11 @@ TEST(CsvExport, EachListWithItsHeaderRow) {
     doc.m_maintList.AddTail(new CMaintenance("05/02/94", "Tires, all four", -1));
 
     const QByteArray bom = "\xEF\xBB\xBF";
-    EXPECT_EQ(ListCsv<CTrip>(doc), bom + "Date,Memo,Starting,Ending,Total,Complete\r\n"
-                                         "1994-04-18,Client visit,500,650,150,Yes\r\n"
-                                         "1994-04-19,Supplier,650,730,80,Yes\r\n"
-                                         "1994-04-20,Open,730,0,0,No\r\n");
+    EXPECT_EQ(ListCsv<CTrip>(doc),
+              bom + "Date,Memo,Starting,Ending,Total,Complete,Kind,Destination\r\n"
+                    "1994-04-18,Client visit,500,650,150,Yes,Business,\r\n"
+                    "1994-04-19,Supplier,650,730,80,Yes,Business,\r\n"
+                    "1994-04-20,Open,730,0,0,No,Business,\r\n");
     EXPECT_EQ(ListCsv<CExpense>(doc), bom + "Date,Category,Amount,Notes\r\n"
                                             "1994-04-18,Gas & Oil,25.00,Fill-up\r\n"
                                             "xx/yy/zz,Tolls,12.345,\"Bridge\r\nback\"\r\n"

@@ -31,7 +31,8 @@ TEST_F(TabOrder, EachDialogWalksItsFieldsAndButtonsInOrder) {
     } cases[] = {
         {"Log Entry",
          EnterTrip,
-         {IDC_STARTING, IDC_ENDING, IDC_MEMO, IDC_ENTRY_OK, IDCANCEL, IDC_DATE, IDC_STARTING}},
+         {IDC_STARTING, IDC_ENDING, IDC_MEMO, IDC_ENTRY_OK, IDCANCEL, IDC_DATE, IDC_KIND,
+          IDC_DESTINATION, IDC_STARTING}},
         {"Expenses",
          EnterExpenses,
          {IDC_AMOUNT, IDC_CATEGORY, IDC_NOTES, IDC_ADD, IDC_DONE, IDCANCEL, IDC_EXPDATE,
@@ -42,7 +43,7 @@ TEST_F(TabOrder, EachDialogWalksItsFieldsAndButtonsInOrder) {
         {"trip search",
          SearchTrips,
          {IDC_SEARCHDATE, IDC_SEARCH, IDC_STARTING, IDC_ENDING, IDC_MEMO, IDC_UPDATE, IDOK,
-          IDC_NEXT, IDC_PREVIOUS, IDC_DELETE, IDCANCEL, IDC_SEARCHDATE}},
+          IDC_NEXT, IDC_PREVIOUS, IDC_DELETE, IDCANCEL, IDC_KIND, IDC_DESTINATION, IDC_SEARCHDATE}},
         {"maintenance search",
          SearchMaintenance,
          {IDC_SEARCHDATE, IDC_SEARCH, IDC_MILEAGE, IDC_DESCRIPTION, IDC_MAINTDATE, IDC_UPDATE, IDOK,
