@@ -3,6 +3,7 @@
 #include "data/LogSummary.h"
 #include "data/Money.h"
 #include "data/RecordTraits.h"
+#include "data/TripKinds.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/File.h"
@@ -331,7 +332,7 @@ void CTresslinDoc::AddTripTotals(const CTrip& trip) {
 }
 
 void CTresslinDoc::RemoveTripTotals(const CTrip* pTrip, std::int32_t lLastMileage) {
-    if (pTrip)
+    if (pTrip && pTrip->m_kind == TripKind::business)
         m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} - pTrip->m_lTotalMileage);
     m_lLastMileage = lLastMileage;
     m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
@@ -346,11 +347,12 @@ void CTresslinDoc::LastTripGone(const CTrip* pRemoved, bool bLastTripListed) {
 
 void CTresslinDoc::RecalcTotals() {
     m_lBusinessMileage = 0;
-    if (!RecordTraits<CTrip>::List(*this).IsEmpty()) {
+    // Business mileage counts the business trips; the odometer runs through trips of every kind.
+    if (const std::vector<const CTrip*> trips = TripsOfEveryKind(*this); !trips.empty()) {
         for (const CTrip& trip : Records<CTrip>(*this))
             m_lBusinessMileage = Wrap(std::int64_t{m_lBusinessMileage} + trip.m_lTotalMileage);
-        m_lBeginMileage = FirstRecord<CTrip>(*this).m_lStartMileage;
-        m_lLastMileage = LastRecord<CTrip>(*this).m_lEndMileage;
+        m_lBeginMileage = trips.front()->m_lStartMileage;
+        m_lLastMileage = trips.back()->m_lEndMileage;
         m_lMilesToDate = Wrap(std::int64_t{m_lLastMileage} - m_lBeginMileage);
         BuildBusinessPct();
     }

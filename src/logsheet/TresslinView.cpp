@@ -4,6 +4,7 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "data/TripKinds.h"
 #include "entry/EntryCommands.h"
 #include "pages/ListPages.h"
 #include "platform/core/MessageBox.h"
@@ -15,21 +16,28 @@
 #include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 void SetFrom(CTrip& trip, const CTrip& source) {
     trip.Set(source.m_strDate, source.m_lStartMileage, source.m_lEndMileage, source.m_lTotalMileage,
              source.m_strMemo);
+    trip.m_kind = source.m_kind;
+    trip.m_strDestination = source.m_strDestination;
 }
 
 // The sheet's last entry need not be the trip deleted (a back-dated trip, or none after an
-// import): the question names the one that goes.
+// import): the question names the one that goes, and its kind when it is no business trip.
 bool ConfirmDelete(const CTrip& trip) {
+    const QString date = DecodeWindows1252(trip.m_strDate);
+    const QString start = QString::number(trip.m_lStartMileage);
+    const QString end = QString::number(trip.m_lEndMileage);
     const QString question =
-        LoadResourceString(IDP_ASK_DELETE_TRIP)
-            .arg(DecodeWindows1252(trip.m_strDate), QString::number(trip.m_lStartMileage),
-                 QString::number(trip.m_lEndMileage));
+        trip.m_kind == TripKind::business
+            ? LoadResourceString(IDP_ASK_DELETE_TRIP).arg(date, start, end)
+            : LoadResourceString(IDP_ASK_DELETE_KIND_TRIP)
+                  .arg(QLatin1StringView(TripKindKey(trip.m_kind)), date, start, end);
     return AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
@@ -120,30 +128,35 @@ template <class Record> void CTresslinView::OnEnter() {
 
 void CTresslinView::OnDeleteLastEntry() {
     CTresslinDoc* pDoc = GetDocument();
-    if (!pDoc || RecordTraits<CTrip>::List(*pDoc).IsEmpty())
+    if (!pDoc)
         return;
+    // The latest trip of any kind is the tail of its kind's list.
+    const std::vector<const CTrip*> trips = TripsOfEveryKind(*pDoc);
+    if (trips.empty())
+        return;
+    const CTrip& latest = *trips.back();
     CTrip& last = pDoc->m_lastTrip;
     // A last trip with nothing in it (a log whose trips were imported) is no trip in progress.
     const bool bOpen =
         last.m_bComplete == 0 &&
         !(last.m_strDate.IsEmpty() && last.m_lStartMileage == 0 && last.m_strMemo.IsEmpty());
-    if (!ConfirmDelete(bOpen ? last : LastRecord<CTrip>(*pDoc)))
+    if (!ConfirmDelete(bOpen ? last : latest))
         return;
     const CChangeScope scope(*pDoc, IDS_CHANGE_DELETE_LAST);
     if (bOpen) {
-        // The open trip was never listed nor counted: show the last listed one again.
-        SetFrom(last, LastRecord<CTrip>(*pDoc));
+        // The open trip was never listed nor counted: show the latest listed one again.
+        SetFrom(last, latest);
         pDoc->SetModifiedFlag();
         pDoc->RemoveTripTotals(nullptr, last.m_lEndMileage);
     } else {
         const std::unique_ptr<CTrip> pRemoved(
-            static_cast<CTrip*>(RecordTraits<CTrip>::List(*pDoc).RemoveTail()));
+            static_cast<CTrip*>(TripListOf(*pDoc, latest.m_kind).RemoveTail()));
         pDoc->SetModifiedFlag();
-        if (RecordTraits<CTrip>::List(*pDoc).IsEmpty()) {
+        if (trips.size() == 1) {
             // The complete last trip is the copy of the one removed.
             pDoc->LastTripGone(pRemoved.get(), true);
         } else {
-            SetFrom(last, LastRecord<CTrip>(*pDoc));
+            SetFrom(last, *trips[trips.size() - 2]);
             pDoc->RemoveTripTotals(pRemoved.get(), last.m_lEndMileage);
         }
     }

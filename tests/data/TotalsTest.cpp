@@ -48,6 +48,37 @@ TEST(Totals, RecalculationTakesEverythingFromTheTrips) {
     EXPECT_EQ(doc.m_strBusinessPct, "100.00");
 }
 
+// Trips of other kinds move the odometer (where the log begins and ends, the miles to date) but
+// add no business miles; a log of personal trips alone still has its mileage.
+TEST(Totals, RecalculationRunsTheOdometerThroughTripsOfEveryKind) {
+    const auto other = [](const char* date, std::int32_t lStart, std::int32_t lEnd) {
+        auto* pTrip = new CTrip(date, lStart, lEnd, lEnd - lStart, "");
+        pTrip->m_kind = TripKind::personal;
+        return pTrip;
+    };
+    const struct {
+        const char* what;
+        bool bBusiness;
+        std::int32_t lBusiness, lBegin, lLast, lToDate;
+    } cases[] = {{"personal trips around business ones", true, 230, 400, 900, 500},
+                 {"personal trips alone", false, 0, 400, 900, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTresslinDoc doc;
+        doc.m_otherTripList.AddTail(other("04/17/94", 400, 500));
+        if (c.bBusiness) {
+            doc.m_tripList.AddTail(new CTrip("04/18/94", 500, 650, 150, ""));
+            doc.m_tripList.AddTail(new CTrip("04/19/94", 650, 730, 80, ""));
+        }
+        doc.m_otherTripList.AddTail(other("04/20/94", 730, 900));
+        doc.RecalcTotals();
+        EXPECT_EQ(doc.m_lBusinessMileage, c.lBusiness);
+        EXPECT_EQ(doc.m_lBeginMileage, c.lBegin);
+        EXPECT_EQ(doc.m_lLastMileage, c.lLast);
+        EXPECT_EQ(doc.m_lMilesToDate, c.lToDate);
+    }
+}
+
 TEST(Totals, RecalculationWithEmptyListsChangesOnlyTheBusinessMileage) {
     CTresslinDoc doc;
     FillExample(doc);

@@ -1,5 +1,6 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "data/TripKinds.h"
 #include "logsheet/TresslinView.h"
 #include "resources/EntryDialogs.h"
 #include "resources/LogSheetTemplate.h"
@@ -381,6 +382,68 @@ TEST_F(LogSheet, DeleteLastEntryNamesTheTripItDeletesAndAsks) {
         EXPECT_EQ(doc.m_tripList.GetCount(), c.nListedAfter);
         EXPECT_EQ(doc.m_lastTrip.m_strDate, c.lastDateAfter);
         EXPECT_EQ(doc.IsModified(), c.nAnswer == IDYES);
+    }
+}
+
+// The latest trip of any kind goes, its kind named when it is no business trip; the sheet then
+// shows the latest trip left, and only a business trip takes business miles along.
+TEST_F(LogSheet, DeleteLastEntryTakesTheLatestTripOfAnyKind) {
+    const auto trip = [](const char* date, std::int32_t lStart, std::int32_t lEnd, TripKind kind) {
+        auto* pTrip = new CTrip(date, lStart, lEnd, lEnd - lStart, "memo");
+        pTrip->m_kind = kind;
+        pTrip->m_strDestination = "Depot";
+        return pTrip;
+    };
+    const struct {
+        const char* what;
+        TripKind latestKind;
+        bool bOpenCharity;
+        QString question;
+        int nBusinessAfter;
+        int nOthersAfter;
+        const char* lastDateAfter;
+        TripKind lastKindAfter;
+        std::int32_t lBusinessMiles;
+        std::int32_t lLastMileage;
+    } cases[] = {
+        {"a personal trip after a business one", TripKind::personal, false,
+         u"Delete the personal trip of 02/20/95, 800 to 900?"_s, 2, 0, "02/15/95",
+         TripKind::business, 200, 800},
+        {"a business trip after a medical one", TripKind::business, false,
+         u"Delete the trip of 02/20/95, 800 to 900?"_s, 1, 1, "02/15/95", TripKind::medical, 100,
+         800},
+        {"an open charity trip", TripKind::business, true,
+         u"Delete the charity trip of 02/21/95, 900 to 0?"_s, 2, 1, "02/20/95", TripKind::business,
+         200, 900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.DeleteContents();
+        doc.m_lBeginMileage = 600;
+        doc.m_tripList.AddTail(trip("02/10/95", 600, 700, TripKind::business));
+        const TripKind middle =
+            c.latestKind == TripKind::business ? TripKind::medical : TripKind::business;
+        TripListOf(doc, middle).AddTail(trip("02/15/95", 700, 800, middle));
+        TripListOf(doc, c.latestKind).AddTail(trip("02/20/95", 800, 900, c.latestKind));
+        doc.RecalcTotals();
+        doc.m_lastTrip = *static_cast<const CTrip*>(TripListOf(doc, c.latestKind).GetTail());
+        if (c.bOpenCharity) {
+            doc.m_lastTrip.Set("02/21/95", 900, 0, 0, "open");
+            doc.m_lastTrip.m_kind = TripKind::charity;
+        }
+        view->OnInitialUpdate();
+        messages.Clear();
+        messages.Answer(IDYES);
+        QTest::mouseClick(view->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
+        EXPECT_THAT(messages.Texts(), ElementsAre(c.question));
+        EXPECT_EQ(doc.m_tripList.GetCount(), c.nBusinessAfter);
+        EXPECT_EQ(doc.m_otherTripList.GetCount(), c.nOthersAfter);
+        EXPECT_EQ(doc.m_lastTrip.m_strDate, c.lastDateAfter);
+        EXPECT_EQ(doc.m_lastTrip.m_kind, c.lastKindAfter);
+        EXPECT_EQ(doc.m_lastTrip.m_strDestination, "Depot");
+        EXPECT_EQ(doc.m_lBusinessMileage, c.lBusinessMiles);
+        EXPECT_EQ(doc.m_lLastMileage, c.lLastMileage);
+        EXPECT_EQ(doc.m_lMilesToDate, c.lLastMileage - 600);
     }
 }
 

@@ -153,4 +153,7 @@ enum : unsigned {
     IDS_EXTENSION_ASIDE_TRIP = 2704,
     IDS_EXTENSION_ASIDE_EXPENSE = 2705,
     IDS_CSV_KIND = 2706,
+
+    // Trips of every kind.
+    IDP_ASK_DELETE_KIND_TRIP = 2800,
 };

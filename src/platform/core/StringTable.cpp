@@ -182,6 +182,9 @@ std::unordered_map<unsigned, QString>& Table() {
         {2705, u"expense %1, %2 %3"_s},
         {2706, u"the kind \"%1\" is none of Business, Personal, Commute, Medical, Charity and "
                u"Moving"_s},
+
+        // Trips of every kind.
+        {2800, u"Delete the %1 trip of %2, %3 to %4?"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
