@@ -2,7 +2,17 @@
 
 #include "data/RecordFields.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+
 IMPLEMENT_SERIAL(CExpense, 0)
+
+// The dialogs' choices begin with the nine, in their order.
+static_assert(std::ranges::equal(
+    CExpense::categories, std::span(CExpense::choices).first<std::size(CExpense::categories)>(), {},
+    [](const char* text) { return std::string_view(text); },
+    [](const char* text) { return std::string_view(text); }));
 
 CExpense::CExpense(const CString& strCategory, const CString& strDate, const CString& strNotes,
                    float fAmount)

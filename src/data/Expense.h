@@ -24,6 +24,10 @@ public:
     // the block keeps what the user chose.
     static constexpr const char* parking = "Parking";
     static constexpr const char* listedAsOther = "Other";
+    // What the expense dialogs offer and a CSV import takes: the nine, then Parking.
+    static constexpr const char* choices[10] = {
+        "Gas & Oil", "Tires", "Tolls", "License/Registration", "Inspection", "Insurance", "Parts",
+        "Repairs",   "Other", parking};
 
     CString m_strCategory;
     CString m_strDate;

@@ -143,7 +143,7 @@ template <> struct RecordFields<CExpense> {
     static constexpr std::tuple fields{
         Field(&CExpense::m_strCategory, FieldForm::choice, "category",
               {1, "Category", CsvUse::needed, u"category", {u"category"}},
-              {CExpense::categories, IDS_CSV_CATEGORY}),
+              {CExpense::choices, IDS_CSV_CATEGORY}),
         Field(&CExpense::m_strDate, FieldForm::date, "date",
               {0, "Date", CsvUse::needed, u"date", {u"date"}}),
         Field(

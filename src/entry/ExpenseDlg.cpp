@@ -27,7 +27,7 @@ void CExpenseDlg::DoDataExchange(CDataExchange& dx) {
 
 void CExpenseDlg::FillCategories(CDialog& dlg) {
     auto* pList = qobject_cast<QComboBox*>(dlg.GetDlgItem(IDC_CATEGORY));
-    for (const char* category : CExpense::categories)
+    for (const char* category : CExpense::choices)
         AddComboString(*pList, DecodeWindows1252(CString(category)));
 }
 

@@ -22,9 +22,9 @@ bool CExpenseSearchDlg::OnInitDialog() {
 // A category that is none of the list's shows no choice rather than the one shown before or one
 // that merely begins like it, so that an Update stores nothing the user did not pick.
 void CExpenseSearchDlg::EntryCopied() {
-    const auto known = std::find(std::begin(CExpense::categories), std::end(CExpense::categories),
+    const auto known = std::find(std::begin(CExpense::choices), std::end(CExpense::choices),
                                  m_entry.m_strCategory.view());
-    if (known == std::end(CExpense::categories))
+    if (known == std::end(CExpense::choices))
         m_entry.m_strCategory.Empty();
     qobject_cast<QComboBox*>(GetDlgItem(IDC_CATEGORY))->setCurrentIndex(-1);
 }

@@ -157,9 +157,9 @@ TEST(CsvImport, ReadsEachFileAsItsCellsShowItIsWritten) {
           u"took mm/dd"_s}},
         {"categories",
          "expenses",
-         "Date,Category,Cost\n2024-01-05,Snacks,1\n2024-01-06,tolls,1\n",
-         {u"01/06/24: $1.00, Tolls, "_s,
-          u"line 2: the category \"Snacks\" is not one of the nine"_s}},
+         "Date,Category,Cost\n2024-01-05,Snacks,1\n2024-01-06,tolls,1\n2024-01-07,parking,2\n",
+         {u"01/06/24: $1.00, Tolls, "_s, u"01/07/24: $2.00, Parking, "_s,
+          u"line 2: the category \"Snacks\" is not one of the ten"_s}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Lines(Outcome(c.kind, c.csv)), Lines(c.outcome)) << c.what;

@@ -43,8 +43,8 @@ TEST_F(Expenses, OpensWithSortedCategoriesNoneChosen) {
         for (int i = 0; i < pList->count(); ++i)
             items << pList->itemText(i);
         EXPECT_EQ(items, QStringList({u"Gas & Oil"_s, u"Inspection"_s, u"Insurance"_s,
-                                      u"License/Registration"_s, u"Other"_s, u"Parts"_s,
-                                      u"Repairs"_s, u"Tires"_s, u"Tolls"_s}));
+                                      u"License/Registration"_s, u"Other"_s, u"Parking"_s,
+                                      u"Parts"_s, u"Repairs"_s, u"Tires"_s, u"Tolls"_s}));
         ExpectEmptyDialog(user);
         EXPECT_EQ(user.FocusID(), IDC_AMOUNT);
         EXPECT_TRUE(user.AllSelected(IDC_AMOUNT));

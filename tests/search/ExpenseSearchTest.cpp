@@ -35,8 +35,8 @@ TEST_F(ExpenseSearch, DialogCategoriesAndNotesLines) {
         for (int i = 0; i < pList->count(); ++i)
             items << pList->itemText(i);
         EXPECT_EQ(items, (QStringList{u"Gas & Oil"_s, u"Inspection"_s, u"Insurance"_s,
-                                      u"License/Registration"_s, u"Other"_s, u"Parts"_s,
-                                      u"Repairs"_s, u"Tires"_s, u"Tolls"_s}));
+                                      u"License/Registration"_s, u"Other"_s, u"Parking"_s,
+                                      u"Parts"_s, u"Repairs"_s, u"Tires"_s, u"Tolls"_s}));
         EXPECT_EQ(pList->currentIndex(), -1);
         EXPECT_EQ(user.Text(IDC_AMOUNT), u"0."_s);
 

@@ -105,7 +105,7 @@ std::unordered_map<unsigned, QString>& Table() {
         {2107, u"the distance %1 is not the ending minus the starting mileage (%2)"_s},
         {2108, u"the %1 holds a character a log cannot store"_s},
         {2109, u"the %1 is %2 characters long, more than a log can store (%3)"_s},
-        {2110, u"the category \"%1\" is not one of the nine"_s},
+        {2110, u"the category \"%1\" is not one of the ten"_s},
         {2111, u"the amount \"%1\" is not a number with a decimal point, as the file's amounts "
                "are"_s},
         {2112, u"the amount \"%1\" is not a number with a decimal comma, as the file's amounts "
