@@ -7,6 +7,7 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "data/TripKinds.h"
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
 
@@ -25,9 +26,13 @@ constexpr qsizetype listedDues = 4;
 constexpr int charWidth = 9;
 constexpr int lineHeight = 20;
 
-// The shades of the miles chart.
-constexpr int businessShade = 0;
-constexpr int personalShade = 1;
+QString KindName(TripKind kind) {
+    return QString::fromLatin1(TripKindText(kind));
+}
+
+QString KindMilesHeading(TripKind kind) {
+    return KindName(kind) + u" miles"_s;
+}
 
 std::optional<int> MonthIn(const CString& date, int nYear) {
     const std::optional<CalendarDate> day = ReadCalendarDate(date);
@@ -185,6 +190,13 @@ QString WholeDollarsLabel(double d) {
 
 } // namespace
 
+long long GlanceMonth::TotalMiles() const {
+    long long lMiles = lBetweenMiles;
+    for (const long long l : kindMiles)
+        lMiles += l;
+    return lMiles;
+}
+
 std::optional<double> CGlanceYear::BusinessPct() const {
     return lTotalMiles > 0 ? std::optional(static_cast<double>(lBusinessMiles) /
                                            static_cast<double>(lTotalMiles) * 100)
@@ -212,17 +224,23 @@ CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, int nYear, QStringList servi
     year.nYear = nYear;
     year.servicesDue = std::move(servicesDue);
     const CTrip* pBefore = nullptr;
-    for (const CTrip& trip : Records<CTrip>(doc)) {
-        if (const std::optional<int> m = MonthIn(trip.m_strDate, nYear)) {
+    std::array<bool, std::size(tripKinds)> kindMet{};
+    kindMet[static_cast<std::size_t>(TripKind::business)] = true;
+    for (const CTrip* pTrip : TripsOfEveryKind(doc)) {
+        if (const std::optional<int> m = MonthIn(pTrip->m_strDate, nYear)) {
             GlanceMonth& month = year.months[static_cast<std::size_t>(*m)];
-            month.lBusinessMiles += trip.m_lTotalMileage;
+            month.kindMiles[static_cast<std::size_t>(pTrip->m_kind)] += pTrip->m_lTotalMileage;
+            kindMet[static_cast<std::size_t>(pTrip->m_kind)] = true;
             // An odometer that went back is the odometer check's finding, not miles driven.
-            if (pBefore && pBefore->m_lEndMileage != 0 && trip.m_lStartMileage != 0)
-                month.lPersonalMiles += std::max<long long>(
-                    0, static_cast<long long>(trip.m_lStartMileage) - pBefore->m_lEndMileage);
+            if (pBefore && pBefore->m_lEndMileage != 0 && pTrip->m_lStartMileage != 0)
+                month.lBetweenMiles += std::max<long long>(
+                    0, static_cast<long long>(pTrip->m_lStartMileage) - pBefore->m_lEndMileage);
         }
-        pBefore = &trip;
+        pBefore = pTrip;
     }
+    for (const TripKind kind : tripKinds)
+        if (kindMet[static_cast<std::size_t>(kind)])
+            year.kinds.push_back(kind);
 
     struct Dated {
         std::size_t nMonth;
@@ -260,7 +278,7 @@ CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, int nYear, QStringList servi
         for (const CExactSum& sum : sums[m])
             month.amounts.push_back(sum.Value());
         month.dExpenses = monthSums[m].Value();
-        year.lBusinessMiles += month.lBusinessMiles;
+        year.lBusinessMiles += month.BusinessMiles();
         year.lTotalMiles += month.TotalMiles();
     }
     for (const CExactSum& sum : categorySums)
@@ -271,8 +289,13 @@ CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, int nYear, QStringList servi
 
 QStringList GlanceFigureLines(const CGlanceYear& year) {
     QStringList lines;
-    lines << u"Total miles : %1"_s.arg(year.lTotalMiles)
-          << u"Business miles : %1"_s.arg(year.lBusinessMiles);
+    lines << u"Total miles : %1"_s.arg(year.lTotalMiles);
+    for (const TripKind kind : year.kinds) {
+        long long lMiles = 0;
+        for (const GlanceMonth& month : year.months)
+            lMiles += month.kindMiles[static_cast<std::size_t>(kind)];
+        lines << u"%1 : %2"_s.arg(KindMilesHeading(kind)).arg(lMiles);
+    }
     const std::optional<double> pct = year.BusinessPct();
     lines << (pct ? u"Business use : %1 %"_s.arg(*pct, 0, 'f', 2)
                   : u"Business use : not known (no miles in the year)"_s);
@@ -296,7 +319,10 @@ QString GlanceMonthName(int nMonth) {
 }
 
 QStringList GlanceTableHeadings(const CGlanceYear& year) {
-    QStringList headings{u"Month"_s, u"Business miles"_s, u"Personal miles"_s, u"Total miles"_s};
+    QStringList headings{u"Month"_s};
+    for (const TripKind kind : year.kinds)
+        headings << KindMilesHeading(kind);
+    headings << u"Miles between trips"_s << u"Total miles"_s;
     for (const CString& category : year.categories)
         headings << CategoryName(category);
     headings << u"Expenses"_s;
@@ -305,23 +331,27 @@ QStringList GlanceTableHeadings(const CGlanceYear& year) {
 
 std::vector<QStringList> GlanceTableRows(const CGlanceYear& year) {
     std::vector<QStringList> rows;
-    const auto row = [](const QString& name, long long lBusiness, long long lPersonal,
-                        const std::vector<double>& amounts, double dExpenses) {
-        QStringList cells{name, QString::number(lBusiness), QString::number(lPersonal),
-                          QString::number(lBusiness + lPersonal)};
-        for (const double d : amounts)
+    const auto row = [&](const QString& name, const GlanceMonth& month) {
+        QStringList cells{name};
+        for (const TripKind kind : year.kinds)
+            cells << QString::number(month.kindMiles[static_cast<std::size_t>(kind)]);
+        cells << QString::number(month.lBetweenMiles) << QString::number(month.TotalMiles());
+        for (const double d : month.amounts)
             cells << Dollars(d);
-        cells << Dollars(dExpenses);
+        cells << Dollars(month.dExpenses);
         return cells;
     };
+    GlanceMonth whole;
+    whole.amounts = year.categoryTotals;
+    whole.dExpenses = year.dExpenses;
     for (int m = 0; m < monthsInYear; ++m) {
         const GlanceMonth& month = year.months[static_cast<std::size_t>(m)];
-        rows.push_back(row(GlanceMonthName(m + 1), month.lBusinessMiles, month.lPersonalMiles,
-                           month.amounts, month.dExpenses));
+        rows.push_back(row(GlanceMonthName(m + 1), month));
+        for (std::size_t k = 0; k < whole.kindMiles.size(); ++k)
+            whole.kindMiles[k] += month.kindMiles[k];
+        whole.lBetweenMiles += month.lBetweenMiles;
     }
-    rows.push_back(row(QString::number(year.nYear), year.lBusinessMiles,
-                       year.lTotalMiles - year.lBusinessMiles, year.categoryTotals,
-                       year.dExpenses));
+    rows.push_back(row(QString::number(year.nYear), whole));
     return rows;
 }
 
@@ -340,13 +370,24 @@ void DrawYearAtGlance(CDC& dc, const CTresslinDoc& doc, const CGlanceYear& year)
     }
 
     y = Heading(dc, y - 10, "Miles per month");
+    // A shade for each kind, then one for the miles between trips.
     std::vector<std::vector<double>> miles;
-    for (const GlanceMonth& month : year.months)
-        miles.push_back(
-            {static_cast<double>(month.lBusinessMiles), static_cast<double>(month.lPersonalMiles)});
-    y = MonthChart(dc, y, miles, {businessShade, personalShade}, 1, MilesLabel);
-    y = Legend(dc, y,
-               {{u"Business"_s, businessShade}, {u"Personal (between trips)"_s, personalShade}});
+    for (const GlanceMonth& month : year.months) {
+        std::vector<double>& parts = miles.emplace_back();
+        for (const TripKind kind : year.kinds)
+            parts.push_back(static_cast<double>(month.kindMiles[static_cast<std::size_t>(kind)]));
+        parts.push_back(static_cast<double>(month.lBetweenMiles));
+    }
+    std::vector<int> mileShades;
+    std::vector<std::pair<QString, int>> mileLegend;
+    for (const TripKind kind : year.kinds) {
+        mileShades.push_back(static_cast<int>(mileShades.size()));
+        mileLegend.emplace_back(KindName(kind), mileShades.back());
+    }
+    mileShades.push_back(static_cast<int>(mileShades.size()));
+    mileLegend.emplace_back(u"Between trips"_s, mileShades.back());
+    y = MonthChart(dc, y, miles, mileShades, 1, MilesLabel);
+    y = Legend(dc, y, mileLegend);
 
     y = Heading(dc, y - 4, "Expenses per month, dollars");
     std::vector<std::vector<double>> amounts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Trip.h"
 #include "platform/core/String.h"
 
 #include <QString>
@@ -14,13 +15,17 @@ class CTresslinDoc;
 
 // One month of a year at a glance.
 struct GlanceMonth {
-    long long lBusinessMiles = 0; // the month's trips' total mileages
-    // Miles between trips: a trip's start less the end of the trip before it, counted in the
-    // month of the later trip.
-    long long lPersonalMiles = 0;
+    // The month's trips' total mileages, by TripKind.
+    std::array<long long, std::size(tripKinds)> kindMiles{};
+    // Miles between trips: a trip's start less the end of the trip before it (of any kind),
+    // counted in the month of the later trip.
+    long long lBetweenMiles = 0;
     std::vector<double> amounts; // by the year's categories, in their order
     double dExpenses = 0;
-    long long TotalMiles() const { return lBusinessMiles + lPersonalMiles; }
+    long long BusinessMiles() const {
+        return kindMiles[static_cast<std::size_t>(TripKind::business)];
+    }
+    long long TotalMiles() const;
 };
 
 // A calendar year of a log, as the year at a glance shows it: entries whose dates are calendar
@@ -28,6 +33,8 @@ struct GlanceMonth {
 struct CGlanceYear {
     int nYear = 0;
     std::array<GlanceMonth, 12> months;
+    // Business, then the other kinds the year's trips have, in their fixed order.
+    std::vector<TripKind> kinds;
     // The categories the year's expenses carry: the nine in their fixed order, then any other
     // category text in the order met; each with its sum for the year.
     std::vector<CString> categories;
@@ -52,7 +59,8 @@ QStringList GlanceFigureLines(const CGlanceYear& year);
 // The month names, "Jan" to "Dec".
 QString GlanceMonthName(int nMonth);
 // The plain table of every bar's value: a row for each month and one for the year; columns
-// the month, business, personal and total miles, each category and the expenses.
+// the month, the miles of each of the year's kinds, the miles between trips, all miles, each
+// category and the expenses.
 QStringList GlanceTableHeadings(const CGlanceYear& year);
 std::vector<QStringList> GlanceTableRows(const CGlanceYear& year);
 

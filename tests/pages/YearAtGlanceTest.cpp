@@ -1,5 +1,6 @@
 #include "pages/YearAtGlance.h"
 #include "PageFixtures.h"
+#include "data/TripKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,14 @@ namespace {
 struct GlanceLog : PagesDoc {
     GlanceLog() {
         Trip("12/20/25", 1000, 1100)
-            .Trip("01/03/26", 1150, 1250) // 50 personal miles since December's trip
+            .Trip("01/03/26", 1150, 1250) // 50 miles between it and December's trip
             .Trip("01/20/26", 1250, 1300)
-            .Trip("03/05/26", 1400, 1700) // 100 personal
-            .Trip("12/31/26", 1700, 1710)
-            .Trip("01/01/27", 1800, 1900); // its 90 personal miles are 2027's
+            .Trip("03/05/26", 1400, 1700)  // 100 between
+            .Trip("12/31/26", 1750, 1760)  // 10 between it and the personal trip of March
+            .Trip("01/01/27", 1800, 1900); // its 40 miles between are 2027's
+        auto* pPersonal = new CTrip("03/10/26", 1700, 1740, 40, "");
+        pPersonal->m_kind = TripKind::personal;
+        TripListOf(*this, TripKind::personal).AddTail(pPersonal);
         Expense("12/31/25", "Tolls", 9.0f)
             .Expense("01/01/26", "Gas & Oil", 20.10f)
             .Expense("01/15/26", "Gas & Oil", 30.05f)
@@ -38,21 +42,26 @@ TEST(YearAtGlanceTest, FiguresByMonthAndCategoryKeepToTheYear) {
     const CGlanceYear year =
         ReadGlanceYear(doc, 2026, {u"Oil change is due: 810 miles since 06/30/24"_s});
     // Fixed categories in their order, then the others as met.
-    EXPECT_EQ(GlanceTableHeadings(year),
-              (QStringList{u"Month"_s, u"Business miles"_s, u"Personal miles"_s, u"Total miles"_s,
-                           u"Gas & Oil"_s, u"Tolls"_s, u"Car wash"_s, u"Expenses"_s}));
+    EXPECT_EQ(
+        GlanceTableHeadings(year),
+        (QStringList{u"Month"_s, u"Business miles"_s, u"Personal miles"_s, u"Miles between trips"_s,
+                     u"Total miles"_s, u"Gas & Oil"_s, u"Tolls"_s, u"Car wash"_s, u"Expenses"_s}));
     const std::vector<QStringList> rows = GlanceTableRows(year);
     ASSERT_EQ(rows.size(), 13u);
-    const QStringList empty{u"0"_s, u"0"_s, u"0"_s, u"$0.00"_s, u"$0.00"_s, u"$0.00"_s, u"$0.00"_s};
+    const QStringList empty{u"0"_s,     u"0"_s,     u"0"_s,     u"0"_s,
+                            u"$0.00"_s, u"$0.00"_s, u"$0.00"_s, u"$0.00"_s};
     const std::map<int, QStringList> expected = {
         {0,
-         {u"Jan"_s, u"150"_s, u"50"_s, u"200"_s, u"$50.15"_s, u"$0.00"_s, u"$0.00"_s, u"$50.15"_s}},
+         {u"Jan"_s, u"150"_s, u"0"_s, u"50"_s, u"200"_s, u"$50.15"_s, u"$0.00"_s, u"$0.00"_s,
+          u"$50.15"_s}},
         {2,
-         {u"Mar"_s, u"300"_s, u"100"_s, u"400"_s, u"$0.00"_s, u"$2.50"_s, u"$10.00"_s,
+         {u"Mar"_s, u"300"_s, u"40"_s, u"100"_s, u"440"_s, u"$0.00"_s, u"$2.50"_s, u"$10.00"_s,
           u"$12.50"_s}},
-        {11, {u"Dec"_s, u"10"_s, u"0"_s, u"10"_s, u"$0.00"_s, u"$1.25"_s, u"$0.00"_s, u"$1.25"_s}},
+        {11,
+         {u"Dec"_s, u"10"_s, u"0"_s, u"10"_s, u"20"_s, u"$0.00"_s, u"$1.25"_s, u"$0.00"_s,
+          u"$1.25"_s}},
         {12,
-         {u"2026"_s, u"460"_s, u"150"_s, u"610"_s, u"$50.15"_s, u"$3.75"_s, u"$10.00"_s,
+         {u"2026"_s, u"460"_s, u"40"_s, u"160"_s, u"660"_s, u"$50.15"_s, u"$3.75"_s, u"$10.00"_s,
           u"$63.90"_s}},
     };
     for (int m = 0; m < 13; ++m) {
@@ -61,11 +70,11 @@ TEST(YearAtGlanceTest, FiguresByMonthAndCategoryKeepToTheYear) {
             it != expected.end() ? it->second : QStringList{GlanceMonthName(m + 1)} + empty;
         EXPECT_EQ(rows[static_cast<std::size_t>(m)], want) << "row " << m;
     }
-    EXPECT_EQ(
-        GlanceFigureLines(year),
-        (QStringList{u"Total miles : 610"_s, u"Business miles : 460"_s, u"Business use : 75.41 %"_s,
-                     u"Expenses : $63.90"_s, u"Cost per mile : $0.105"_s,
-                     u"Service due : Oil change is due: 810 miles since 06/30/24"_s}));
+    EXPECT_EQ(GlanceFigureLines(year),
+              (QStringList{u"Total miles : 660"_s, u"Business miles : 460"_s,
+                           u"Personal miles : 40"_s, u"Business use : 69.70 %"_s,
+                           u"Expenses : $63.90"_s, u"Cost per mile : $0.097"_s,
+                           u"Service due : Oil change is due: 810 miles since 06/30/24"_s}));
 
     // A year with expenses and no miles has no business use and no cost per mile.
     const QStringList noMiles = GlanceFigureLines(ReadGlanceYear(doc, 2024, {}));
@@ -121,8 +130,8 @@ TEST(YearAtGlanceTest, BarsStandAsHighAsTheirFiguresOnTheAxis) {
     DrawYearAtGlance(dc, doc, year);
     const Drawing drawing{dc.Calls()};
     for (const char* label :
-         {"YEAR AT A GLANCE 2026", "Total miles : 610", "Jan", "Dec", "Business",
-          "Personal (between trips)", "Gas & Oil", "Car wash", "$10.00 (15.6 %)", "400", "50"})
+         {"YEAR AT A GLANCE 2026", "Total miles : 660", "Jan", "Dec", "Business", "Personal",
+          "Between trips", "Gas & Oil", "Car wash", "$10.00 (15.6 %)", "440", "50"})
         EXPECT_TRUE(std::ranges::any_of(dc.Calls(), [&](const auto& c) { return c.text == label; }))
             << label;
 
@@ -150,7 +159,7 @@ TEST(YearAtGlanceTest, BarsStandAsHighAsTheirFiguresOnTheAxis) {
         }
     };
     check(ReadChart(drawing.Between("Miles per month", "Business")),
-          {{0, {150, 50}}, {2, {300, 100}}, {11, {10}}});
+          {{0, {150, 50}}, {2, {300, 40, 100}}, {11, {10, 10}}});
     check(ReadChart(drawing.Between("Expenses per month, dollars", "Gas & Oil")),
           {{0, {50.15}}, {2, {2.50, 10.0}}, {11, {1.25}}});
 }
