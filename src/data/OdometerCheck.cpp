@@ -115,7 +115,7 @@ void CheckTotals(const CTresslinDoc& doc, const CTrip* pLast, bool bLastOfKeptOu
     const long long last = doc.m_lLastMileage;
     const long long span = last - doc.m_lBeginMileage;
     // A new log has no mileage entry yet: its last mileage and miles to date are still 0.
-    if (RecordTraits<CTrip>::List(doc).IsEmpty() && last == 0 && toDate == 0)
+    if (TripsOfEveryKind(doc).empty() && last == 0 && toDate == 0)
         return;
     if (toDate != span)
         find(u"Miles to date are %1, but the last mileage entry less the beginning mileage is "
@@ -170,14 +170,14 @@ OdometerCheck CheckOdometer(const CTresslinDoc& doc, const CalendarDate& today) 
     long long sum = 0;
     std::vector<const CTrip*> chain;
     std::vector<std::int32_t> keptOutEnds;
-    // Trips of every kind are links of the chain; the totals are those of the business trips.
+    // Trips of every kind are links of the chain and end at the last mileage; the business
+    // mileage is that of the business trips.
     for (const CTrip* pTrip : TripsOfEveryKind(doc)) {
-        const bool bBusiness = pTrip->m_kind == TripKind::business;
-        if (bBusiness)
+        if (pTrip->m_kind == TripKind::business)
             sum += pTrip->m_lTotalMileage;
         if (CheckTrip(*pTrip, today, check))
             chain.push_back(pTrip);
-        else if (bBusiness)
+        else
             keptOutEnds.push_back(pTrip->m_lEndMileage);
     }
     std::stable_sort(chain.begin(), chain.end(), [](const CTrip* a, const CTrip* b) {
@@ -185,10 +185,7 @@ OdometerCheck CheckOdometer(const CTresslinDoc& doc, const CalendarDate& today) 
     });
     CheckChain(chain, check);
     CheckOtherDates(doc, check);
-    const auto lastBusiness = std::find_if(chain.rbegin(), chain.rend(), [](const CTrip* pTrip) {
-        return pTrip->m_kind == TripKind::business;
-    });
-    CheckTotals(doc, lastBusiness == chain.rend() ? nullptr : *lastBusiness,
+    CheckTotals(doc, chain.empty() ? nullptr : chain.back(),
                 std::ranges::find(keptOutEnds, doc.m_lLastMileage) != keptOutEnds.end(), sum,
                 check);
     return check;

@@ -207,7 +207,8 @@ TEST(OdometerCheck, FindingsKeepTheirTripsDateAndComeBeforeThePersonalMiles) {
 }
 
 // Trips of other kinds are links of the chain: only what no trip covers counts as personal, and
-// the totals stay those of the business trips, the latest of them ending at the last mileage.
+// the business mileage stays that of the business trips, and the latest trip of any kind ends at
+// the last mileage.
 TEST(OdometerCheck, TripsOfOtherKindsCloseTheirGaps) {
     const OdometerCheck check =
         CheckLog({{"01/02/95", 100, 150, 50, "Client"}, {"01/04/95", 200, 230, 30, "Client"}},
@@ -218,6 +219,7 @@ TEST(OdometerCheck, TripsOfOtherKindsCloseTheirGaps) {
                      gp->m_kind = TripKind::medical;
                      doc.m_otherTripList.AddTail(home);
                      doc.m_otherTripList.AddTail(gp);
+                     doc.RecalcTotals();
                  });
     EXPECT_EQ(check.Lines(),
               Lines({"No problems found.", "Personal driving between trips: 10 miles in 1 gap."}));
@@ -229,6 +231,7 @@ TEST(OdometerCheck, TripsOfOtherKindsCloseTheirGaps) {
                      auto* back = new CTrip("01/03/95", 120, 160, 40, "Shop");
                      back->m_kind = TripKind::personal;
                      doc.m_otherTripList.AddTail(back);
+                     doc.RecalcTotals();
                  }),
         QStringList{QStringLiteral("01/03/95 \"Shop\": starts at 120, 30 miles below the end "
                                    "of the trip before it by date, 01/02/95 \"Client\" (150): "
