@@ -1,12 +1,11 @@
 #include "data/ImportEntries.h"
 
 #include "data/DateOrder.h"
+#include "data/MessageNumbers.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/TripKinds.h"
 #include "platform/core/StringTable.h"
-
-#include <QLocale>
 
 #include <memory>
 #include <set>
@@ -88,12 +87,11 @@ std::vector<Record> LeaveOutKnown(const std::vector<Record>& entries,
 }
 
 template <class Record> QString NoRoomMessage(const CTresslinDoc& doc, std::size_t nEntries) {
-    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
     return LoadResourceString(IDP_IMPORT_NO_ROOM)
-        .arg(numbers.toString(static_cast<qulonglong>(nEntries)))
+        .arg(GroupedCount(static_cast<std::int64_t>(nEntries)))
         .arg(QLatin1StringView(nEntries == 1 ? RecordTraits<Record>::one
                                              : RecordTraits<Record>::many))
-        .arg(numbers.toString(doc.RoomFor(RecordTraits<Record>::List(doc))));
+        .arg(GroupedCount(doc.RoomFor(RecordTraits<Record>::List(doc))));
 }
 
 template std::vector<bool> FindKnown(const CTresslinDoc&, const std::vector<CTrip>&);

@@ -2,6 +2,7 @@
 
 #include "data/Expense.h"
 #include "data/Maintenance.h"
+#include "data/MessageNumbers.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
@@ -149,7 +150,7 @@ void CheckOtherDates(const CTresslinDoc& doc, OdometerCheck& check) {
             check.findings.push_back(
                 {u"Expense of %1 (%2, $%3, \"%4\")"_s.arg(DateName(expense.m_strDate))
                          .arg(OneLine(expense.m_strCategory))
-                         .arg(static_cast<double>(expense.m_fAmount), 0, 'f', 2)
+                         .arg(MessageAmount(expense.m_fAmount))
                          .arg(OneLine(expense.m_strNotes)) +
                      notCalendar,
                  std::nullopt, true});

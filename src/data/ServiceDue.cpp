@@ -1,6 +1,7 @@
 #include "data/ServiceDue.h"
 
 #include "data/Maintenance.h"
+#include "data/MessageNumbers.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/Profile.h"
@@ -8,20 +9,14 @@
 #include "platform/core/Windows1252.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A count with thousands separators, as people read mileages: "5,240".
-QString Grouped(std::int64_t n) {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
-}
-
 QString Plural(std::int64_t n, const char16_t* one, const char16_t* many) {
-    return u"%1 %2"_s.arg(Grouped(n), QStringView(n == 1 ? one : many));
+    return u"%1 %2"_s.arg(GroupedCount(n), QStringView(n == 1 ? one : many));
 }
 
 } // namespace
@@ -155,7 +150,7 @@ QString CServiceState::Line() const {
         since += u" and "_s + Plural(nMonthsSince, u"month", u"months");
     return u"%1: %2, %3 since last %4, %5 at %6 (%7)"_s.arg(
         interval.strName, QStringView(words[status]), since, DecodeWindows1252(strLatestDate),
-        DecodeWindows1252(strLatestDescription).simplified(), Grouped(lLatestMileage),
+        DecodeWindows1252(strLatestDescription).simplified(), GroupedCount(lLatestMileage),
         ServiceIntervalWords(interval));
 }
 
