@@ -1,6 +1,7 @@
 #include "data/LogExtension.h"
 
 #include "data/Expense.h"
+#include "data/MessageNumbers.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
@@ -396,12 +397,10 @@ QStringList AsideLines(const LogExtension& extension) {
         const QCborMap entry = value.toMap();
         const QString date = Quoted(entry, "date");
         if (entry.value(QStringLiteral("list")).toString() == QStringLiteral("expenses")) {
-            lines.append(
-                LoadResourceString(IDS_EXTENSION_ASIDE_EXPENSE)
-                    .arg(date, Quoted(entry, "category"))
-                    .arg(static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(
-                             entry.value(QStringLiteral("amount")).toInteger()))),
-                         0, 'f', 2));
+            lines.append(LoadResourceString(IDS_EXTENSION_ASIDE_EXPENSE)
+                             .arg(date, Quoted(entry, "category"))
+                             .arg(MessageAmount(std::bit_cast<float>(static_cast<std::uint32_t>(
+                                 entry.value(QStringLiteral("amount")).toInteger())))));
         } else {
             lines.append(
                 LoadResourceString(IDS_EXTENSION_ASIDE_TRIP)

@@ -5,10 +5,16 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 QString GroupedCount(std::int64_t n) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
 }
 
 QString MessageAmount(double dAmount) {
+    // A file can hold any float: past the cents 64 bits hold, and for no number at all, the
+    // digits as they are.
+    if (!(std::abs(dAmount) < 9e16))
+        return QString::number(dAmount, 'f', 2);
     return DecodeWindows1252(CentsText(RoundedCents(dAmount)));
 }

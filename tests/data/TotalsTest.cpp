@@ -1,5 +1,6 @@
 #include "LogFixtures.h"
 #include "data/DateOrder.h"
+#include "data/MessageNumbers.h"
 #include "support/FixedToday.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,23 @@ TEST(Totals, PercentageText) {
         doc.RemoveTripTotals(nullptr, c.last);
         EXPECT_EQ(doc.m_strBusinessPct, c.text) << c.business << "/" << c.last - c.begin;
     }
+}
+
+TEST(Totals, MessageAmountsShowThePagesCentsForAnyFloatAFileHolds) {
+    const struct {
+        double dAmount;
+        const char* text;
+    } cases[] = {
+        {7715.625, "7715.63"}, // half a cent rounds away from zero, as the pages do
+        {-0.5, "-0.50"},
+        {static_cast<double>(12.3f), "12.30"},
+        {1e17, "100000000000000000.00"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+        {static_cast<double>(std::numeric_limits<float>::max()),
+         "340282346638528859811704183484516925440.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageAmount(c.dAmount).toStdString(), c.text) << c.dAmount;
 }
 
 TEST(Totals, AddAndRemoveTripTotals) {
