@@ -11,6 +11,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringTable.h"
+#include "platform/core/Windows1252.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/View.h"
@@ -134,17 +135,34 @@ void CMainFrame::OnPrintTaxSummary() {
     const CTresslinDoc* pDoc = ActiveLog();
     if (!pDoc)
         return;
+    // Every open log may go on the page, in the order they were opened; the active one is
+    // checked.
+    std::vector<const CTresslinDoc*> logs;
+    QStringList names;
+    int nActive = 0;
+    for (const auto& pOpen : m_templates.pLogSheet->GetDocuments()) {
+        const auto* pLog = dynamic_cast<const CTresslinDoc*>(pOpen.get());
+        if (!pLog)
+            continue;
+        if (pLog == pDoc)
+            nActive = static_cast<int>(logs.size());
+        logs.push_back(pLog);
+        const QString vehicle = u"%1 %2 %3"_s.arg(DecodeWindows1252(pLog->m_strYear),
+                                                  DecodeWindows1252(pLog->m_strMake),
+                                                  DecodeWindows1252(pLog->m_strModel));
+        names << u"%1, %2"_s.arg(pLog->GetTitle(), vehicle.simplified());
+    }
     const CalendarDate today = CalendarToday();
     CProfile& settings = GetApp().GetProfile();
     CTaxSummaryDlg dlg(settings, pDoc->GetPathName(), LatestTripYear(*pDoc).value_or(today.nYear),
-                       this);
+                       names, nActive, this);
     if (dlg.DoModal() != IDOK)
         return;
-    TaxYearSpan span;
-    span.nYear = dlg.m_nYear;
-    MileageRates rates;
-    rates.dBusiness = dlg.m_dRate;
-    CTaxSummaryView view(*pDoc, ReadTaxPage({pDoc}, span, rates, today), settings, this);
+    std::vector<const CTresslinDoc*> checked;
+    for (int i : dlg.m_checkedLogs)
+        checked.push_back(logs[static_cast<std::size_t>(i)]);
+    CTaxSummaryView view(*pDoc, ReadTaxPage(checked, dlg.m_span, dlg.m_rates, today), settings,
+                         this);
     view.OnFilePrint();
 }
 

@@ -1,48 +1,69 @@
 #pragma once
 
+#include "pages/TaxSummary.h"
 #include "platform/core/String.h"
 #include "platform/ui/Dialog.h"
 
+#include <QStringList>
+
+#include <map>
 #include <optional>
+#include <vector>
 
 class CProfile;
 
-// "Print Tax Summary": the calendar year and the standard mileage rate for it. The rate given
-// for a year is remembered in the settings file, section "Mileage Rates", under the year; the
-// dialog offers it whenever that year is chosen again. No rate is built in. The year printed
-// last for a log is remembered too, under its path, and offered first.
+// "Print Tax Summary": the tax year, the day it starts on, the business, medical or moving and
+// charity rates and the business band for it, and the open logs to summarize. What is given
+// for a year is remembered in the settings file under the year (the business rate in section
+// "Mileage Rates"); the dialog offers it whenever that year is chosen again. No business rate is
+// built in. The year printed last for a log is remembered too, under its path, and offered first.
 class CTaxSummaryDlg : public CDialog {
     Q_OBJECT
 public:
-    // Offers the year printed last for the log at `logPath`, else `nLatestYear`; remembers in
-    // `settings`.
-    CTaxSummaryDlg(CProfile& settings, const QString& logPath, int nLatestYear,
-                   QWidget* pParent = nullptr);
+    // Offers the year printed last for the log at `logPath`, else `nLatestYear`; lists `logs`
+    // with `nActiveLog` checked; remembers in `settings`.
+    CTaxSummaryDlg(CProfile& settings, const QString& logPath, int nLatestYear, QStringList logs,
+                   int nActiveLog, QWidget* pParent = nullptr);
 
-    // What the user chose, once the dialog ended with IDOK.
-    int m_nYear;
-    double m_dRate = 0;
+    // What the user chose, once the dialog ended with IDOK: the year, its rates, and the
+    // indices into the logs listed of those checked, in list order.
+    TaxYearSpan m_span;
+    MileageRates m_rates;
+    std::vector<int> m_checkedLogs;
 
-    // The rate remembered for a year as its text, or an empty text.
-    static QString RememberedRate(const CProfile& settings, int nYear);
-    // The year printed last for the log at `logPath`; none for a log never printed or unsaved.
     static std::optional<int> PrintedYear(const CProfile& settings, const QString& logPath);
     static void RememberPrintedYear(CProfile& settings, const QString& logPath, int nYear);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-    // Takes the year and the rate as they stand, as the user sees them; one that does not read
-    // keeps the dialog open with its message.
+    bool OnInitDialog() override;
+    // Takes the fields as they stand, as the user sees them; one that does not read keeps the
+    // dialog open with its message.
     void OnOK() override;
 
 private:
-    // Shows the rate remembered for the year typed, once the year field is left with another
+    // Shows what is remembered for the year typed, once the year field is left with another
     // year.
-    void OfferRateOfYear();
+    void OfferYear();
+    // The remembered texts of a year, or the defaults, into the members.
+    void ReadRemembered(int nYear);
+    void Remember() const;
+    // The rate in field nID, none when it does not read (its message shown, the focus on it).
+    std::optional<double> ReadRate(int nID);
+    // False when a rate above what any year has had was not confirmed; asked once for each field
+    // and rate, and never of the rate remembered for the year.
+    bool ConfirmLikely(int nID, double dRate, const QString& remembered);
 
     CProfile& m_settings;
+    QStringList m_logs;
+    int m_nActiveLog;
     CString m_strYear;
     CString m_strRate;
-    int m_nRateYear;            // the year whose rate the rate field was last filled with
-    double m_dRateAskedOf = -1; // the unlikely rate the user said was right
+    CString m_strYearStart;
+    CString m_strMedical;
+    CString m_strCharity;
+    CString m_strBandMiles;
+    CString m_strBandRate;
+    int m_nRememberedYear;           // the year whose remembered values the fields hold
+    std::map<int, double> m_askedOf; // the unlikely rate the user said was right, by field
 };

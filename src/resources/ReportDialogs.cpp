@@ -28,7 +28,7 @@ const DialogTemplate& TaxSummaryTemplate() {
         60,
         40,
         250,
-        84,
+        230,
         "MS Sans Serif",
         8,
         DS_MODALFRAME,
@@ -42,6 +42,18 @@ const DialogTemplate& TaxSummaryTemplate() {
             {-1, label, "No rate is built in: give the one that applies to that year.", 7, 46, 236,
              9},
             {-1, label, "The summary is for record keeping, not tax advice.", 7, 64, 236, 9},
+            {-1, label, "Year starts on (mm/dd):", 7, 84, 130, 9},
+            {IDC_TAXYEARSTART, edit, "", 140, 82, 40, 12},
+            {-1, label, "Medical or moving rate ($ a mile):", 7, 102, 130, 9},
+            {IDC_TAXMEDICALRATE, edit, "", 140, 100, 40, 12},
+            {-1, label, "Charity rate ($ a mile):", 7, 120, 130, 9},
+            {IDC_TAXCHARITYRATE, edit, "", 140, 118, 40, 12},
+            {-1, label, "Band after business miles:", 7, 138, 130, 9},
+            {IDC_TAXBANDMILES, edit, "", 140, 136, 40, 12},
+            {-1, label, "Band rate ($ a mile):", 7, 156, 130, 9},
+            {IDC_TAXBANDRATE, edit, "", 140, 154, 40, 12},
+            {-1, label, "Logs to summarize:", 7, 174, 236, 9},
+            {IDC_TAXLOGS, listBox, "", 7, 184, 236, 40, CS_VSCROLL},
         }};
     return tmpl;
 }

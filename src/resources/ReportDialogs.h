@@ -9,6 +9,12 @@ enum : int {
     IDC_FINDINGS = 202,
     IDC_TAXYEAR = 203,
     IDC_TAXRATE = 204,
+    IDC_TAXYEARSTART = 290,
+    IDC_TAXMEDICALRATE = 291,
+    IDC_TAXCHARITYRATE = 292,
+    IDC_TAXBANDMILES = 293,
+    IDC_TAXBANDRATE = 294,
+    IDC_TAXLOGS = 295,
 };
 
 const DialogTemplate& OdometerCheckTemplate();

@@ -394,4 +394,88 @@ TEST_F(Reports, YearAtAGlanceFollowsTheLogAndPrintsWhatItShows) {
     EXPECT_EQ(texts(screen).front(), "YEAR AT A GLANCE 1996");
 }
 
+// Two vehicles on one UK tax year with a band: the user checks the logs, gives the year's
+// start, band and rates, and finds them again the next time that year is chosen.
+TEST_F(Reports, TaxSummaryTakesTheCheckedLogsAndRemembersTheYearsStartBandAndRates) {
+    CTresslinDoc* pVan = NewLog(u"Vanda"_s);
+    ASSERT_NE(pVan, nullptr);
+    pVan->m_tripList.AddTail(new CTrip("02/01/95", 0, 11000, 11000, "Depot"));
+    pVan->RecalcTotals();
+    RecordingPrinter printer;
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        EXPECT_EQ(user.Lines(IDC_TAXLOGS),
+                  QStringList({u"[ ] LOG1, 1992 Ford"_s, u"[x] LOG2, 1992 Vanda"_s}));
+        EXPECT_EQ(user.Text(IDC_TAXYEARSTART), u"01/01"_s);
+        EXPECT_EQ(user.Text(IDC_TAXMEDICALRATE), QString());
+        EXPECT_EQ(user.Text(IDC_TAXCHARITYRATE), u"0.14"_s);
+        EXPECT_EQ(user.Text(IDC_TAXBANDMILES), QString());
+        EXPECT_EQ(user.Text(IDC_TAXBANDRATE), QString());
+        user.Fill(IDC_TAXYEAR, u"1994"_s);
+        user.Tab();
+        user.Fill(IDC_TAXRATE, u"0.45"_s);
+        user.Fill(IDC_TAXMEDICALRATE, u"0.21"_s);
+        user.Fill(IDC_TAXCHARITYRATE, u"0.2"_s);
+        user.Fill(IDC_TAXBANDMILES, u"10000"_s);
+        user.Toggle(IDC_TAXLOGS, u"LOG2"_s);
+        // Each field refused keeps the dialog open, with the focus on it.
+        for (const auto& [nID, text, nFocus] :
+             {std::tuple{IDC_TAXYEARSTART, u"4/6"_s, IDC_TAXYEARSTART},
+              std::tuple{IDC_TAXYEARSTART, u"04/06"_s, IDC_TAXBANDRATE},
+              std::tuple{IDC_TAXBANDRATE, u"0.25"_s, IDC_TAXLOGS}}) {
+            user.Fill(nID, text);
+            user.Click(IDOK);
+            EXPECT_FALSE(user.Ended());
+            EXPECT_EQ(user.FocusID(), nFocus) << text.toStdString();
+        }
+        user.Toggle(IDC_TAXLOGS, u"LOG2"_s);
+        user.Toggle(IDC_TAXLOGS, u"LOG1"_s);
+        user.Click(IDOK);
+        EXPECT_TRUE(user.Ended());
+    });
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
+    Frame().SendCommand(ID_FILE_PRINT_TAX);
+    EXPECT_THAT(messages->Texts(),
+                ElementsAre(u"Please enter the day the tax year starts on as mm/dd, a day every "
+                            u"year has, such as 01/01 or 04/06."_s,
+                            u"Please enter the business miles after which the band applies as a "
+                            u"whole number, such as 10000, and the band's rate, such as 0.25, or "
+                            u"leave both empty."_s,
+                            u"Please check at least one log to summarize."_s));
+    // The band counts the van's miles first, by date, then the car's.
+    std::vector<std::string> texts;
+    for (const auto& page : printer.Pages())
+        for (const CRecordingDC::Call& call : page.Calls())
+            texts.push_back(call.text.str());
+    const auto line = [](const char* pattern) {
+        return ::testing::Contains(::testing::MatchesRegex(pattern));
+    };
+    EXPECT_EQ(texts.front(), "TAX YEAR SUMMARY 1994-95 (04/06/94 to 04/05/95)");
+    EXPECT_THAT(texts, line("Vehicle 1 of 2 : 1992 Ford +\\(LOG1\\)"));
+    EXPECT_THAT(texts, line("All 2 vehicles"));
+    EXPECT_THAT(texts, line("  10000 business miles x \\$0\\.45 a mile +\\$4500\\.00"));
+    EXPECT_THAT(texts, line("  \\+ 1200 business miles after the first 10000 x \\$0\\.25 a mile "
+                            "+\\$300\\.00"));
+    EXPECT_THAT(texts, line("  0 charity miles x \\$0\\.20 a mile +\\$0\\.00"));
+
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Fill(IDC_TAXYEAR, u"1994"_s);
+        user.Tab();
+        EXPECT_EQ(user.Text(IDC_TAXRATE), u"0.45"_s);
+        EXPECT_EQ(user.Text(IDC_TAXYEARSTART), u"04/06"_s);
+        EXPECT_EQ(user.Text(IDC_TAXMEDICALRATE), u"0.21"_s);
+        EXPECT_EQ(user.Text(IDC_TAXCHARITYRATE), u"0.20"_s);
+        EXPECT_EQ(user.Text(IDC_TAXBANDMILES), u"10000"_s);
+        EXPECT_EQ(user.Text(IDC_TAXBANDRATE), u"0.25"_s);
+        user.Fill(IDC_TAXYEAR, u"1995"_s);
+        user.Tab();
+        EXPECT_EQ(user.Text(IDC_TAXYEARSTART), u"01/01"_s);
+        EXPECT_EQ(user.Text(IDC_TAXCHARITYRATE), u"0.14"_s);
+        EXPECT_EQ(user.Text(IDC_TAXBANDMILES), QString());
+        user.Esc();
+    });
+    Frame().SendCommand(ID_FILE_PRINT_TAX);
+}
+
 } // namespace

@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,21 @@ void DialogUser::Choose(int nID, const QString& item) {
     pBox->setCurrentIndex(index);
 }
 
+void DialogUser::Toggle(int nID, const QString& item) {
+    auto* pList = qobject_cast<QListWidget*>(Item(nID));
+    if (!pList || !Open())
+        return;
+    pList->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < pList->count(); ++i) {
+        if (pList->item(i)->text().startsWith(item)) {
+            pList->setCurrentRow(i);
+            QTest::keyClick(pList, Qt::Key_Space);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item " << item.toStdString();
+}
+
 void DialogUser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (!Open())
         return;
@@ -102,6 +120,15 @@ bool DialogUser::AllSelected(int nID) const {
     if (auto* pEdit = qobject_cast<CMultiLineEdit*>(pItem))
         return pEdit->textCursor().selectedText().size() == pEdit->toPlainText().size();
     return false;
+}
+
+QStringList DialogUser::Lines(int nID) const {
+    QStringList lines;
+    if (auto* pList = qobject_cast<QListWidget*>(Item(nID)))
+        for (int i = 0; i < pList->count(); ++i)
+            lines << (pList->item(i)->checkState() == Qt::Checked ? u"[x] "_s : u"[ ] "_s) +
+                         pList->item(i)->text();
+    return lines;
 }
 
 bool DialogUser::Ended() const {

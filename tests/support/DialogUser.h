@@ -3,6 +3,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QWidget;
@@ -24,6 +25,9 @@ public:
     void Fill(int nID, const QString& text);
     // Puts the mouse on a drop-down list and picks the item of that text.
     void Choose(int nID, const QString& item);
+    // Moves to the item of a list that begins with `item` and presses Space on it, which turns
+    // its check box.
+    void Toggle(int nID, const QString& item);
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Tab() { Key(Qt::Key_Tab); }
     void Enter() { Key(Qt::Key_Return); }
@@ -34,6 +38,8 @@ public:
     QString Text(int nID) const;
     int FocusID() const;
     bool AllSelected(int nID) const;
+    // The items of a list, each "[x] " or "[ ] " before its text.
+    QStringList Lines(int nID) const;
     bool Ended() const;
 
 private:

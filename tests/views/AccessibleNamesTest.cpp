@@ -149,7 +149,13 @@ TEST(AccessibleNames, EveryFieldIsNamedAndLabelledByTheTextBesideIt) {
         {"tax summary",
          TaxSummaryTemplate(),
          {{u"Tax year"_s, u"Tax year:"_s},
-          {u"Standard mileage rate ($ a mile)"_s, u"Standard mileage rate ($ a mile):"_s}}},
+          {u"Standard mileage rate ($ a mile)"_s, u"Standard mileage rate ($ a mile):"_s},
+          {u"Year starts on (mm/dd)"_s, u"Year starts on (mm/dd):"_s},
+          {u"Medical or moving rate ($ a mile)"_s, u"Medical or moving rate ($ a mile):"_s},
+          {u"Charity rate ($ a mile)"_s, u"Charity rate ($ a mile):"_s},
+          {u"Band after business miles"_s, u"Band after business miles:"_s},
+          {u"Band rate ($ a mile)"_s, u"Band rate ($ a mile):"_s},
+          {u"Logs to summarize"_s, {}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

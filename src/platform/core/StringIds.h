@@ -144,6 +144,7 @@ enum : unsigned {
     IDP_BAD_YEAR_START = 2600,
     IDP_BAD_RATE_BAND = 2601,
     IDP_NO_TAX_VEHICLE = 2602,
+    IDP_BAD_BAND_FIELDS = 2603,
 
     // The log's extension block.
     IDP_EXTENSION_DAMAGED = 2700,

@@ -165,6 +165,8 @@ std::unordered_map<unsigned, QString>& Table() {
         {2601, u"Please enter the band as the business miles after which it applies, a whole "
                "number, and its rate, such as 10000:0.25, or leave both empty."_s},
         {2602, u"Please check at least one log to summarize."_s},
+        {2603, u"Please enter the business miles after which the band applies as a whole number, "
+               "such as 10000, and the band's rate, such as 0.25, or leave both empty."_s},
 
         // The log's extension block.
         {2700, u"The extended data of %1 (trip kinds, destinations, parking, the distance unit) "

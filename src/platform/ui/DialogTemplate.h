@@ -14,7 +14,7 @@ enum class ControlKind {
     dropDownList,  // a list that allows no typing; its height is that of the dropped list
     radioButton,
     icon,
-    listBox, // a list of lines to read and select, not to change
+    listBox, // a list of lines to read and select (or check, where its dialog says), not to change
     checkBox,
 };
 
