@@ -52,7 +52,7 @@ QString Remembered(const CProfile& settings, const QString& section, int nYear) 
 
 // A band remembered as "N:R" gives its rate; the rate fields are compared with what each holds.
 QString RememberedRate(const CProfile& settings, int nID, int nYear) {
-    const QString text = Remembered(settings, RateSection(nID), nYear);
+    QString text = Remembered(settings, RateSection(nID), nYear);
     if (nID != IDC_TAXBANDRATE)
         return text;
     const std::optional<RateBand> band = ReadRateBandText(text);
