@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # TRESSLIN: make run | make test | make package | make bench | make bench-start | make bench-session | make bench-typing | make fuzz | make deps
 BUILD      ?= build
 JOBS       ?= $(shell nproc)

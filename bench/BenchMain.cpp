@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks: the cases' console report, then every ratio with its goal. Exits
 // 1 when a case failed, so that a smoke run of every case is a test of them.
 #include "BenchMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening logs through the document, each beside baselines written with nothing of
 // the program's: a save beside write, fsync and rename of the same bytes; an open beside a bare
 // read() of the file and beside a read that also checks it as the open does (LogScan).

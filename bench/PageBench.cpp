@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting one visible page of a trip list (a 600-pixel clip of the view, as a maximised window
 // shows it) through the screen list on a painter surface: 10 trips, 40 trips (enough to fill the
 // window), and 32,000 trips scrolled to the top, the middle and the bottom. A paint draws only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the CSV import of each kind of list, then takes what it gives the way the
 // program does: added to a new log, the log written and read back, the list exported and the
 // export imported again. The reader must take what the writer wrote, and the second import

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the log document's reading, as opening a log does, through a file held in
 // memory, the extension block after the lists included. Beyond the sanitizers it checks what a
 // reading that succeeds may leave: every listed record of its list's kind, none listed twice, and

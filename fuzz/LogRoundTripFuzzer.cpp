@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log's round trip: a log read from any bytes, or built from them through the commands'
 // own ways of adding entries, is saved, read back and saved again; both saves must give the
 // same bytes, and the second reading must take the first save whole.

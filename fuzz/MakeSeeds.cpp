@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzz targets' seeds, small files of each shape, into a folder for each target
 // (log-reader, round-trip, csv-import, recovery, settings) under the given folder:
 //   fuzz-make-seeds fuzz/seeds

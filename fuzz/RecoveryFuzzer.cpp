@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plants any bytes as a recovery copy and its sidecar (which log it is) in a recovery folder of
 // the user's own, then lists, finds and reads it as the start-up offer does. A copy that reads
 // is written back as a recovery copy of the same log: it must then be found naming the same

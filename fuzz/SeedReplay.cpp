@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once over each file of the folders or files given, without libFuzzer: the
 // ordinary build compiles every target this way and the suite replays their seeds, so a change
 // that breaks a target, or a seed that finds something, fails at once rather than in CI's fuzz

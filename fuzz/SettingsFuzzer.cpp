@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the settings file's reading, then changes one setting (a recent file of
 // any text) as the program does at exit. What the file then holds must read back: the value
 // written, or nothing where the file cannot hold it, the service intervals read before, and a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a folder includes a folder above it in the layer table: a folder may use the folders
 # to its left on its line and every folder on the lines above.
 set -euo pipefail

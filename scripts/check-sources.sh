@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file is in no build: the build lists its sources, so a file left out of
 # its folder's CMakeLists.txt would not be compiled (and a test left out would never run).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A print system of its own for the tests: a cupsd with its configuration, spool and socket in
 # DIR, and four queues: on the cups-pdf printer tresslin-pdf (the default, prints), tresslin-
 # reject (does not accept jobs) and tresslin-stopped (accepts jobs and holds them); and

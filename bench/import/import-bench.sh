@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The import of a CSV of trips by tresslin-cli beside a small reader written without the
 # program's code (Python's csv module, reader.py) that puts the same trips in date order and
 # writes the same log: the medians of interleaved runs, their ratio with its goal, and the time

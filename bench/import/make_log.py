@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the JSON of a log of N trips, dated across a hundred years so that two-digit years
 # and a year end both occur, and of the same log with no trips.
 import datetime, json, sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same import done by a small reader: the CSV read with Python's csv module, the trips put in
 # date order, the totals counted and the log written, synced and renamed over.
 import csv, io, os, struct, sys

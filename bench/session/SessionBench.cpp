@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session's memory: a small log opened and closed again and again, through each way a
 // user opens one, and a file that is no log opened as often, each round one event of the loop
 // as a user's command is. Prints, for each way, the heap the first round kept and what each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline: a bare Qt main window with the program's main menu, toolbar and status bar,
 // shown maximised and painted at once, and nothing else, up to the moment it takes input.
 #include "InputReady.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the time from starting a program to the moment its window takes input, and its peak
 // memory, for the program with no log, the program with the largest log on its command line and
 // a bare Qt main window with the same menus, toolbar and status bar; on the offscreen desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts, with nothing changed but a note of the moment it takes input. With
 // a log named on the command line that moment waits for the log's window; with
 // TRESSLIN_PROBE_WINDOWS=all set as well, the three list windows are opened then and awaited.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into a large log: the longest the window's thread is kept from its events while keys
 // come at a typist's pace into a log of 32,000 trips, with the recovery copy kept (one a second
 // while changes come) and, taking turns with it, without it, as the machine's own unrest. Each

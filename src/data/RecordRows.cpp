@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row each record draws in its list: its column texts at its kind's columns, the screen's
 // in MM_TEXT and the paper's in any other mode, each text cut at its column's edge.
 #include "data/RecordTraits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/LogSheetTemplate.h"
 
 // The business use and the expenses to date are as wide as the widest percentage and float

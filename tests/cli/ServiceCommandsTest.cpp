@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliTestSupport.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/Profile.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real tresslin-cli: build a log from JSON as json prints it, extended data and all,
 # print it back, compare;
 # then the usage error and --help, a name that is not UTF-8 and a file-size limit.

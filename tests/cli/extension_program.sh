@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A log with extended data, read by a reader of the format's lists that knows nothing of the
 # block (read_log_lists.py), shows what the same log without extended data shows: its business
 # trips, and "Other" for parking. Only the bytes after the lists differ.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real tresslin-cli print and reads its PDFs back with pdftotext: texts, their order,
 # the date range and a second page.
 set -eu

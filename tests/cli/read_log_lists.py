@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a log's vehicle, totals, most recent trip and three lists as the file format lays them
 out, on its own (no code of the program), and prints them one value a line. Usage:
 read_log_lists.py LOG. Bytes after the expense list are not read; their count is printed last."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
 

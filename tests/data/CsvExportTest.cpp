@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/CsvExport.h"
 #include "LogFixtures.h"
 #include "platform/core/FileLayer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/CsvImport.h"
 #include "data/CsvExport.h"
 #include "data/ImportEntries.h"

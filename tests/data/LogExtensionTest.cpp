@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/LogExtension.h"
 #include "OpenSaveFixture.h"
 #include "data/TripKinds.h"

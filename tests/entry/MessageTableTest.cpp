@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryFixture.h"
 #include "entry/EntryCommands.h"
 #include "platform/core/StringTable.h"

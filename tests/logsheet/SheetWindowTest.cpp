@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/TresslinDoc.h"
 #include "entry/EntryCommands.h"
 #include "logsheet/TresslinView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopPalettes.h"
 #include "platform/paint/PainterDC.h"
 #include "platform/ui/ColourContrast.h"

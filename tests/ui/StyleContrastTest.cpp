@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopPalettes.h"
 #include "platform/ui/ColourContrast.h"
 #include "platform/ui/DialogLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/PrintSetupDlg.h"
 #include "resources/EntryDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/PrintOptionsTemplate.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"

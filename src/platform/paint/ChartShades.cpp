@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paint/ChartShades.h"
 
 const std::array<QColor, chartShades>& ChartShades(bool bDarkGround) {

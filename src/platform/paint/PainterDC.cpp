@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paint/PainterDC.h"
 
 #include "platform/core/Windows1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/MDIFrameWnd.h"
 
 #include "platform/core/Document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The style caches what it draws (buttons, frames) under the palette of the widget it drew it

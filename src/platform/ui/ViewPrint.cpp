@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print loop of a view.
 
 #include "platform/ui/View.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it runs for a user, with a log open and one trip entered, until it is killed:
 // the other side of the test that kills it.
 #include "app/TresslinApp.h"
