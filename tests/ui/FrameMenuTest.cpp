@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StandardIds.h"
-#include "platform/ui/WinApp.h"
+#include "support/BareFrame.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -16,21 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The application a main window belongs to; these windows need nothing of it.
-class CTestApp : public CWinApp {
-public:
-    CTestApp() : CWinApp(u"tresslin-test"_s) {}
-    bool InitInstance() override { return true; }
-};
-
-class CTestFrame : public CMDIFrameWnd {
-public:
-    using CMDIFrameWnd::CMDIFrameWnd;
-
-protected:
-    bool OnCreate() override { return true; }
-};
-
 QStringList Shown(const QMenu& menu) {
     QStringList shown;
     for (const QAction* pAction : menu.actions())
@@ -44,8 +29,8 @@ TEST(FrameMenu, APopupShowsEverySeparatorItsFirstItemIncluded) {
         u"&Window"_s, {MenuItem::Separator(), MenuItem::Command(ID_WINDOW_CASCADE, u"&Cascade"_s),
                        MenuItem::Separator(), MenuItem::Separator(),
                        MenuItem::Command(ID_WINDOW_TILE_HORZ, u"&Tile"_s)})};
-    CTestApp app;
-    CTestFrame frame(app);
+    CBareApp app;
+    CBareFrame frame(app);
     ASSERT_TRUE(frame.LoadFrame(resources));
     ASSERT_EQ(frame.menuBar()->actions().size(), 1);
     const QMenu* pWindow = frame.menuBar()->actions().front()->menu();
@@ -70,7 +55,7 @@ TEST(FrameMenu, AToolbarButtonIsNamedWithoutItsShortcut) {
     resources.frameMenu = {
         MenuItem::Popup(u"&File"_s, {MenuItem::Command(ID_FILE_NEW, u"&New\tCtrl+N"_s),
                                      MenuItem::Command(ID_FILE_OPEN, u"&Open...\tCtrl+O"_s)})};
-    CTestApp app;
+    CBareApp app;
     CToolBarFrame frame(app);
     ASSERT_TRUE(frame.LoadFrame(resources));
     const auto* pToolBar = frame.findChild<QToolBar*>();

@@ -4,7 +4,7 @@
 #include "platform/ui/DialogLayout.h"
 #include "platform/ui/DialogPalette.h"
 #include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/WinApp.h"
+#include "support/BareFrame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -89,20 +89,6 @@ QRect TextArea(const QWidget& control) {
     return inside;
 }
 
-class CTestApp : public CWinApp {
-public:
-    CTestApp() : CWinApp(u"tresslin-test"_s) {}
-    bool InitInstance() override { return true; }
-};
-
-class CTestFrame : public CMDIFrameWnd {
-public:
-    using CMDIFrameWnd::CMDIFrameWnd;
-
-protected:
-    bool OnCreate() override { return true; }
-};
-
 const DialogTemplate& ControlsTemplate() {
     using K = ControlKind;
     static const DialogTemplate tmpl{1,
@@ -145,8 +131,8 @@ TEST(StyleContrast, EveryTextDrawnReadsOnItsGround) {
             MenuItem::Popup(u"&File"_s, {MenuItem::Command(0xE100, u"&New"_s),
                                          MenuItem::Command(0xE101, u"&Export..."_s)}),
             MenuItem::Popup(u"&Help"_s, {MenuItem::Command(0xE140, u"&About"_s)})};
-        CTestApp app;
-        CTestFrame frame(app);
+        CBareApp app;
+        CBareFrame frame(app);
         ASSERT_TRUE(frame.LoadFrame(resources));
         frame.resize(400, 300);
         frame.show();
