@@ -104,8 +104,9 @@ bool StoreMaintenance(CTresslinDoc& doc, const CMaintenanceDlg& dlg, const CStri
 
 // A year's miles need the odometer reading at its start. The first trip listed in a year that
 // follows a year of the log offers that reading as a maintenance entry, prefilled with the
-// ending of the last trip before the year. The offer is made while the year holds that one trip
-// and no entry of the reading: so once a year, with nothing to remember outside the log.
+// last trip's ending before the year. Trips of every kind are odometer readings: the offer
+// is made while the year holds that one trip of any kind and no entry of the reading, so once a
+// year, with nothing to remember outside the log.
 void OfferYearStart(CTresslinDoc& doc, const CTrip& entered, const CString& today,
                     QWidget* pParent) {
     const std::optional<CalendarDate> day = ReadCalendarDate(entered.m_strDate);
@@ -113,17 +114,18 @@ void OfferYearStart(CTresslinDoc& doc, const CTrip& entered, const CString& toda
         return;
     std::optional<CalendarDate> before;
     std::int32_t lLastKnown = 0;
-    for (POSITION pos = RecordTraits<CTrip>::List(doc).GetHeadPosition(); pos;) {
-        const CObject* pListed = RecordTraits<CTrip>::List(doc).GetNext(pos);
-        const auto& trip = static_cast<const CTrip&>(*pListed);
-        const std::optional<CalendarDate> tripDay = ReadCalendarDate(trip.m_strDate);
-        if (pListed == &entered || !tripDay)
+    for (const CTrip* pTrip : TripsOfEveryKind(doc)) {
+        const std::optional<CalendarDate> tripDay = ReadCalendarDate(pTrip->m_strDate);
+        if (pTrip == &entered || !tripDay)
             continue;
         if (tripDay->nYear == day->nYear)
             return;
-        if (tripDay->nYear < day->nYear && (!before || *before <= *tripDay)) {
+        // On the latest day before the year, the highest ending is the last reading.
+        if (tripDay->nYear < day->nYear &&
+            (!before || *before < *tripDay ||
+             (*before == *tripDay && pTrip->m_lEndMileage > lLastKnown))) {
             before = tripDay;
-            lLastKnown = trip.m_lEndMileage;
+            lLastKnown = pTrip->m_lEndMileage;
         }
     }
     CString description;

@@ -8,6 +8,7 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "data/TripKinds.h"
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
 
@@ -98,12 +99,19 @@ private:
 // The first row of the page's figures, below its heading.
 constexpr int firstRowY = -36;
 
-// The miles of each kind, as the page names them.
+// The miles of each kind, as the page names them: the kinds each rate takes, and what counts as
+// personal.
 void KindLines(Rows& page, const KindMiles& miles) {
     page.Line(Formatted("Business miles : %lld", miles.lBusiness));
-    page.Line(Formatted("Medical or moving miles : %lld", miles.MedicalOrMoving()));
+    page.Line(Formatted("Medical or moving miles : %lld (medical %lld, moving %lld)",
+                        miles.MedicalOrMoving(), miles.lMedical, miles.lMoving));
     page.Line(Formatted("Charity miles : %lld", miles.lCharity));
-    page.Line(Formatted("Personal miles (personal and commute trips) : %lld", miles.Personal()));
+    page.Wrapped(QString::fromLatin1(
+                     Formatted("Personal miles : %lld (personal trips %lld, commute "
+                               "trips %lld, miles no trip covers %lld)",
+                               miles.Personal(), miles.lPersonal, miles.lCommute, miles.lNoTrip)
+                         .GetString()),
+                 2);
 }
 
 // The standard mileage figure's lines: the business miles at the rate, those after the band at
@@ -124,6 +132,8 @@ void StandardLines(Rows& page, const CTaxYear& year) {
                          CentsText(nAtBand)));
     page.Line(Amount("+ business tolls (category Tolls), which the rate does not cover",
                      CentsText(RoundedCents(year.dTolls))));
+    page.Line(Amount("+ business parking (category Parking), which the rate does not cover",
+                     CentsText(RoundedCents(year.dParking))));
     page.Line(Amount("= standard mileage figure", CentsText(year.StandardCents())));
 }
 
@@ -182,17 +192,18 @@ void VehicleRows(Rows& page, const CTaxYear& year) {
     page.Line(Formatted("%-24s %12s", "Total", Dollars(year.dExpenses).GetString()));
 
     page.Heading("Two ways to figure the vehicle's cost");
-    const CString tolls = CentsText(RoundedCents(year.dTolls));
     StandardLines(page, year);
     page.Gap();
     if (year.ActualCents()) {
         const char* bound = year.LeastBusinessPct() ? "at most " : "";
         page.Line("Actual expense figure:");
-        page.Line(Amount(Formatted("$%s of expenses other than tolls x %s%.2f %% business use",
-                                   Dollars(year.dExpenses - year.dTolls).GetString(), bound,
-                                   *year.dBusinessPct),
-                         CentsText(*year.ProratedCents())));
-        page.Line(Amount("+ business tolls, at 100 %", tolls));
+        page.Line(Amount(
+            Formatted("$%s of expenses other than tolls and parking x %s%.2f %% business use",
+                      Dollars(year.dExpenses - year.dTolls - year.dParking).GetString(), bound,
+                      *year.dBusinessPct),
+            CentsText(*year.ProratedCents())));
+        page.Line(Amount("+ business tolls, at 100 %", CentsText(RoundedCents(year.dTolls))));
+        page.Line(Amount("+ business parking, at 100 %", CentsText(RoundedCents(year.dParking))));
         page.Line(Amount(Formatted("= actual expense figure%s", *bound ? ", at most" : ""),
                          CentsText(*year.ActualCents())));
     } else {
@@ -239,8 +250,8 @@ std::vector<Row> TaxSummaryRows(const CTaxPage& taxPage) {
     }
 
     page.Gap();
-    page.Wrapped(u"Parking paid on business trips may be added to either figure. Personal tolls "
-                 u"should not be in the log: its tolls are counted as business tolls."_s);
+    page.Wrapped(u"Personal tolls and parking should not be in the log: its tolls and its parking "
+                 u"are counted as business ones, added whole to either figure."_s);
     page.Gap();
     page.Line("These figures are for record keeping only. They are not tax advice, and this page "
               "claims");
@@ -277,9 +288,9 @@ std::vector<DatedReading> DatedReadings(const CTresslinDoc& doc) {
         if (const std::optional<CalendarDate> day = ReadCalendarDate(date); day && lMileage != 0)
             readings.push_back({{lMileage, date, what}, *day});
     };
-    for (const CTrip& trip : Records<CTrip>(doc)) {
-        take(trip.m_lStartMileage, trip.m_strDate, "start of a trip");
-        take(trip.m_lEndMileage, trip.m_strDate, "end of a trip");
+    for (const CTrip* pTrip : TripsOfEveryKind(doc)) {
+        take(pTrip->m_lStartMileage, pTrip->m_strDate, "start of a trip");
+        take(pTrip->m_lEndMileage, pTrip->m_strDate, "end of a trip");
     }
     for (const CMaintenance& entry : Records<CMaintenance>(doc))
         take(entry.m_lMileage, entry.m_strDate, "maintenance entry");
@@ -352,12 +363,35 @@ bool InYear(const CString& date, const TaxYearSpan& span) {
     return day && span.Holds(*day);
 }
 
-// The miles of the year's trips by kind: the log's trip list holds its business trips.
-KindMiles ReadKindMiles(const CTresslinDoc& doc, const TaxYearSpan& span) {
+// The miles of the year's trips of every kind, and how many trips they are.
+KindMiles ReadKindMiles(const CTresslinDoc& doc, const TaxYearSpan& span, int& nTrips) {
     KindMiles miles;
-    for (const CTrip& trip : Records<CTrip>(doc))
-        if (InYear(trip.m_strDate, span))
-            miles.lBusiness += trip.m_lTotalMileage;
+    for (const CTrip* pTrip : TripsOfEveryKind(doc)) {
+        if (!InYear(pTrip->m_strDate, span))
+            continue;
+        ++nTrips;
+        const long long lMiles = pTrip->m_lTotalMileage;
+        switch (pTrip->m_kind) {
+        case TripKind::business:
+            miles.lBusiness += lMiles;
+            break;
+        case TripKind::personal:
+            miles.lPersonal += lMiles;
+            break;
+        case TripKind::commute:
+            miles.lCommute += lMiles;
+            break;
+        case TripKind::medical:
+            miles.lMedical += lMiles;
+            break;
+        case TripKind::charity:
+            miles.lCharity += lMiles;
+            break;
+        case TripKind::moving:
+            miles.lMoving += lMiles;
+            break;
+        }
+    }
     return miles;
 }
 
@@ -426,12 +460,11 @@ CTaxYear ReadOneYear(const CTresslinDoc& doc, const TaxYearSpan& span, const Mil
     year.strVehicle = Formatted("%s %s %s", doc.m_strYear.GetString(), doc.m_strMake.GetString(),
                                 doc.m_strModel.GetString());
     year.logTitle = doc.GetTitle();
-    for (const CTrip& trip : Records<CTrip>(doc))
-        if (InYear(trip.m_strDate, span))
-            ++year.nTrips;
-    year.miles = ReadKindMiles(doc, span);
+    year.miles = ReadKindMiles(doc, span, year.nTrips);
     std::vector<DatedProblem> problems;
     ReadOdometer(doc, year, problems);
+    // What the year's readings span beyond its trips is driving no trip covers: personal.
+    year.miles.lNoTrip = std::max(0LL, year.lYearMiles - year.miles.OnTrips());
     if (year.lYearMiles > 0)
         year.dBusinessPct =
             static_cast<double>(year.miles.lBusiness) / static_cast<double>(year.lYearMiles) * 100;
@@ -457,6 +490,7 @@ CTaxYear ReadOneYear(const CTresslinDoc& doc, const TaxYearSpan& span, const Mil
     std::vector<CExactSum> sums(year.categories.size());
     CExactSum total;
     CExactSum tolls;
+    CExactSum parking;
     for (const CExpense& expense : Records<CExpense>(doc)) {
         if (!InYear(expense.m_strDate, span))
             continue;
@@ -470,11 +504,14 @@ CTaxYear ReadOneYear(const CTresslinDoc& doc, const TaxYearSpan& span, const Mil
         total.Add(expense.m_fAmount);
         if (expense.m_strCategory == "Tolls")
             tolls.Add(expense.m_fAmount);
+        else if (expense.m_strCategory == CExpense::parking)
+            parking.Add(expense.m_fAmount);
     }
     for (std::size_t i = 0; i < sums.size(); ++i)
         year.categories[i].second = sums[i].Value();
     year.dExpenses = total.Value();
     year.dTolls = tolls.Value();
+    year.dParking = parking.Value();
     return year;
 }
 
@@ -504,6 +541,7 @@ CTaxYear CTaxPage::Combined() const {
         all.lBandMiles += year.lBandMiles;
         all.dExpenses += year.dExpenses;
         all.dTolls += year.dTolls;
+        all.dParking += year.dParking;
     }
     return all;
 }
@@ -526,6 +564,7 @@ KindMiles& KindMiles::operator+=(const KindMiles& other) {
     lMedical += other.lMedical;
     lCharity += other.lCharity;
     lMoving += other.lMoving;
+    lNoTrip += other.lNoTrip;
     return *this;
 }
 
@@ -590,25 +629,26 @@ std::int64_t CTaxYear::CharityCents() const {
 }
 
 std::int64_t CTaxYear::StandardCents() const {
-    return MileageCents() + RoundedCents(dTolls);
+    return MileageCents() + RoundedCents(dTolls) + RoundedCents(dParking);
 }
 
 std::optional<std::int64_t> CTaxYear::ProratedCents() const {
     if (!dBusinessPct)
         return std::nullopt;
-    return RoundedCents((dExpenses - dTolls) * static_cast<double>(miles.lBusiness) /
+    return RoundedCents((dExpenses - dTolls - dParking) * static_cast<double>(miles.lBusiness) /
                         static_cast<double>(lYearMiles));
 }
 
 std::optional<std::int64_t> CTaxYear::ActualCents() const {
     const std::optional<std::int64_t> prorated = ProratedCents();
-    return prorated ? std::optional(*prorated + RoundedCents(dTolls)) : std::nullopt;
+    return prorated ? std::optional(*prorated + RoundedCents(dTolls) + RoundedCents(dParking))
+                    : std::nullopt;
 }
 
 std::optional<int> LatestTripYear(const CTresslinDoc& doc, const YearStart& start) {
     std::optional<CalendarDate> latest;
-    for (const CTrip& trip : Records<CTrip>(doc)) {
-        const std::optional<CalendarDate> date = ReadCalendarDate(trip.m_strDate);
+    for (const CTrip* pTrip : TripsOfEveryKind(doc)) {
+        const std::optional<CalendarDate> date = ReadCalendarDate(pTrip->m_strDate);
         if (date && (!latest || *date > *latest))
             latest = date;
     }

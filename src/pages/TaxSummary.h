@@ -61,7 +61,8 @@ struct MileageRates {
     std::optional<RateBand> band;
 };
 
-// The miles of a year's trips by their kind.
+// The miles of a year's trips by their kind, and the miles of the year's odometer readings that
+// no trip covers.
 struct KindMiles {
     long long lBusiness = 0;
     long long lPersonal = 0;
@@ -69,9 +70,14 @@ struct KindMiles {
     long long lMedical = 0;
     long long lCharity = 0;
     long long lMoving = 0;
-    // Commute miles count as personal ones; moving ones with the medical ones, at one rate.
-    long long Personal() const { return lPersonal + lCommute; }
+    long long lNoTrip = 0;
+    // Commute miles and the miles no trip covers count as personal ones; moving ones with the
+    // medical ones, at one rate.
+    long long Personal() const { return lPersonal + lCommute + lNoTrip; }
     long long MedicalOrMoving() const { return lMedical + lMoving; }
+    long long OnTrips() const {
+        return lBusiness + lPersonal + lCommute + lMedical + lCharity + lMoving;
+    }
     KindMiles& operator+=(const KindMiles& other);
 };
 
@@ -106,17 +112,20 @@ struct CTaxYear {
     std::vector<std::pair<CString, double>> categories;
     double dExpenses = 0;
     double dTolls = 0; // the expenses of category Tolls: business tolls, which no rate covers
+    // The expenses of category Parking: business parking, which no rate covers either. An
+    // expense names no trip, so the log's parking counts as business, as its tolls do.
+    double dParking = 0;
     // Why the figures cannot be trusted, earliest first: the odometer check's findings for the
     // year's trips, the miles no year counts, then the entries no year holds and business use
     // above 100 %.
     QStringList problems;
 
     // The figures in whole cents, rounded half away from zero: the business rates times the
-    // business miles, and that plus the tolls.
+    // business miles, and that plus the tolls and the parking.
     std::int64_t MileageCents() const;
     std::int64_t StandardCents() const;
-    // The expenses other than tolls prorated by business use, and that plus the tolls at 100 %;
-    // none without a business use percentage.
+    // The expenses other than tolls and parking prorated by business use, and that plus the
+    // tolls and the parking at 100 %; none without a business use percentage.
     std::optional<std::int64_t> ProratedCents() const;
     std::optional<std::int64_t> ActualCents() const;
     // The medical or moving miles at their rate (none without one), the charity miles at theirs.
@@ -129,7 +138,7 @@ struct CTaxPage {
     TaxYearSpan span;
     MileageRates rates;
     std::vector<CTaxYear> vehicles;
-    // The vehicles' miles, tolls and band miles added up, the figures taken on the sums.
+    // The vehicles' miles, tolls, parking and band miles added up, the figures taken on the sums.
     CTaxYear Combined() const;
     // The vehicles' actual expense figures added up; none when one of them has none.
     std::optional<std::int64_t> CombinedActualCents() const;
@@ -163,8 +172,8 @@ CTaxPage ReadTaxPage(const std::vector<const CTresslinDoc*>& docs, const TaxYear
 CTaxYear ReadTaxYear(const CTresslinDoc& doc, const TaxYearSpan& span, const MileageRates& rates,
                      const CalendarDate& today);
 
-// The tax year (named by the year it starts in) of the log's latest trip by date; none when no
-// trip has a calendar date.
+// The tax year (named by the year it starts in) of the log's latest trip of any kind by date;
+// none when no trip has a calendar date.
 std::optional<int> LatestTripYear(const CTresslinDoc& doc, const YearStart& start = {});
 
 // The tax summary in MM_LOENGLISH, in the layout of the other printouts, on pages with a

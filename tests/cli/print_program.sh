@@ -114,45 +114,55 @@ grep -q 'usage\|between' "$dir/year-err.txt"
 
 # Two vehicles over a tax year from 03/01/95 to 02/29/96, with a band after 1000 business miles
 # of both: in.log's 58 miles of 03/01/95 come first, and the van's trip of 04/05/95 passes the
-# 1000, so 58 of its miles and all of its next trip's are at the band's rate.
+# 1000, so 58 of its miles and all of its next trip's are at the band's rate. The van's charity
+# trip is at the charity rate and adds nothing to the band; the 50 miles before it are personal;
+# its parking is added as tolls are.
 {
     printf '{"layout": "current", "damaged": null, "year": "1990", "make": "Vanda", "model": "Van",\n'
-    printf ' "beginMileage": 100, "lastMileage": 7100, "businessMileage": 7000, "milesToDate": 7100,\n'
-    printf ' "businessPct": "100.00", "expenseTotalText": "$      0.00", "expenseTotal": 0,\n'
+    printf ' "beginMileage": 100, "lastMileage": 7250, "businessMileage": 7000, "milesToDate": 7150,\n'
+    printf ' "businessPct": " 97.90", "expenseTotalText": "$      5.00", "expenseTotal": 5,\n'
     printf ' "lastTrip": {"complete": 0, "date": "", "memo": "", "start": 0, "end": 0, "total": 0},\n'
     printf ' "trips": [\n'
     printf '  {"complete": 1, "date": "04/05/95", "memo": "April", "start": 100, "end": 1100, "total": 1000},\n'
-    printf '  {"complete": 1, "date": "05/01/95", "memo": "May", "start": 1100, "end": 7100, "total": 6000}\n'
-    printf ' ],\n "maintenance": [], "expenses": []}\n'
+    printf '  {"complete": 1, "date": "05/01/95", "memo": "May", "start": 1100, "end": 7100, "total": 6000},\n'
+    printf '  {"complete": 1, "date": "05/02/95", "memo": "Food bank", "start": 7150, "end": 7250, "total": 100, "kind": "charity"}\n'
+    printf ' ],\n "maintenance": [],\n'
+    printf ' "expenses": [{"category": "Parking", "date": "05/01/95", "notes": "", "amount": 5}]}\n'
 } > "$dir/van.json"
 "$cli" build "$dir/van.json" "$dir/van.log"
 "$cli" print tax --year 1995 --year-start 03/01 --rate 0.45 --band 1000:0.25 --charity-rate 0.2 \
     "$dir/in.log" "$dir/van.log" "$dir/two.pdf"
 pdftotext -layout "$dir/two.pdf" - | sed 's/  */ /g; s/^ //' > "$dir/two.txt"
-grep -E '^(TAX|Vehicle|All|Trips dated|Business miles|[0-9+=].*business miles|= standard|[0-9]+ charity)' \
+grep -E '^(TAX|Vehicle|All|Trips dated|Business miles|Personal miles|[0-9+=].*business miles|\+ business parking \(|= standard|[0-9]+ charity)' \
     "$dir/two.txt" > "$dir/two.lines"
 cat > "$dir/two.expected" <<'TXT'
 TAX YEAR SUMMARY 1995-96 (03/01/95 to 02/29/96)
 Vehicle 1 of 2 : 1994 Lumo Vester (in.log)
 Trips dated in 1995-96 : 58
 Business miles : 58
+Personal miles : 0 (personal trips 0, commute trips 0, miles no trip covers 0)
 58 business miles x $0.45 a mile $26.10
++ business parking (category Parking), which the rate does not cover $0.00
 = standard mileage figure $26.10
 0 charity miles x $0.20 a mile $0.00
 Vehicle 2 of 2 : 1990 Vanda Van (van.log)
-Trips dated in 1995-96 : 2
+Trips dated in 1995-96 : 3
 Business miles : 7000
+Personal miles : 50 (personal trips 0, commute trips 0, miles no trip covers 50)
 942 business miles x $0.45 a mile $423.90
 + 6058 business miles after the first 1000 x $0.25 a mile $1514.50
-= standard mileage figure $1938.40
-0 charity miles x $0.20 a mile $0.00
++ business parking (category Parking), which the rate does not cover $5.00
+= standard mileage figure $1943.40
+100 charity miles x $0.20 a mile $20.00
 All 2 vehicles
-Trips dated in 1995-96 : 60
+Trips dated in 1995-96 : 61
 Business miles : 7058
+Personal miles : 50 (personal trips 0, commute trips 0, miles no trip covers 50)
 1000 business miles x $0.45 a mile $450.00
 + 6058 business miles after the first 1000 x $0.25 a mile $1514.50
-= standard mileage figure $1964.50
-0 charity miles x $0.20 a mile $0.00
++ business parking (category Parking), which the rate does not cover $5.00
+= standard mileage figure $1969.50
+100 charity miles x $0.20 a mile $20.00
 TXT
 diff "$dir/two.expected" "$dir/two.lines"
 

@@ -210,20 +210,26 @@ TEST(OdometerCheck, FindingsKeepTheirTripsDateAndComeBeforeThePersonalMiles) {
 // Trips of other kinds are links of the chain: only what no trip covers counts as personal, and
 // the business mileage stays that of the business trips, and the latest trip of any kind ends at
 // the last mileage.
+// The personal-miles line counts only what no trip covers, whatever kind the trips are.
 TEST(OdometerCheck, TripsOfOtherKindsCloseTheirGaps) {
-    const OdometerCheck check =
-        CheckLog({{"01/02/95", 100, 150, 50, "Client"}, {"01/04/95", 200, 230, 30, "Client"}},
-                 [](CTresslinDoc& doc) {
-                     auto* home = new CTrip("01/03/95", 150, 190, 40, "Home");
-                     home->m_kind = TripKind::personal;
-                     auto* gp = new CTrip("01/05/95", 230, 260, 30, "GP");
-                     gp->m_kind = TripKind::medical;
-                     doc.m_otherTripList.AddTail(home);
-                     doc.m_otherTripList.AddTail(gp);
-                     doc.RecalcTotals();
-                 });
-    EXPECT_EQ(check.Lines(),
-              Lines({"No problems found.", "Personal driving between trips: 10 miles in 1 gap."}));
+    for (const TripKind kind : tripKinds) {
+        if (kind == TripKind::business)
+            continue;
+        const OdometerCheck check =
+            CheckLog({{"01/02/95", 100, 150, 50, "Client"}, {"01/04/95", 200, 230, 30, "Client"}},
+                     [kind](CTresslinDoc& doc) {
+                         auto* home = new CTrip("01/03/95", 150, 190, 40, "Home");
+                         home->m_kind = kind;
+                         auto* gp = new CTrip("01/05/95", 230, 260, 30, "GP");
+                         gp->m_kind = TripKind::medical;
+                         doc.m_otherTripList.AddTail(home);
+                         doc.m_otherTripList.AddTail(gp);
+                         doc.RecalcTotals();
+                     });
+        EXPECT_EQ(check.Lines(), Lines({"No problems found.",
+                                        "Personal driving between trips: 10 miles in 1 gap."}))
+            << TripKindKey(kind);
+    }
 
     // A trip of another kind that runs backwards is named like any other.
     EXPECT_EQ(

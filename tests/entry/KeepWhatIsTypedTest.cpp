@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -184,48 +185,111 @@ TEST_F(EntryRules, WhatIsTypedIsKeptUntilItCanBeStored) {
 }
 
 // The first trip of a year after a year of the log offers the odometer reading at the year's
-// start as a maintenance entry, prefilled with the last reading before it.
+// start as a maintenance entry, prefilled with the last reading before it. Trips of every kind
+// are readings.
 TEST_F(EntryRules, TheFirstTripOfANewYearOffersTheReadingAtItsStart) {
+    constexpr TripKind business = TripKind::business;
     const struct {
         const char* what;
-        std::vector<const char*> listed;
+        // Each listed trip takes the odometer on by 125 miles from 1000, in this order.
+        std::vector<std::pair<const char*, TripKind>> listed;
         bool bReadingKept;
         const char* entered;
+        TripKind enteredKind;
         const char* ending;
         int nOfferAnswer; // 0: no offer
         std::vector<std::string> maintenance;
     } cases[] = {
         {"taken",
-         {"12/20/94", "12/30/94"},
+         {{"12/20/94", business}, {"12/30/94", business}},
          false,
          "01/03/95",
+         business,
          "1400",
          IDOK,
          {"Odometer at start of 1995"}},
-        {"cancelled", {"12/20/94", "12/30/94"}, false, "01/03/95", "1400", IDCANCEL, {}},
-        {"the year has a trip", {"12/30/94", "01/02/95"}, false, "01/03/95", "1400", 0, {}},
+        {"cancelled",
+         {{"12/20/94", business}, {"12/30/94", business}},
+         false,
+         "01/03/95",
+         business,
+         "1400",
+         IDCANCEL,
+         {}},
+        {"the year has a trip",
+         {{"12/30/94", business}, {"01/02/95", business}},
+         false,
+         "01/03/95",
+         business,
+         "1400",
+         0,
+         {}},
         {"the reading is kept",
-         {"12/30/94"},
+         {{"12/30/94", business}},
          true,
          "01/03/95",
+         business,
          "1400",
          0,
          {"Odometer at start of 1995"}},
-        {"no year before", {}, false, "01/03/95", "1400", 0, {}},
-        {"an open trip", {"12/30/94"}, false, "01/03/95", "0", 0, {}},
+        {"no year before", {}, false, "01/03/95", business, "1400", 0, {}},
+        {"an open trip", {{"12/30/94", business}}, false, "01/03/95", business, "0", 0, {}},
+        {"the year before ends with a personal trip",
+         {{"12/20/94", business}, {"12/30/94", TripKind::personal}},
+         false,
+         "01/03/95",
+         business,
+         "1400",
+         IDOK,
+         {"Odometer at start of 1995"}},
+        {"the highest ending of the last day, whatever its kind",
+         {{"12/30/94", TripKind::commute}, {"12/30/94", business}},
+         false,
+         "01/03/95",
+         business,
+         "1400",
+         IDOK,
+         {"Odometer at start of 1995"}},
+        {"the year has a charity trip",
+         {{"12/30/94", business}, {"01/02/95", TripKind::charity}},
+         false,
+         "01/03/95",
+         business,
+         "1400",
+         0,
+         {}},
+        {"the first trip of the year is a commute",
+         {{"12/30/94", TripKind::medical}},
+         false,
+         "01/03/95",
+         TripKind::commute,
+         "1400",
+         IDOK,
+         {"Odometer at start of 1995"}},
+        {"only trips of other kinds before the year",
+         {{"12/30/94", TripKind::moving}},
+         false,
+         "01/03/95",
+         TripKind::personal,
+         "1400",
+         IDCANCEL,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         doc.DeleteContents();
         std::int32_t lMileage = 1000;
-        for (const char* date : c.listed) {
-            AddTrip(date, lMileage, lMileage + 125);
+        for (const auto& [date, kind] : c.listed) {
+            auto* pTrip = new CTrip(date, lMileage, lMileage + 125, 125, "");
+            pTrip->m_kind = kind;
+            (kind == business ? doc.m_tripList : doc.m_otherTripList).AddTail(pTrip);
             lMileage += 125;
         }
         if (c.bReadingKept)
             AddMaintenance("01/01/95", 1100, "Odometer at start of 1995");
         script.Then([&](DialogUser& user) {
             user.Fill(IDC_DATE, QString::fromLatin1(c.entered));
+            user.Choose(IDC_KIND, QString::fromLatin1(TripKindText(c.enteredKind)));
             user.Fill(IDC_STARTING, u"1300"_s);
             user.Fill(IDC_ENDING, QString::fromLatin1(c.ending));
             user.Click(IDC_ENTRY_OK);

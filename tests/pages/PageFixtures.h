@@ -38,6 +38,13 @@ struct PagesDoc : CTresslinDoc {
         m_tripList.AddTail(new CTrip(date, start, end, end - start, memo));
         return *this;
     }
+    // A trip of another kind, kept in the extension block's list: add them in date order.
+    PagesDoc& Trip(TripKind kind, const char* date, int start, int end, const char* memo = "") {
+        auto* pTrip = new CTrip(date, start, end, end - start, memo);
+        pTrip->m_kind = kind;
+        m_otherTripList.AddTail(pTrip);
+        return *this;
+    }
     PagesDoc& Expense(const char* date, const char* category, float amount,
                       const char* notes = "") {
         m_expenseList.AddTail(new CExpense(category, date, notes, amount));

@@ -195,9 +195,9 @@ TEST(TaxSummaryPage, FiguresAsAnAccountantReadsThem) {
          {"Business use : 50.00 %", "1000 business miles x $0.50 a mile", "$500.00",
           "+ business tolls (category Tolls), which the rate does not cover", "$20.00",
           "= standard mileage figure", "$520.00",
-          "$100.00 of expenses other than tolls x 50.00 % business use", "$50.00",
+          "$100.00 of expenses other than tolls and parking x 50.00 % business use", "$50.00",
           "+ business tolls, at 100 %", "$20.00", "= actual expense figure", "$70.00",
-          "Parking paid on business trips may be added to either figure. Personal tolls"}},
+          "Personal tolls and parking should not be in the log: its tolls and its parking are"}},
         {"the miles between the year before's last reading and a late first one",
          [](PagesDoc& doc) {
              doc.Trip("12/30/25", 1000, 1100, "Old year").Trip("01/03/26", 1250, 1300, "New");
@@ -395,6 +395,169 @@ TEST(TaxSummaryPage, SeveralVehiclesAYearNotACalendarYearAndABand) {
     EXPECT_EQ(LatestTripYear(early, uk), 2025);
 }
 
+// The miles of every kind of trip, each at its rate; what no trip covers is personal; the
+// log's parking is added as its tolls are. Each case: the page holds `texts` in this order and
+// none of `absent`.
+TEST(TaxSummaryPage, MilesOfEveryKindAndBusinessParking) {
+    const CalendarDate now{2027, 6, 1};
+    MileageRates rates;
+    rates.dBusiness = 0.5;
+    rates.dMedical = 0.2;
+    MileageRates hmrc = rates;
+    hmrc.dBusiness = 0.45;
+    hmrc.band = RateBand{10000, 0.25};
+    const struct {
+        const char* what;
+        std::function<void(PagesDoc&, PagesDoc&)> fill;
+        int nVehicles;
+        TaxYearSpan span;
+        MileageRates rates;
+        std::vector<std::string> texts;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"each kind in its line, the odometer's gaps personal, business use over all miles",
+         [](PagesDoc& car, PagesDoc&) {
+             car.Trip("03/01/26", 1000, 1100, "Client").Trip("03/10/26", 1300, 1400, "Client");
+             car.Trip(TripKind::personal, "03/02/26", 1100, 1130);
+             car.Trip(TripKind::commute, "03/03/26", 1130, 1150);
+             car.Trip(TripKind::medical, "03/04/26", 1150, 1190);
+             car.Trip(TripKind::moving, "03/05/26", 1190, 1200);
+             car.Trip(TripKind::charity, "03/06/26", 1200, 1250);
+             car.Service("12/01/26", 1500, "Tires");
+         },
+         1,
+         {2026, {}},
+         rates,
+         {"Trips dated in 2026 : 7", "Business miles : 200",
+          "Medical or moving miles : 50 (medical 40, moving 10)", "Charity miles : 50",
+          "Personal miles : 200 (personal trips 30, commute trips 20, miles no trip covers 150)",
+          "Lowest odometer reading dated in 2026 : 1000 (03/01/26, start of a trip)",
+          "Highest odometer reading dated in 2026 : 1500 (12/01/26, maintenance entry)",
+          "Miles between them : 500", "Business use : 40.00 %", "200 business miles x $0.50 a mile",
+          "$100.00", "= standard mileage figure", "$100.00",
+          "50 medical or moving miles x $0.20 a mile", "$10.00", "50 charity miles x $0.14 a mile",
+          "$7.00"},
+         {"odometer runs backwards"}},
+        {"a personal trip on the year's first day is its first reading: no miles go uncounted",
+         [](PagesDoc& car, PagesDoc&) {
+             car.Trip("12/30/25", 1000, 1100, "Old year").Trip("01/03/26", 1250, 1300, "New");
+             car.Trip(TripKind::personal, "01/01/26", 1100, 1250);
+         },
+         1,
+         {2026, {}},
+         rates,
+         {"Trips dated in 2026 : 2",
+          "Personal miles : 150 (personal trips 150, commute trips 0, miles no trip covers 0)",
+          "Lowest odometer reading dated in 2026 : 1100 (01/01/26, start of a trip)",
+          "Business use : 25.00 %"},
+         {"counted in neither year", "at most"}},
+        {"two vehicles in a UK year: the band counts business miles only, parking is business",
+         [](PagesDoc& car, PagesDoc& van) {
+             car.SetTitle(u"car.log"_s);
+             car.Trip("04/06/26", 100, 6100, "Spring").Trip("05/01/26", 6200, 9200, "May");
+             car.Trip(TripKind::commute, "04/07/26", 6100, 6200);
+             car.Expense("05/01/26", "Parking", 12.5f).Expense("05/01/26", "Tolls", 2.0f);
+             car.Expense("05/01/26", "Gas & Oil", 100.0f);
+             van.SetTitle(u"van.log"_s);
+             van.Trip(TripKind::personal, "04/05/26", 0, 500);
+             van.Trip(TripKind::charity, "04/10/26", 500, 700);
+             van.Trip("06/01/26", 700, 3700, "June");
+             van.Trip(TripKind::medical, "07/01/26", 3700, 3800);
+             van.Service("03/31/27", 4000, "Oil");
+             van.Expense("04/01/26", "Parking", 100.0f).Expense("06/01/26", "Parking", 7.5f);
+         },
+         2,
+         {2026, {4, 6}},
+         hmrc,
+         {"(car.log)",
+          "Trips dated in 2026-27 : 3",
+          "Business miles : 9000",
+          "Medical or moving miles : 0 (medical 0, moving 0)",
+          "Personal miles : 100 (personal trips 0, commute trips 100, miles no trip covers 0)",
+          "Business use : 98.90 %",
+          "Parking                         12.50",
+          "Total                          114.50",
+          "9000 business miles x $0.45 a mile",
+          "$4050.00",
+          "+ business tolls (category Tolls), which the rate does not cover",
+          "$2.00",
+          "+ business parking (category Parking), which the rate does not cover",
+          "$12.50",
+          "= standard mileage figure",
+          "$4064.50",
+          "$100.00 of expenses other than tolls and parking x 98.90 % business use",
+          "$98.90",
+          "+ business tolls, at 100 %",
+          "$2.00",
+          "+ business parking, at 100 %",
+          "$12.50",
+          "= actual expense figure",
+          "$113.40",
+          "(van.log)",
+          "Trips dated in 2026-27 : 3",
+          "Business miles : 3000",
+          "Medical or moving miles : 100 (medical 100, moving 0)",
+          "Charity miles : 200",
+          "Personal miles : 200 (personal trips 0, commute trips 0, miles no trip covers 200)",
+          "Business use : 85.71 %",
+          "1000 business miles x $0.45 a mile",
+          "$450.00",
+          "+ 2000 business miles after the first 10000 x $0.25 a mile",
+          "$500.00",
+          "+ business parking",
+          "$7.50",
+          "= standard mileage figure",
+          "$957.50",
+          "= actual expense figure",
+          "$7.50",
+          "100 medical or moving miles x $0.20 a mile",
+          "$20.00",
+          "200 charity miles x $0.14 a mile",
+          "$28.00",
+          "All 2 vehicles",
+          "Trips dated in 2026-27 : 6",
+          "Business miles : 12000",
+          "Medical or moving miles : 100 (medical 100, moving 0)",
+          "Charity miles : 200",
+          "Personal miles : 300 (personal trips 0, commute trips 100, miles no trip covers 200)",
+          "10000 business miles x $0.45 a mile",
+          "$4500.00",
+          "+ 2000 business miles after the first 10000",
+          "$500.00",
+          "+ business tolls",
+          "$2.00",
+          "+ business parking",
+          "$20.00",
+          "= standard mileage figure",
+          "$5022.00",
+          "Actual expense figures of the vehicles, added up",
+          "$120.90",
+          "100 medical or moving miles x $0.20 a mile",
+          "$20.00",
+          "200 charity miles x $0.14 a mile",
+          "$28.00",
+          "Personal tolls and parking should not be in the log"},
+         {"counted in neither year"}},
+    };
+    for (const auto& c : cases) {
+        PagesDoc car;
+        PagesDoc van;
+        c.fill(car, van);
+        std::vector<const CTresslinDoc*> docs{&car, &van};
+        docs.resize(static_cast<std::size_t>(c.nVehicles));
+        const std::vector<std::string> page = PageTexts(ReadTaxPage(docs, c.span, c.rates, now));
+        ExpectInOrder(page, c.texts, c.what);
+        for (const std::string& text : c.absent)
+            EXPECT_THAT(page, ::testing::Not(::testing::Contains(::testing::HasSubstr(text))))
+                << c.what;
+    }
+
+    // The latest trip of any kind names the year the dialog offers first.
+    PagesDoc doc;
+    doc.Trip("03/01/26", 0, 10).Trip(TripKind::charity, "05/01/26", 10, 20);
+    EXPECT_EQ(LatestTripYear(doc, {4, 6}), 2026);
+}
+
 TEST(TaxYear, StartsOnADayEveryYearHasAndItsBandIsMilesAndARate) {
     const struct {
         const char* typed;
@@ -498,9 +661,11 @@ TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
         Drawn(dc),
         ElementsAre("P 300 0 TAX YEAR SUMMARY 1995", "P 0 -36 Vehicle : 1994 Lumo Vester",
                     "P 0 -72 Mileage", "P line 0 -90 800 -90", "P 0 -94 Trips dated in 1995 : 2",
-                    "P 0 -114 Business miles : 200", "P 0 -134 Medical or moving miles : 0",
+                    "P 0 -114 Business miles : 200",
+                    "P 0 -134 Medical or moving miles : 0 (medical 0, moving 0)",
                     "P 0 -154 Charity miles : 0",
-                    "P 0 -174 Personal miles (personal and commute trips) : 0",
+                    "P 0 -174 Personal miles : 50 (personal trips 0, commute trips 0, miles no "
+                    "trip covers 50)",
                     "P 0 -194 Lowest odometer reading dated in 1995 : 1000 (03/01/95, start of a "
                     "trip)",
                     "P 0 -214 Highest odometer reading dated in 1995 : 1250 (03/02/95, end of a "
@@ -523,25 +688,29 @@ TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
                     "                     $60.00",
                     "P 0 -590   + business tolls (category Tolls), which the rate does not"
                     " cover                $4.00",
-                    "P 0 -610   = standard mileage figure                                 "
+                    "P 0 -610   + business parking (category Parking), which the rate does not"
+                    " cover            $0.00",
+                    "P 0 -630   = standard mileage figure                                 "
                     "                     $64.00",
-                    "P 0 -646 Actual expense figure:",
-                    "P 0 -666   $42.50 of expenses other than tolls x 80.00 % business use"
-                    "                     $34.00",
-                    "P 0 -686   + business tolls, at 100 %                                "
+                    "P 0 -666 Actual expense figure:",
+                    "P 0 -686   $42.50 of expenses other than tolls and parking x 80.00 % "
+                    "business use         $34.00",
+                    "P 0 -706   + business tolls, at 100 %                                "
                     "                      $4.00",
-                    "P 0 -706   = actual expense figure                                   "
+                    "P 0 -726   + business parking, at 100 %                              "
+                    "                      $0.00",
+                    "P 0 -746   = actual expense figure                                   "
                     "                     $38.00",
-                    "P 0 -742 Medical, moving and charity driving", "P line 0 -760 800 -760",
-                    "P 0 -764   0 medical or moving miles : no rate given",
-                    "P 0 -784   0 charity miles x $0.14 a mile                                     "
+                    "P 0 -782 Medical, moving and charity driving", "P line 0 -800 800 -800",
+                    "P 0 -804   0 medical or moving miles : no rate given",
+                    "P 0 -824   0 charity miles x $0.14 a mile                                     "
                     "             $0.00",
-                    "P 0 -820 Parking paid on business trips may be added to either figure. "
-                    "Personal tolls should not",
-                    "P 0 -840 be in the log: its tolls are counted as business tolls.",
-                    "P 0 -876 These figures are for record keeping only. They are not tax "
+                    "P 0 -860 Personal tolls and parking should not be in the log: its tolls "
+                    "and its parking are",
+                    "P 0 -880 counted as business ones, added whole to either figure.",
+                    "P 0 -916 These figures are for record keeping only. They are not tax "
                     "advice, and this page claims",
-                    "P 0 -896 no compliance with any tax rule. Ask a tax adviser which figure "
+                    "P 0 -936 no compliance with any tax rule. Ask a tax adviser which figure "
                     "applies to you."));
 }
 
