@@ -64,18 +64,21 @@ EOF
         > "$dir/log/cupsd.out" 2>&1 &
     echo $! > "$dir/cupsd.pid"
     export CUPS_SERVER="$dir/cups.sock"
-    for _ in $(seq 50); do
+    # A failing step names itself and shows what cupsd and lpadmin said.
+    trap 'echo "test-cupsd.sh: \"$BASH_COMMAND\" failed" >&2; cat "$dir"/log/* >&2' ERR
+    # A loaded machine can take a while to start cupsd.
+    for _ in $(seq 300); do
         lpstat -r > /dev/null 2>&1 && break
         sleep 0.1
     done
-    lpstat -r > /dev/null || { cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2; exit 1; }
+    lpstat -r > /dev/null
     ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
     # lpadmin warns that PPD drivers are deprecated; cups-pdf has no other.
     for q in tresslin-pdf tresslin-reject tresslin-stopped; do
-        lpadmin -p "$q" -v "cups-pdf:/$name" -P "$ppd" -E 2> /dev/null
+        lpadmin -p "$q" -v "cups-pdf:/$name" -P "$ppd" -E 2>> "$dir/log/lpadmin.err"
     done
     lpadmin -p tresslin-abort -v tresslin-fail:/ -P "$ppd" -E \
-        -o printer-error-policy=abort-job 2> /dev/null
+        -o printer-error-policy=abort-job 2>> "$dir/log/lpadmin.err"
     lpadmin -d tresslin-pdf
     cupsreject -r "Closed for the test" tresslin-reject
     cupsdisable -r "Paper jam in the test" tresslin-stopped
