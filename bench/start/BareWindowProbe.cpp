@@ -50,7 +50,7 @@ void AddButtons(QToolBar& bar) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    new InputReady(app, 0);
+    new InputReady(app);
     QMainWindow window;
     window.setWindowTitle(u"TRESSLIN Windows Application"_s);
     window.setCentralWidget(new QMdiArea);

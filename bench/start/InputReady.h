@@ -10,24 +10,27 @@
 
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <functional>
 
-// The start-up probes end the same way: once the main window has been painted and holds as
-// many log windows as are awaited, painted since the last of them came, the first time the
-// event loop has nothing left to do and would wait for the user, they print the monotonic clock
-// in nanoseconds, one line on stdout, and leave the event loop. A `then` set runs at that moment
-// instead, once, and more log windows may be awaited after it.
+// The start-up probes note moments the same way: a moment comes once the main window has been
+// painted and holds as many log windows as the moment awaits, painted since the last of them
+// came, the first time the event loop has nothing left to do and would wait for the user. At
+// each moment the probe prints the monotonic clock in nanoseconds, one line on stdout, and runs
+// the moment's `then`; after the last moment it leaves the event loop. The first moment awaits
+// no log window: it is when the user can act on the window.
 class InputReady : public QObject {
 public:
-    InputReady(QCoreApplication& app, int nLogWindows) : QObject(&app), m_nAwaited(nLogWindows) {
+    explicit InputReady(QCoreApplication& app) : QObject(&app) {
         app.installEventFilter(this);
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                 &InputReady::Idle);
+        Await(0);
     }
 
-    void Then(std::function<void()> then, int nLogWindows) {
-        m_then = std::move(then);
-        m_nThenAwaited = nLogWindows;
+    // One more moment, after those awaited so far.
+    void Await(int nLogWindows, std::function<void()> then = {}) {
+        m_moments.push_back({nLogWindows, std::move(then)});
     }
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
@@ -40,6 +43,11 @@ public:
     }
 
 private:
+    struct Moment {
+        int nLogWindows;
+        std::function<void()> then;
+    };
+
     static int LogWindows() {
         int n = 0;
         for (QWidget* pTop : QApplication::topLevelWidgets())
@@ -48,27 +56,25 @@ private:
     }
 
     void Idle() {
-        if (m_bDone || !m_bMainPainted || (m_nAwaited > 0 && !m_bPaintedSinceShow) ||
-            LogWindows() < m_nAwaited)
+        if (m_moments.empty() || !m_bMainPainted)
             return;
-        if (m_then) {
-            m_nAwaited = m_nThenAwaited;
-            std::exchange(m_then, {})();
+        const int nAwaited = m_moments.front().nLogWindows;
+        if ((nAwaited > 0 && !m_bPaintedSinceShow) || LogWindows() < nAwaited)
             return;
-        }
-        m_bDone = true;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         std::fflush(stdout);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
+        const std::function<void()> then = std::move(m_moments.front().then);
+        m_moments.pop_front();
+        if (then)
+            then();
+        if (m_moments.empty())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
     }
 
-    int m_nAwaited;
-    int m_nThenAwaited = 0;
+    std::deque<Moment> m_moments;
     bool m_bMainPainted = false;
     bool m_bPaintedSinceShow = false;
-    bool m_bDone = false;
-    std::function<void()> m_then;
 };

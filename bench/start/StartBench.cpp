@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the time from starting a program to the moment its window takes input, and its peak
-// memory, for the program with no log, the program with the largest log on its command line and
-// a bare Qt main window with the same menus, toolbar and status bar; on the offscreen desktop
-// and on an X server (Xvfb, when there is one). The starts of all cases take turns, so that
-// each sees the same machine. Then the program with the largest log and all four windows open,
-// for its memory beside the bare window's. Usage: tresslin-startbench [STARTS] (41 by default)
+// Start-up: the time from starting a program to the moment its window takes input (and, with a
+// log, to the moment the log's window is up), and its peak memory, for the program with no log, the
+// program with the largest log on its command line and a bare Qt main window with the same menus,
+// toolbar and status bar; on the offscreen desktop and on an X server (Xvfb, when there is one).
+// The starts of all cases take turns, so that each sees the same machine. Then the program with the
+// largest log and all four windows open, for its memory beside the bare window's. Usage:
+// tresslin-startbench [STARTS] (41 by default)
 #include "../BenchLogs.h"
 #include "data/TresslinDoc.h"
 
@@ -40,12 +41,12 @@ struct Case {
     const char* name;
     std::string program;
     std::vector<std::string> args;
-    std::vector<std::string> env; // NAME=VALUE added to the run's environment
-    std::vector<long long> ns;    // each start's time to input
-    std::vector<long> kib;        // each start's peak memory
+    std::vector<std::string> env;           // NAME=VALUE added to the run's environment
+    std::vector<std::vector<long long>> ns; // for each moment the probe notes, each start's time
+    std::vector<long> kib;                  // each start's peak memory
 };
 
-// One start: false when the probe printed no moment.
+// One start: false when the probe printed no moment, or not as many as the case's before.
 bool StartOnce(Case& c) {
     int fds[2];
     if (pipe(fds) != 0)
@@ -83,9 +84,17 @@ bool StartOnce(Case& c) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    if (line.empty())
+    std::vector<long long> moments;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t end = std::min(line.find('\n', at), line.size());
+        moments.push_back(std::atoll(line.c_str() + at) - start);
+        at = end + 1;
+    }
+    if (moments.empty() || (!c.ns.empty() && moments.size() != c.ns.size()))
         return false;
-    c.ns.push_back(std::atoll(line.c_str()) - start);
+    c.ns.resize(moments.size());
+    for (std::size_t n = 0; n < moments.size(); ++n)
+        c.ns[n].push_back(moments[n]);
     c.kib.push_back(usage.ru_maxrss);
     return true;
 }
@@ -145,10 +154,13 @@ std::string StartXvfb(pid_t& pid) {
     return ":" + display.substr(0, display.find('\n'));
 }
 
-void PrintRatio(const Case& ours, const Case& base, double goal) {
-    const double dOurs = Median(ours.ns) / 1e6;
-    const double dBase = Median(base.ns) / 1e6;
-    std::printf("%-30s %-30s %9.2f %9.2f %7.3f", ours.name, base.name, dOurs, dBase, dOurs / dBase);
+// `moment`: which of the case's moments, 0 the window taking input, 1 the log's window up.
+void PrintRatio(const Case& ours, std::size_t moment, const Case& base, double goal) {
+    const double dOurs = Median(ours.ns[moment]) / 1e6;
+    const double dBase = Median(base.ns[0]) / 1e6;
+    const std::string name = std::string(ours.name) + (moment ? ", log window" : "");
+    std::printf("%-34s %-26s %9.2f %9.2f %7.3f", name.c_str(), base.name, dOurs, dBase,
+                dOurs / dBase);
     if (goal > 0)
         std::printf(" %6.2f %s\n", goal, dOurs / dBase <= goal ? "met" : "missed");
     else
@@ -158,7 +170,7 @@ void PrintRatio(const Case& ours, const Case& base, double goal) {
 void PrintMemory(const Case& ours, const Case& base, double goal) {
     const double dOurs = Median(ours.kib) / 1024;
     const double dBase = Median(base.kib) / 1024;
-    std::printf("%-30s %-30s %5.1f MiB %5.1f MiB %7.3f", ours.name, base.name, dOurs, dBase,
+    std::printf("%-34s %-26s %5.1f MiB %5.1f MiB %7.3f", ours.name, base.name, dOurs, dBase,
                 dOurs / dBase);
     if (goal > 0)
         std::printf(" %6.2f %s\n", goal, dOurs / dBase <= goal ? "met" : "missed");
@@ -230,11 +242,12 @@ int main(int argc, char** argv) {
         return 1;
 
     std::printf("%d starts each, medians of the time to input (ms) and of peak memory\n", starts);
-    std::printf("%-30s %-30s %9s %9s %7s %6s\n", "case", "baseline", "ours", "base", "ratio",
+    std::printf("%-34s %-26s %9s %9s %7s %6s\n", "case", "baseline", "ours", "base", "ratio",
                 "goal");
     for (std::size_t n = 0; n + 2 < cases.size(); n += 3) {
-        PrintRatio(cases[n + 2], cases[n + 1], 1.1);
-        PrintRatio(cases[n + 1], cases[n], 0);
+        PrintRatio(cases[n + 2], 0, cases[n + 1], 1.1);
+        PrintRatio(cases[n + 2], 1, cases[n + 1], 1.1);
+        PrintRatio(cases[n + 1], 0, cases[n], 0);
     }
     const Case& bareForMemory = cases[display.empty() ? 0 : 3];
     PrintMemory(cases.back(), bareForMemory, 1.15);

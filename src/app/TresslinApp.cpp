@@ -71,9 +71,12 @@ bool CTresslinApp::InitInstance() {
     LinkTemplate(*m_templates.pGlance);
 
     m_pMainWnd->setWindowState(m_nCmdShow);
-    // The desktop's registration and the offer of recovery copies wait until the window is up
-    // and the command line's log open.
-    CallAfterFirstPaint(*m_pMainWnd, this, [this] {
+    // The window shows and takes input first; the command line's log is read once it is up,
+    // and the desktop's registration and the offer of recovery copies follow that open.
+    const QString path = cmdLine.kind == CommandLine::nothing ? QString() : cmdLine.path;
+    CallAfterFirstPaint(*m_pMainWnd, this, [this, path] {
+        if (!path.isEmpty())
+            OpenDocumentFile(path);
         RegisterShellFileTypes();
         OfferRecovery();
     });
@@ -83,9 +86,6 @@ bool CTresslinApp::InitInstance() {
     m_pMainWnd->setAcceptDrops(true);
 
     EnableShellOpen();
-
-    if (cmdLine.kind != CommandLine::nothing && !cmdLine.path.isEmpty())
-        OpenDocumentFile(cmdLine.path);
     return true;
 }
 

@@ -57,6 +57,15 @@ protected:
         app->m_strCmdLine = cmdLine;
         ASSERT_TRUE(app->InitInstance());
     }
+    // Runs the event loop until the window is up and the work waiting for its first paint (the
+    // command line's log, the desktop's registration, the recovery offer) is done.
+    void UntilStarted() {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+        bool bDone = false;
+        QMetaObject::invokeMethod(
+            &Frame(), [&bDone] { bDone = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&bDone] { return bDone; }, 2000));
+    }
     // Ends it as Exit does once the logs are closed, writing the settings back.
     void Stop() {
         app->CloseAllDocuments();

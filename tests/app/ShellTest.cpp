@@ -142,10 +142,12 @@ TEST_F(Shell, WithNoInstanceRunningAShellStartOpensTheFileItself) {
     const QString path = SavedLog(u"car.log"_s);
     Stop();
     Start(u"-e "_s + path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenLogs() == 1; }, 2000));
     ASSERT_NE(ActiveDoc(), nullptr);
     EXPECT_EQ(ActiveDoc()->GetPathName(), path);
     Stop();
     Start(u"-e"_s);
+    UntilStarted();
     EXPECT_EQ(OpenLogs(), 0u);
 }
 
@@ -153,12 +155,17 @@ TEST_F(Shell, ACommandLineIsOpenedWholeAsAPath) {
     Start();
     const QString path = SavedLog(u"my car.log"_s);
     Stop();
+    // The window is up before the log is read.
     Start(path);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(OpenLogs(), 0u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenLogs() == 1; }, 2000));
     ASSERT_NE(ActiveDoc(), nullptr);
     EXPECT_EQ(ActiveDoc()->GetTitle(), u"my car.log"_s);
     Stop();
     // One that cannot be opened says so; the program runs on empty.
     Start(home.Path(u"none.log"_s));
+    UntilStarted();
     EXPECT_EQ(OpenLogs(), 0u);
     ASSERT_EQ(messages->Texts().size(), 1u);
     EXPECT_TRUE(messages->Texts()[0].contains(u"Cannot find this file."_s));
@@ -171,9 +178,11 @@ TEST_F(Shell, EveryStartRegistersTheDesktopEntryAndTheLogTypeOnceTheWindowIsUp) 
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QFile entry(data + u"/applications/tests_app.desktop"_s);
     // Not before the command line's log has been opened (here: found missing).
-    EXPECT_EQ(messages->Texts().size(), 1u);
-    EXPECT_FALSE(entry.exists());
+    std::optional<bool> bEntryWhileTold;
+    messages->WhileShown([&](const QString&) { bEntryWhileTold = entry.exists(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return entry.exists(); }, 2000));
+    EXPECT_EQ(messages->Texts().size(), 1u);
+    EXPECT_EQ(bEntryWhileTold, false);
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(entry.readAll());
     EXPECT_TRUE(text.contains(u"Exec="_s + QCoreApplication::applicationFilePath() + u" -e %f"_s))

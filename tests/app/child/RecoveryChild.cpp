@@ -7,11 +7,18 @@
 #include "platform/ui/DocTemplate.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     CTresslinApp app;
-    if (!app.InitInstance() || app.m_templates.pLogSheet->GetDocuments().empty())
+    if (!app.InitInstance())
+        return 2;
+    // The command line's log opens once the window is up.
+    const QDeadlineTimer deadline(5000);
+    while (app.m_templates.pLogSheet->GetDocuments().empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (app.m_templates.pLogSheet->GetDocuments().empty())
         return 2;
     auto& doc = dynamic_cast<CTresslinDoc&>(*app.m_templates.pLogSheet->GetDocuments().front());
     // What the trip entry command does with a complete trip.
