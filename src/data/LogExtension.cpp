@@ -131,7 +131,7 @@ QCborValue Encoded(const QByteArray& cbor) {
     return QCborValue::fromCbor(cbor);
 }
 
-QCborMap Payload(const CTresslinDoc& doc, const QByteArray& lists) {
+QCborMap Payload(const CTresslinDoc& doc, const QByteArray& lists, bool bHistory) {
     QCborMap payload;
     payload.insert(QStringLiteral("lists"), Sha256(lists));
     if (doc.m_extension.unit == DistanceUnit::kilometres)
@@ -183,6 +183,8 @@ QCborMap Payload(const CTresslinDoc& doc, const QByteArray& lists) {
         payload.insert(QStringLiteral("aside"), Encoded(doc.m_extension.aside));
     if (!doc.m_extension.kept.isEmpty())
         payload.insert(QStringLiteral("kept"), doc.m_extension.kept);
+    if (bHistory && !doc.m_extension.history.IsEmpty())
+        payload.insert(QStringLiteral("history"), HistoryCbor(doc.m_extension.history));
     return payload;
 }
 
@@ -270,7 +272,8 @@ bool TakePayload(CTresslinDoc& doc, const QCborMap& payload) {
     if (!aside.isEmpty())
         extension.aside = aside.toCborValue().toCbor();
     extension.kept = payload.value(QStringLiteral("kept")).toByteArray();
-    return true;
+    const QCborValue history = payload.value(QStringLiteral("history"));
+    return history.isUndefined() || ReadHistory(history, extension.history);
 }
 
 void Keep(CTresslinDoc& doc, const QByteArray& block, LogExtension::Reading reading) {
@@ -298,9 +301,9 @@ QString Quoted(const QCborMap& entry, const char* key) {
 }
 
 // Whether the log has data of its own for the block, apart from a block kept as it was.
-bool HasOwnData(const CTresslinDoc& doc) {
+bool HasOwnData(const CTresslinDoc& doc, bool bHistory) {
     const LogExtension& extension = doc.m_extension;
-    if (extension.unit != DistanceUnit::miles || !extension.aside.isEmpty() ||
+    if ((bHistory && !extension.history.IsEmpty()) || extension.unit != DistanceUnit::miles || !extension.aside.isEmpty() ||
         !doc.m_otherTripList.IsEmpty() || doc.m_lastTrip.m_kind != TripKind::business ||
         !doc.m_lastTrip.m_strDestination.IsEmpty())
         return true;
@@ -317,16 +320,16 @@ bool HasOwnData(const CTresslinDoc& doc) {
 
 } // namespace
 
-bool HasExtendedData(const CTresslinDoc& doc) {
-    return !doc.m_extension.kept.isEmpty() || HasOwnData(doc);
+bool HasExtendedData(const CTresslinDoc& doc, bool bHistory) {
+    return !doc.m_extension.kept.isEmpty() || HasOwnData(doc, bHistory);
 }
 
-QByteArray WriteExtensionBlock(const CTresslinDoc& doc, const QByteArray& lists) {
+QByteArray WriteExtensionBlock(const CTresslinDoc& doc, const QByteArray& lists, bool bHistory) {
     // A block that could not be read and nothing new: it goes back as it came. With new data it
     // goes inside the new block, still whole.
-    if (!HasOwnData(doc))
+    if (!HasOwnData(doc, bHistory))
         return doc.m_extension.kept;
-    const QByteArray payload = Payload(doc, lists).toCborValue().toCbor();
+    const QByteArray payload = Payload(doc, lists, bHistory).toCborValue().toCbor();
     QByteArray block(extensionMagic, kMagicSize);
     PutLittleEndian(block, extensionVersion, 2);
     PutLittleEndian(block, static_cast<std::uint32_t>(payload.size()), 4);

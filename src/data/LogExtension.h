@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/History.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,8 @@ struct LogExtension {
     QByteArray kept;
     // The block's entries that fit no entry of the lists any more (a CBOR array), written again.
     QByteArray aside;
+    // The changes on record (History.h).
+    LogHistory history;
     Reading reading = Reading::none;
     std::uint16_t nVersion = 0; // the unknown version, when that is the reading
 };
@@ -38,11 +42,12 @@ inline constexpr char extensionMagic[] = "TRSLNEXT";
 inline constexpr std::uint16_t extensionVersion = 1;
 
 // Whether the log has data that only the block can keep: trips of other kinds, destinations,
-// parking, kilometres, or a block kept as it was.
-bool HasExtendedData(const CTresslinDoc& doc);
+// parking, kilometres, a history (unless `bHistory` leaves it out), or a block kept as it was.
+bool HasExtendedData(const CTresslinDoc& doc, bool bHistory = true);
 
-// The block for the log whose lists were written as `lists`.
-QByteArray WriteExtensionBlock(const CTresslinDoc& doc, const QByteArray& lists);
+// The block for the log whose lists were written as `lists`, with its history or without.
+QByteArray WriteExtensionBlock(const CTresslinDoc& doc, const QByteArray& lists,
+                               bool bHistory = true);
 
 // Reads `block` (from its magic to the end of the file) into the document, whose lists were read
 // from `lists`. What cannot be read is kept byte for byte; what no longer fits its entry is set

@@ -12,6 +12,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/StringTable.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CTresslinDoc)
@@ -59,23 +61,92 @@ void CTresslinDoc::DeleteContents() {
 
 QByteArray CTresslinDoc::StateBytes() {
     try {
-        CMemFile file;
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        return file.GetData();
+        return LogBytes(false);
     } catch (const std::exception&) {
         return {};
     }
 }
 
-void CTresslinDoc::RecordChange(unsigned nNameId, const QByteArray& before) noexcept {
+QByteArray CTresslinDoc::LogBytes(bool bHistory, QByteArray* pLists) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    StoreLists(ar);
+    ar.Close();
+    QByteArray bytes = file.GetData();
+    if (pLists)
+        *pLists = bytes;
+    if (HasExtendedData(*this, bHistory))
+        bytes += WriteExtensionBlock(*this, bytes, bHistory);
+    return bytes;
+}
+
+bool CTresslinDoc::ReadState(const QByteArray& state, CTresslinDoc& doc) {
     try {
-        QByteArray after = StateBytes();
+        CMemFile file(state);
+        CArchive ar(&file, CArchive::load);
+        doc.Serialize(ar);
+        ar.Close();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+HistoryWhat CTresslinDoc::HistoryWhatOf(unsigned nNameId) {
+    switch (nNameId) {
+    case IDS_CHANGE_LOG_ENTRY:
+    case IDS_CHANGE_EXPENSE_ENTRY:
+    case IDS_CHANGE_MAINTENANCE_ENTRY:
+        return HistoryWhat::add;
+    case IDS_CHANGE_DELETE:
+        return HistoryWhat::deletion;
+    case IDS_CHANGE_DELETE_LAST:
+        return HistoryWhat::deleteLast;
+    case IDS_CHANGE_IMPORT:
+        return HistoryWhat::import;
+    case IDS_CHANGE_VEHICLE:
+        return HistoryWhat::vehicle;
+    case IDS_CHANGE_CLOSE_PERIOD:
+        return HistoryWhat::periodClosed;
+    case IDS_CHANGE_REOPEN_PERIOD:
+        return HistoryWhat::periodReopened;
+    default:
+        return HistoryWhat::update;
+    }
+}
+
+void CTresslinDoc::AddChangeRecord(HistoryWhat what, const QString& note, const QByteArray& before,
+                                   const QByteArray& lists) {
+    HistoryRecord record;
+    record.when = HistoryNow();
+    record.what = what;
+    record.note = note;
+    CTresslinDoc was;
+    if (what == HistoryWhat::created)
+        record.entries.push_back({QStringLiteral("vehicle"), {}, VehicleFields(*this), false});
+    else if (ReadState(before, was))
+        record.entries = DiffLogs(was, *this, what == HistoryWhat::vehicle);
+    record.lists = QCryptographicHash::hash(lists, QCryptographicHash::Sha256);
+    AppendHistoryRecord(m_extension.history, std::move(record));
+}
+
+void CTresslinDoc::AddHistoryRecord(HistoryWhat what, const QString& note) {
+    QByteArray lists;
+    const QByteArray now = LogBytes(false, &lists);
+    AddChangeRecord(what, note, now, lists);
+}
+
+void CTresslinDoc::RecordChange(unsigned nNameId, const QByteArray& before,
+                                const QString& note) noexcept {
+    try {
+        QByteArray lists;
+        QByteArray after = LogBytes(false, &lists);
         if (before.isEmpty() || after.isEmpty()) {
             m_changes.Clear();
             return;
         }
+        if (after != before)
+            AddChangeRecord(HistoryWhatOf(nNameId), note, before, lists);
         // A change made without a scope since is no state to go back to.
         if (!m_changes.IsStarted() || m_changes.Current() != before)
             m_changes.Reset(before);
@@ -86,28 +157,42 @@ void CTresslinDoc::RecordChange(unsigned nNameId, const QByteArray& before) noex
 }
 
 bool CTresslinDoc::Undo() {
-    return m_changes.CanUndo() && Restore(m_changes.Undo());
+    if (!m_changes.CanUndo())
+        return false;
+    const QString name = m_changes.UndoName();
+    const QByteArray before = m_changes.Current();
+    return Restore(m_changes.Undo(), HistoryWhat::undo, name, before);
 }
 
 bool CTresslinDoc::Redo() {
-    return m_changes.CanRedo() && Restore(m_changes.Redo());
+    if (!m_changes.CanRedo())
+        return false;
+    const QString name = m_changes.RedoName();
+    const QByteArray before = m_changes.Current();
+    return Restore(m_changes.Redo(), HistoryWhat::redo, name, before);
 }
 
-bool CTresslinDoc::Restore(const QByteArray& state) {
+bool CTresslinDoc::Restore(const QByteArray& state, HistoryWhat what, const QString& name,
+                           const QByteArray& before) {
     CTresslinDoc fresh;
-    try {
-        CMemFile file(state);
-        CArchive ar(&file, CArchive::load);
-        fresh.Serialize(ar);
-        ar.Close();
-    } catch (const std::exception&) {
+    if (!ReadState(state, fresh)) {
         m_changes.Clear();
         return false;
     }
     CChangeStack changes = std::move(m_changes);
+    LogHistory history = std::move(m_extension.history);
     DeleteContents();
     TakeContents(fresh);
     m_changes = std::move(changes);
+    m_extension.history = std::move(history);
+    try {
+        QByteArray lists;
+        static_cast<void>(LogBytes(false, &lists));
+        AddChangeRecord(what, name, before, lists);
+    } catch (const std::exception&) {
+        // The log is as it was; only its record is missing, and the next save shows the lists
+        // changed since the last record.
+    }
     SetModifiedFlag();
     return true;
 }
@@ -130,6 +215,7 @@ bool CTresslinDoc::OnNewDocument() {
     m_strModel = info.m_strModel;
     m_lBeginMileage = info.m_lBeginMileage;
     m_lastTrip.Clear();
+    AddHistoryRecord(HistoryWhat::created);
     SetModifiedFlag(true);
     return true;
 }
@@ -187,10 +273,12 @@ QString CTresslinDoc::FullLogMessage() const {
 void CTresslinDoc::Serialize(CArchive& ar) {
     ar.Flush();
     if (ar.IsStoring()) {
-        if (HasExtendedData(*this))
-            StoreWithExtension(ar);
-        else
+        if (!HasExtendedData(*this)) {
             StoreLists(ar);
+            return;
+        }
+        const QByteArray bytes = LogBytes(true);
+        ar.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         return;
     }
 
@@ -240,18 +328,6 @@ void CTresslinDoc::StoreLists(CArchive& ar) {
        << m_fExpenseTotal;
     m_lastTrip.Serialize(ar);
     ForEachRecordKind([&]<class Record>() { ar.WriteList(RecordTraits<Record>::List(*this)); });
-}
-
-void CTresslinDoc::StoreWithExtension(CArchive& ar) {
-    // The block records a hash of the lists' bytes, so they are made first.
-    CMemFile lists;
-    CArchive listAr(&lists, CArchive::store);
-    StoreLists(listAr);
-    listAr.Close();
-    const QByteArray& bytes = lists.GetData();
-    const QByteArray block = WriteExtensionBlock(*this, bytes);
-    ar.Write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    ar.Write(block.constData(), static_cast<std::size_t>(block.size()));
 }
 
 void CTresslinDoc::LoadExtension(CArchive& ar, std::int64_t start) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ChangeStack.h"
+#include "data/History.h"
 #include "data/LogExtension.h"
 #include "data/Trip.h"
 #include "platform/core/Document.h"
@@ -50,16 +51,26 @@ public:
     // The expenses to date and their text, in the one form every command writes.
     void SetExpenseTotal(float fTotal);
 
-    // The log as its file would hold it now; empty when it cannot be written.
+    // The log as its file would hold it now, but for its history (which no undo takes back);
+    // empty when it cannot be written.
     QByteArray StateBytes();
     // A change named by string id `nNameId` has been made to the log, which held `before`
-    // (StateBytes) until then: Undo can take it back. Never throws: a change that cannot be
-    // kept leaves nothing to undo.
-    void RecordChange(unsigned nNameId, const QByteArray& before) noexcept;
+    // (StateBytes) until then: Undo can take it back, and the history has a record of it, with
+    // `note` (a reason the user gave). Never throws: a change that cannot be kept leaves nothing
+    // to undo.
+    void RecordChange(unsigned nNameId, const QByteArray& before,
+                      const QString& note = {}) noexcept;
     // Edit > Undo and Redo: the log as it was before the last change, or after the last change
-    // taken back, marked modified. False when there is none.
+    // taken back, marked modified, and a record of it in the history. False when there is none.
     bool Undo();
     bool Redo();
+    // The changes on record, oldest first: kept in the extension block, never undone.
+    const LogHistory& History() const { return m_extension.history; }
+    // Records a change that is no change of the lists (a recovery copy taken, a log built), with
+    // the log as it is now.
+    void AddHistoryRecord(HistoryWhat what, const QString& note = {});
+    // What a change named by string id `nNameId` is on record as.
+    static HistoryWhat HistoryWhatOf(unsigned nNameId);
     // The changes Undo and Redo step through; a log read anew has none.
     const CChangeStack& Changes() const { return m_changes; }
 
@@ -126,13 +137,21 @@ private:
     void TakeOlderLayout(CTresslinDoc& older);
     // Takes the vehicle, the totals, the last trip and the lists of `other`, a fresh document.
     void TakeContents(CTresslinDoc& other);
-    // Reads `state` (StateBytes) in place of what the log holds.
-    bool Restore(const QByteArray& state);
+    // Reads `state` (StateBytes) in place of what the log holds, and records it as `what`
+    // (undo or redo) of the change `name`, the log having held `before`.
+    bool Restore(const QByteArray& state, HistoryWhat what, const QString& name,
+                 const QByteArray& before);
 
     // Writes the vehicle, the totals, the most recent trip and the lists.
     void StoreLists(CArchive& ar);
-    // Writes the lists, then the extension block that belongs to them.
-    void StoreWithExtension(CArchive& ar);
+    // The log's bytes, with its history or without, and the lists' part of them.
+    QByteArray LogBytes(bool bHistory, QByteArray* pLists = nullptr);
+    // Reads `state` (LogBytes) into the fresh document `doc`; false when it cannot be read.
+    static bool ReadState(const QByteArray& state, CTresslinDoc& doc);
+    // Adds a record of the change from `before` (LogBytes) to the log as it is, whose lists are
+    // `lists`.
+    void AddChangeRecord(HistoryWhat what, const QString& note, const QByteArray& before,
+                         const QByteArray& lists);
     // Reads the extension block, when one follows the lists that began at `start`.
     void LoadExtension(CArchive& ar, std::int64_t start);
 

@@ -254,7 +254,10 @@ TEST_F(Recovery, ADamagedCopyIsSaidSoAndKeptAsideAndTheLogOpensAsSaved) {
     const QString path = CrashedWithChange("Volvo");
     QFile copy(CopyOf(path));
     ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(copy.resize(copy.size() - 3));
+    // Cut inside the lists, before the block that carries the log's history.
+    const qsizetype nBlock = copy.readAll().indexOf("TRSLNEXT");
+    ASSERT_GT(nBlock, 3);
+    ASSERT_TRUE(copy.resize(nBlock - 3));
     copy.close();
     Restart(IDYES);
     ASSERT_EQ(Offers().size(), 1u);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/Clock.h"
 
+#include <QTimeZone>
+
 #include <chrono>
 #include <cstdio>
 
@@ -31,5 +33,23 @@ CString TodayText() {
 
 Seam<DateClock>& TodayClock() {
     static Seam<DateClock> clock;
+    return clock;
+}
+
+QDateTime Now() {
+    QDateTime now;
+    if (const TimeClock& clock = NowClock().Get())
+        now = clock();
+    else if (TodayClock().Get())
+        now = QDateTime(Today(), QTime(12, 0), QTimeZone::utc());
+    else
+        now = QDateTime::currentDateTime();
+    const QTime time = now.time();
+    now.setTime(QTime(time.hour(), time.minute(), time.second()));
+    return now.toOffsetFromUtc(now.offsetFromUtc());
+}
+
+Seam<TimeClock>& NowClock() {
+    static Seam<TimeClock> clock;
     return clock;
 }

@@ -158,4 +158,11 @@ enum : unsigned {
 
     // Trips of every kind.
     IDP_ASK_DELETE_KIND_TRIP = 2800,
+
+    // The history of changes: the changes' names, and what opening a log tells of its history.
+    IDS_CHANGE_VEHICLE = 3270,
+    IDS_CHANGE_CLOSE_PERIOD = 3271,
+    IDS_CHANGE_REOPEN_PERIOD = 3272,
+    IDP_HISTORY_CHANGED_OUTSIDE = 3273,
+    IDP_HISTORY_BROKEN = 3274,
 };

@@ -188,6 +188,11 @@ std::unordered_map<unsigned, QString>& Table() {
 
         // Trips of every kind.
         {2800, u"Delete the %1 trip of %2, %3 to %4?"_s},
+        {3270, u"Vehicle Information"_s},
+        {3271, u"Close Entries"_s},
+        {3272, u"Reopen Entries"_s},
+        {3273, u"%1 was changed outside TRESSLIN after %2: %3."_s},
+        {3274, u"The history of %1 was altered outside TRESSLIN: its record %2 does not follow the one before it."_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},

@@ -1,0 +1,376 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/History.h"
+
+#include "data/RecordFields.h"
+#include "data/RecordTraits.h"
+#include "data/TresslinDoc.h"
+#include "data/TripKinds.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Windows1252.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCryptographicHash>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <type_traits>
+
+namespace {
+
+struct WhatName {
+    HistoryWhat what;
+    const char* key;
+    const char* text;
+};
+
+constexpr std::array whatNames{
+    WhatName{HistoryWhat::created, "created", "log created"},
+    WhatName{HistoryWhat::add, "add", "add"},
+    WhatName{HistoryWhat::update, "update", "update"},
+    WhatName{HistoryWhat::deletion, "delete", "delete"},
+    WhatName{HistoryWhat::import, "import", "import"},
+    WhatName{HistoryWhat::deleteLast, "delete-last", "Delete Last Entry"},
+    WhatName{HistoryWhat::vehicle, "vehicle", "vehicle information"},
+    WhatName{HistoryWhat::recovery, "recovery", "recovery taken"},
+    WhatName{HistoryWhat::periodClosed, "closed", "period closed"},
+    WhatName{HistoryWhat::periodReopened, "reopened", "period reopened"},
+    WhatName{HistoryWhat::undo, "undo", "undo"},
+    WhatName{HistoryWhat::redo, "redo", "redo"},
+    WhatName{HistoryWhat::built, "built", "built from JSON"},
+    WhatName{HistoryWhat::changedOutside, "outside", "changed outside"},
+};
+
+QString Key(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+QByteArray Sha256(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QCborValue FieldsCbor(const HistoryEntry::Fields& fields) {
+    QCborArray array;
+    for (const auto& [name, text] : fields)
+        array.append(QCborArray{name, text});
+    return array;
+}
+
+bool ReadFields(const QCborValue& value, HistoryEntry::Fields& fields) {
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray())
+        return false;
+    for (const auto& pair : value.toArray()) {
+        const QCborArray field = pair.toArray();
+        if (!pair.isArray() || field.size() != 2 || !field.at(0).isString() ||
+            !field.at(1).isString())
+            return false;
+        fields.emplace_back(field.at(0).toString(), field.at(1).toString());
+    }
+    return true;
+}
+
+// A field's text as a history shows it.
+QString FieldText(const CString& text) {
+    return DecodeWindows1252(text);
+}
+QString FieldText(float amount) {
+    return QString::number(static_cast<double>(amount), 'f', 2);
+}
+QString FieldText(std::integral auto n) {
+    return QString::number(n);
+}
+QString FieldText(TripKind kind) {
+    return Key(TripKindKey(kind));
+}
+
+template <class Record> HistoryEntry::Fields FieldsOf(const Record& record) {
+    HistoryEntry::Fields fields;
+    ForEachField<Record>([&](const auto& field) {
+        fields.emplace_back(Key(field.name), FieldText(record.*field.member));
+    });
+    return fields;
+}
+
+template <class Record>
+std::vector<HistoryEntry::Fields> EntriesOf(const CTresslinDoc& doc) {
+    std::vector<HistoryEntry::Fields> entries;
+    if constexpr (std::is_same_v<Record, CTrip>) {
+        for (const CTrip* trip : TripsOfEveryKind(doc))
+            entries.push_back(FieldsOf(*trip));
+    } else {
+        for (const Record& record : Records<Record>(doc))
+            entries.push_back(FieldsOf(record));
+    }
+    return entries;
+}
+
+QString FieldsKey(const HistoryEntry::Fields& fields) {
+    QString key;
+    for (const auto& field : fields)
+        key += field.second + u'\x1f';
+    return key;
+}
+
+// The entries of one list that differ: the common start and end are passed over, then what is
+// left on both sides unchanged, in whatever order; the rest pair up as updates in order, and
+// what is left over was added or removed.
+void DiffList(const QString& list, const std::vector<HistoryEntry::Fields>& before,
+              const std::vector<HistoryEntry::Fields>& after, std::vector<HistoryEntry>& out) {
+    std::size_t nStart = 0;
+    while (nStart < before.size() && nStart < after.size() && before[nStart] == after[nStart])
+        ++nStart;
+    std::size_t nEndB = before.size();
+    std::size_t nEndA = after.size();
+    while (nEndB > nStart && nEndA > nStart && before[nEndB - 1] == after[nEndA - 1]) {
+        --nEndB;
+        --nEndA;
+    }
+    QHash<QString, int> left;
+    for (std::size_t i = nStart; i < nEndB; ++i)
+        ++left[FieldsKey(before[i])];
+    QHash<QString, int> kept;
+    std::vector<const HistoryEntry::Fields*> added;
+    for (std::size_t i = nStart; i < nEndA; ++i) {
+        const QString key = FieldsKey(after[i]);
+        if (int& n = left[key]; n > 0) {
+            --n;
+            ++kept[key];
+        } else {
+            added.push_back(&after[i]);
+        }
+    }
+    std::vector<const HistoryEntry::Fields*> removed;
+    for (std::size_t i = nStart; i < nEndB; ++i) {
+        if (int& n = kept[FieldsKey(before[i])]; n > 0)
+            --n;
+        else
+            removed.push_back(&before[i]);
+    }
+    for (std::size_t i = 0; i < std::max(added.size(), removed.size()); ++i) {
+        HistoryEntry entry{list, {}, {}, false};
+        if (i < removed.size())
+            entry.before = *removed[i];
+        if (i < added.size())
+            entry.after = *added[i];
+        out.push_back(std::move(entry));
+    }
+}
+
+QString FieldsText(const HistoryEntry::Fields& fields) {
+    QStringList parts;
+    for (const auto& [name, text] : fields)
+        parts.append(name + u'=' + (text.contains(u' ') || text.isEmpty() ? u'"' + text + u'"' : text));
+    return parts.join(u' ');
+}
+
+QString EntryText(const HistoryEntry& entry) {
+    QString text = entry.list + u':';
+    if (!entry.before.empty())
+        text += QStringLiteral(" was ") + FieldsText(entry.before);
+    if (!entry.after.empty())
+        text += (entry.before.empty() ? QStringLiteral(" ") : QStringLiteral("; now ")) +
+                FieldsText(entry.after);
+    else
+        text += QStringLiteral("; removed");
+    if (entry.bLate)
+        text += QStringLiteral(" (late)");
+    return text;
+}
+
+} // namespace
+
+QString HistoryWhatKey(HistoryWhat what) {
+    for (const WhatName& name : whatNames) {
+        if (name.what == what)
+            return Key(name.key);
+    }
+    return {};
+}
+
+std::optional<HistoryWhat> HistoryWhatFromKey(const QString& key) {
+    for (const WhatName& name : whatNames) {
+        if (key == QLatin1StringView(name.key))
+            return name.what;
+    }
+    return std::nullopt;
+}
+
+QString HistoryWhatText(HistoryWhat what) {
+    for (const WhatName& name : whatNames) {
+        if (name.what == what)
+            return Key(name.text);
+    }
+    return {};
+}
+
+QCborValue HistoryRecordCbor(const HistoryRecord& record) {
+    QCborMap map;
+    map.insert(QStringLiteral("when"), record.when.toString(Qt::ISODate));
+    map.insert(QStringLiteral("what"), HistoryWhatKey(record.what));
+    if (!record.note.isEmpty())
+        map.insert(QStringLiteral("note"), record.note);
+    QCborArray entries;
+    for (const HistoryEntry& entry : record.entries) {
+        QCborMap item;
+        item.insert(QStringLiteral("list"), entry.list);
+        if (!entry.before.empty())
+            item.insert(QStringLiteral("before"), FieldsCbor(entry.before));
+        if (!entry.after.empty())
+            item.insert(QStringLiteral("after"), FieldsCbor(entry.after));
+        if (entry.bLate)
+            item.insert(QStringLiteral("late"), true);
+        entries.append(item);
+    }
+    if (!entries.isEmpty())
+        map.insert(QStringLiteral("entries"), entries);
+    if (!record.previous.isEmpty())
+        map.insert(QStringLiteral("previous"), record.previous);
+    map.insert(QStringLiteral("lists"), record.lists);
+    return map;
+}
+
+QByteArray HistoryRecordHash(const HistoryRecord& record) {
+    return Sha256(HistoryRecordCbor(record).toCbor());
+}
+
+bool ReadHistoryRecord(const QCborValue& value, HistoryRecord& record) {
+    if (!value.isMap())
+        return false;
+    const QCborMap map = value.toMap();
+    const QCborValue when = map.value(QStringLiteral("when"));
+    const std::optional<HistoryWhat> what =
+        HistoryWhatFromKey(map.value(QStringLiteral("what")).toString());
+    const QCborValue note = map.value(QStringLiteral("note"));
+    const QCborValue previous = map.value(QStringLiteral("previous"));
+    const QCborValue lists = map.value(QStringLiteral("lists"));
+    const QCborValue entries = map.value(QStringLiteral("entries"));
+    if (!when.isString() || !what || !(note.isUndefined() || note.isString()) ||
+        !(previous.isUndefined() || previous.isByteArray()) || !lists.isByteArray() ||
+        !(entries.isUndefined() || entries.isArray()))
+        return false;
+    record.when = QDateTime::fromString(when.toString(), Qt::ISODate);
+    if (!record.when.isValid())
+        return false;
+    record.what = *what;
+    record.note = note.toString();
+    record.previous = previous.toByteArray();
+    record.lists = lists.toByteArray();
+    for (const auto& item : entries.toArray()) {
+        const QCborMap entryMap = item.toMap();
+        HistoryEntry entry;
+        const QCborValue list = entryMap.value(QStringLiteral("list"));
+        const QCborValue late = entryMap.value(QStringLiteral("late"));
+        if (!item.isMap() || !list.isString() || !(late.isUndefined() || late.isBool()) ||
+            !ReadFields(entryMap.value(QStringLiteral("before")), entry.before) ||
+            !ReadFields(entryMap.value(QStringLiteral("after")), entry.after))
+            return false;
+        entry.list = list.toString();
+        entry.bLate = late.toBool();
+        record.entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+QCborValue HistoryCbor(const LogHistory& history) {
+    QCborArray records;
+    for (const HistoryRecord& record : history.records)
+        records.append(HistoryRecordCbor(record));
+    return records;
+}
+
+bool ReadHistory(const QCborValue& value, LogHistory& history) {
+    if (!value.isArray())
+        return false;
+    std::vector<HistoryRecord> records;
+    for (const auto& item : value.toArray()) {
+        HistoryRecord record;
+        if (!ReadHistoryRecord(item, record))
+            return false;
+        records.push_back(std::move(record));
+    }
+    history.records = std::move(records);
+    history.brokenAt = FirstBrokenLink(history.records);
+    return true;
+}
+
+std::optional<std::size_t> FirstBrokenLink(const std::vector<HistoryRecord>& records) {
+    QByteArray expected;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].previous != expected)
+            return i;
+        expected = HistoryRecordHash(records[i]);
+    }
+    return std::nullopt;
+}
+
+void AppendHistoryRecord(LogHistory& history, HistoryRecord record) {
+    record.previous =
+        history.records.empty() ? QByteArray() : HistoryRecordHash(history.records.back());
+    history.records.push_back(std::move(record));
+}
+
+QDateTime HistoryNow() {
+    return Now();
+}
+
+QString HistoryTimeText(const QDateTime& when) {
+    return when.toString(QStringLiteral("MM/dd/yy HH:mm"));
+}
+
+QString HistoryLine(const HistoryRecord& record) {
+    QString line = record.when.toString(Qt::ISODate) + u' ' + HistoryWhatText(record.what);
+    if (!record.note.isEmpty())
+        line += QStringLiteral(" (") + record.note + u')';
+    for (const HistoryEntry& entry : record.entries)
+        line += QStringLiteral(" | ") + EntryText(entry);
+    return line;
+}
+
+QString HistoryBeginsLine(const LogHistory& history) {
+    if (history.records.empty() || history.records.front().what == HistoryWhat::created)
+        return {};
+    return QStringLiteral("history begins %1; earlier entries have no history")
+        .arg(history.records.front().when.toString(QStringLiteral("MM/dd/yy")));
+}
+
+QString HistoryLastHash(const CTresslinDoc& doc) {
+    if (doc.History().IsEmpty())
+        return {};
+    return QString::fromLatin1(HistoryRecordHash(doc.History().records.back()).toHex());
+}
+
+QString HistoryShortHash(const CTresslinDoc& doc) {
+    return HistoryLastHash(doc).left(12);
+}
+
+HistoryEntry::Fields VehicleFields(const CTresslinDoc& doc) {
+    return {{QStringLiteral("year"), FieldText(doc.m_strYear)},
+            {QStringLiteral("make"), FieldText(doc.m_strMake)},
+            {QStringLiteral("model"), FieldText(doc.m_strModel)},
+            {QStringLiteral("begin"), FieldText(doc.m_lBeginMileage)},
+            {QStringLiteral("unit"), doc.m_extension.unit == DistanceUnit::kilometres
+                                         ? QStringLiteral("km")
+                                         : QStringLiteral("miles")}};
+}
+
+std::vector<HistoryEntry> DiffLogs(const CTresslinDoc& before, const CTresslinDoc& after,
+                                   bool bVehicle) {
+    std::vector<HistoryEntry> entries;
+    const HistoryEntry::Fields vehicleBefore = VehicleFields(before);
+    const HistoryEntry::Fields vehicleAfter = VehicleFields(after);
+    // Fields 0-2 and 4: year, make, model and unit; a trip added may move the beginning.
+    bool bNamed = bVehicle && vehicleBefore != vehicleAfter;
+    for (std::size_t i : {0U, 1U, 2U, 4U})
+        bNamed = bNamed || vehicleBefore[i] != vehicleAfter[i];
+    if (bNamed)
+        entries.push_back({QStringLiteral("vehicle"), vehicleBefore, vehicleAfter, false});
+    ForEachRecordKind([&]<class Record>() {
+        DiffList(Key(RecordTraits<Record>::name), EntriesOf<Record>(before),
+                 EntriesOf<Record>(after), entries);
+    });
+    return entries;
+}

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QCborValue>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class CTresslinDoc;
+
+// What a change of the log was.
+enum class HistoryWhat : std::uint8_t {
+    created,        // a new log
+    add,            // Log Entry, Expense Entry, Maintenance Entry
+    update,         // search and edit
+    deletion,       // search and edit's Delete
+    import,         // a CSV import
+    deleteLast,     // Delete Last Entry
+    vehicle,        // vehicle information
+    recovery,       // a recovery copy taken in place of the file
+    periodClosed,   // entries through a date closed
+    periodReopened, // closed entries opened again, with the reason
+    undo,
+    redo,
+    built,          // tresslin-cli build
+    changedOutside, // the lists no longer were what the last record says
+};
+
+// One entry a change touched: which list, its fields before and after (each a name and its text,
+// in the field table's order). No fields before: it was added; none after: it was removed.
+struct HistoryEntry {
+    using Fields = std::vector<std::pair<QString, QString>>;
+    QString list; // "trips", "maintenance", "expenses" or "vehicle"
+    Fields before;
+    Fields after;
+    // A trip entered more than seven days after its date.
+    bool bLate = false;
+};
+
+// One change on record. The record holds the hash of the one before it, so that a record taken
+// out or altered breaks the chain, and the hash of the lists the change left, so that a change
+// made outside shows against the last record.
+struct HistoryRecord {
+    QDateTime when; // local time, with its offset from UTC, to the second
+    HistoryWhat what = HistoryWhat::update;
+    // Undo and redo: the change's name; reopened: the reason given; outside: what differs.
+    QString note;
+    std::vector<HistoryEntry> entries;
+    QByteArray previous; // SHA-256 of the record before it; empty for the first
+    QByteArray lists;    // SHA-256 of the lists after the change
+};
+
+// The changes of a log, oldest first, and what reading them found.
+struct LogHistory {
+    std::vector<HistoryRecord> records;
+    // The first record that does not follow the one before it (a record removed or altered);
+    // none when the chain holds.
+    std::optional<std::size_t> brokenAt;
+    // When the lists read differ from what the last record says: the entries that differ.
+    QStringList outside;
+
+    bool IsEmpty() const { return records.empty(); }
+};
+
+// The key the block and JSON give a kind of change ("add", "delete-last"), and back.
+QString HistoryWhatKey(HistoryWhat what);
+std::optional<HistoryWhat> HistoryWhatFromKey(const QString& key);
+// The words a history line uses for it ("Delete Last Entry", "period reopened").
+QString HistoryWhatText(HistoryWhat what);
+
+// The record as the block keeps it (a CBOR map, its keys in a fixed order), and its SHA-256,
+// which the next record holds.
+QCborValue HistoryRecordCbor(const HistoryRecord& record);
+QByteArray HistoryRecordHash(const HistoryRecord& record);
+// False when `value` is no record.
+bool ReadHistoryRecord(const QCborValue& value, HistoryRecord& record);
+
+// The block's history: an array of records. Reading checks the chain.
+QCborValue HistoryCbor(const LogHistory& history);
+bool ReadHistory(const QCborValue& value, LogHistory& history);
+// The first record whose `previous` is not the hash of the one before it.
+std::optional<std::size_t> FirstBrokenLink(const std::vector<HistoryRecord>& records);
+
+// Adds `record` after the last one, tied to it.
+void AppendHistoryRecord(LogHistory& history, HistoryRecord record);
+
+// The time a change is recorded at: the program's clock, local, with its offset.
+QDateTime HistoryNow();
+// "01/02/27 14:05"
+QString HistoryTimeText(const QDateTime& when);
+
+// One line for the record: its time, what it was, and each entry with its fields before and
+// after.
+QString HistoryLine(const HistoryRecord& record);
+// The line that opens a history that does not start with the log's creation: "history begins
+// 01/02/27; earlier entries have no history". Empty when it starts with the creation.
+QString HistoryBeginsLine(const LogHistory& history);
+
+// The last record's hash, in full (hex) and as printouts show it (its first 12 hex digits);
+// empty when the log has no history.
+QString HistoryLastHash(const CTresslinDoc& doc);
+QString HistoryShortHash(const CTresslinDoc& doc);
+
+// The vehicle as a history names it: year, make, model, beginning mileage and unit.
+HistoryEntry::Fields VehicleFields(const CTresslinDoc& doc);
+
+// The entries that differ between two states of a log. `bVehicle`: the vehicle's fields are
+// named even when only the beginning mileage changed (which adding a trip recounts otherwise).
+std::vector<HistoryEntry> DiffLogs(const CTresslinDoc& before, const CTresslinDoc& after,
+                                   bool bVehicle);
