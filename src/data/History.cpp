@@ -95,8 +95,7 @@ template <class Record> HistoryEntry::Fields FieldsOf(const Record& record) {
     return fields;
 }
 
-template <class Record>
-std::vector<HistoryEntry::Fields> EntriesOf(const CTresslinDoc& doc) {
+template <class Record> std::vector<HistoryEntry::Fields> EntriesOf(const CTresslinDoc& doc) {
     std::vector<HistoryEntry::Fields> entries;
     if constexpr (std::is_same_v<Record, CTrip>) {
         for (const CTrip* trip : TripsOfEveryKind(doc))
@@ -163,7 +162,8 @@ void DiffList(const QString& list, const std::vector<HistoryEntry::Fields>& befo
 QString FieldsText(const HistoryEntry::Fields& fields) {
     QStringList parts;
     for (const auto& [name, text] : fields)
-        parts.append(name + u'=' + (text.contains(u' ') || text.isEmpty() ? u'"' + text + u'"' : text));
+        parts.append(name + u'=' +
+                     (text.contains(u' ') || text.isEmpty() ? u'"' + text + u'"' : text));
     return parts.join(u' ');
 }
 

@@ -303,9 +303,9 @@ QString Quoted(const QCborMap& entry, const char* key) {
 // Whether the log has data of its own for the block, apart from a block kept as it was.
 bool HasOwnData(const CTresslinDoc& doc, bool bHistory) {
     const LogExtension& extension = doc.m_extension;
-    if ((bHistory && !extension.history.IsEmpty()) || extension.unit != DistanceUnit::miles || !extension.aside.isEmpty() ||
-        !doc.m_otherTripList.IsEmpty() || doc.m_lastTrip.m_kind != TripKind::business ||
-        !doc.m_lastTrip.m_strDestination.IsEmpty())
+    if ((bHistory && !extension.history.IsEmpty()) || extension.unit != DistanceUnit::miles ||
+        !extension.aside.isEmpty() || !doc.m_otherTripList.IsEmpty() ||
+        doc.m_lastTrip.m_kind != TripKind::business || !doc.m_lastTrip.m_strDestination.IsEmpty())
         return true;
     for (const CTrip& trip : Records<CTrip>(doc)) {
         if (!trip.m_strDestination.IsEmpty())

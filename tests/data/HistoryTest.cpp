@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data/ChangeScope.h"
 #include "data/History.h"
-#include "data/LogExtension.h"
 #include "LogFixtures.h"
 #include "OpenSaveFixture.h"
+#include "data/ChangeScope.h"
+#include "data/LogExtension.h"
 #include "data/TripKinds.h"
 #include "platform/core/StringIds.h"
 #include "support/FixedToday.h"
@@ -50,47 +50,82 @@ struct ChangeCase {
 };
 
 const ChangeCase changeCases[] = {
-    {"add a trip", IDS_CHANGE_LOG_ENTRY,
+    {"add a trip",
+     IDS_CHANGE_LOG_ENTRY,
      [](CTresslinDoc& doc) {
          doc.m_tripList.AddTail(new CTrip("04/21/94", 730, 760, 30, "Bank"));
          doc.RecalcTotals();
      },
-     HistoryWhat::add, {u"trips"_s}, "memo", u"(none)"_s, u"Bank"_s},
-    {"update a memo", IDS_CHANGE_UPDATE,
+     HistoryWhat::add,
+     {u"trips"_s},
+     "memo",
+     u"(none)"_s,
+     u"Bank"_s},
+    {"update a memo",
+     IDS_CHANGE_UPDATE,
      [](CTresslinDoc& doc) {
          static_cast<CTrip*>(doc.m_tripList.GetHead())->m_strMemo = "Client lunch";
      },
-     HistoryWhat::update, {u"trips"_s}, "memo", u"Client visit"_s, u"Client lunch"_s},
-    {"a trip's kind changed moves it to the block", IDS_CHANGE_UPDATE,
+     HistoryWhat::update,
+     {u"trips"_s},
+     "memo",
+     u"Client visit"_s,
+     u"Client lunch"_s},
+    {"a trip's kind changed moves it to the block",
+     IDS_CHANGE_UPDATE,
      [](CTresslinDoc& doc) {
          auto* trip = static_cast<CTrip*>(doc.m_tripList.RemoveTail());
          trip->m_kind = TripKind::personal;
          doc.m_otherTripList.AddTail(trip);
          doc.RecalcTotals();
      },
-     HistoryWhat::update, {u"trips"_s}, "kind", u"business"_s, u"personal"_s},
-    {"delete", IDS_CHANGE_DELETE,
+     HistoryWhat::update,
+     {u"trips"_s},
+     "kind",
+     u"business"_s,
+     u"personal"_s},
+    {"delete",
+     IDS_CHANGE_DELETE,
      [](CTresslinDoc& doc) { delete static_cast<CMaintenance*>(doc.m_maintList.RemoveTail()); },
-     HistoryWhat::deletion, {u"maintenance"_s}, "description", u"Oil change"_s, u"(none)"_s},
-    {"import", IDS_CHANGE_IMPORT,
+     HistoryWhat::deletion,
+     {u"maintenance"_s},
+     "description",
+     u"Oil change"_s,
+     u"(none)"_s},
+    {"import",
+     IDS_CHANGE_IMPORT,
      [](CTresslinDoc& doc) {
          doc.m_expenseList.AddTail(new CExpense("Tolls", "04/19/94", "Bridge", 2.5f));
          doc.m_expenseList.AddTail(new CExpense("Parking", "04/20/94", "Station", 4.0f));
          doc.RecountExpenseTotal();
      },
-     HistoryWhat::import, {u"expenses"_s, u"expenses"_s}, "amount", u"(none)"_s, u"2.50"_s},
-    {"Delete Last Entry", IDS_CHANGE_DELETE_LAST,
+     HistoryWhat::import,
+     {u"expenses"_s, u"expenses"_s},
+     "amount",
+     u"(none)"_s,
+     u"2.50"_s},
+    {"Delete Last Entry",
+     IDS_CHANGE_DELETE_LAST,
      [](CTresslinDoc& doc) {
          delete static_cast<CTrip*>(doc.m_tripList.RemoveTail());
          doc.RecalcTotals();
      },
-     HistoryWhat::deleteLast, {u"trips"_s}, "end", u"730"_s, u"(none)"_s},
-    {"vehicle information", IDS_CHANGE_VEHICLE,
+     HistoryWhat::deleteLast,
+     {u"trips"_s},
+     "end",
+     u"730"_s,
+     u"(none)"_s},
+    {"vehicle information",
+     IDS_CHANGE_VEHICLE,
      [](CTresslinDoc& doc) {
          doc.m_strModel = "Vester GT";
          doc.m_extension.unit = DistanceUnit::kilometres;
      },
-     HistoryWhat::vehicle, {u"vehicle"_s}, "unit", u"miles"_s, u"km"_s},
+     HistoryWhat::vehicle,
+     {u"vehicle"_s},
+     "unit",
+     u"miles"_s,
+     u"km"_s},
 };
 
 TEST(History, EachChangeLeavesItsRecordTiedToTheOneBeforeAndReadsBack) {
@@ -197,7 +232,8 @@ QByteArray Rewritten(const QByteArray& saved, const std::function<void(QCborArra
     const QByteArray lists = ListsOf(saved);
     constexpr qsizetype nHeader = sizeof extensionMagic - 1 + 2 + 4;
     const QByteArray block = saved.mid(lists.size());
-    QCborMap payload = QCborValue::fromCbor(block.mid(nHeader, block.size() - nHeader - 32)).toMap();
+    QCborMap payload =
+        QCborValue::fromCbor(block.mid(nHeader, block.size() - nHeader - 32)).toMap();
     QCborArray history = payload.value(u"history"_s).toArray();
     edit(history);
     payload.insert(u"history"_s, history);
