@@ -2,17 +2,21 @@
 #include "app/GlanceView.h"
 
 #include "app/ServiceReminders.h"
+#include "app/TaxSummaryDlg.h"
 #include "data/TresslinDoc.h"
 #include "platform/core/DC.h"
+#include "platform/core/Windows1252.h"
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/StandardIds.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +29,9 @@ QSize PicturePixels() {
     return {glancePageWidth * 96 / 100 + 20, glancePageHeight * 96 / 100 + 20};
 }
 
+// Beside the picture the table needs at least this many pixels to show a few columns.
+constexpr int leastTableWidth = 320;
+
 } // namespace
 
 CGlancePicture::CGlancePicture(const CTresslinDoc*& pDoc, const CGlanceYear& year, QWidget* pParent)
@@ -32,6 +39,11 @@ CGlancePicture::CGlancePicture(const CTresslinDoc*& pDoc, const CGlanceYear& yea
     setParent(pParent);
     setAccessibleName(u"Year at a Glance picture"_s);
     SetScrollSizes(MM_TEXT, PicturePixels(), {200, 400}, {20, 20});
+}
+
+QSize CGlancePicture::sizeHint() const {
+    return PicturePixels() +
+           QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), 0);
 }
 
 void CGlancePicture::OnDraw(CDC* pDC) {
@@ -43,9 +55,9 @@ void CGlancePicture::OnDraw(CDC* pDC) {
 }
 
 CGlanceView::CGlanceView(const CProfile& settings)
-    : m_settings(settings), m_pYears(new QComboBox(this)),
-      m_pPicture(new CGlancePicture(m_pDoc, m_year, this)), m_pTable(new QTableWidget(this)),
-      m_pFigures(new QListWidget(this)) {
+    : m_settings(settings), m_pBody(new QBoxLayout(QBoxLayout::LeftToRight)),
+      m_pYears(new QComboBox(this)), m_pPicture(new CGlancePicture(m_pDoc, m_year, this)),
+      m_pTable(new QTableWidget(this)), m_pFigures(new QListWidget(this)) {
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
     auto* pYearLabel = new QLabel(u"&Year:"_s, this);
     pYearLabel->setBuddy(m_pYears);
@@ -62,14 +74,39 @@ CGlanceView::CGlanceView(const CProfile& settings)
     auto* pSide = new QVBoxLayout;
     pSide->addWidget(m_pFigures, 1);
     pSide->addWidget(m_pTable, 3);
-    auto* pBody = new QHBoxLayout;
-    pBody->addWidget(m_pPicture, 3);
-    pBody->addLayout(pSide, 2);
+    // The picture keeps its whole width while there is room; the table takes the rest.
+    m_pBody->addWidget(m_pPicture, 0);
+    m_pBody->addLayout(pSide, 1);
     auto* pAll = new QVBoxLayout(this);
     pAll->addLayout(pTop);
-    pAll->addLayout(pBody, 1);
+    pAll->addLayout(m_pBody, 1);
 
     connect(m_pYears, &QComboBox::currentIndexChanged, this, [this] { ShowYear(); });
+}
+
+CGlanceView::~CGlanceView() {
+    if (CDocument* pDoc = GetDocument())
+        pDoc->StopHearingChanges(this);
+}
+
+void CGlanceView::OnInitialUpdate() {
+    if (CDocument* pDoc = GetDocument())
+        pDoc->HearChanges(this, [this] { UpdateSoon(); });
+    CView::OnInitialUpdate();
+}
+
+void CGlanceView::UpdateSoon() {
+    // Hidden, it catches up once shown.
+    if (m_bUpdateDue || !isVisible())
+        return;
+    m_bUpdateDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bUpdateDue = false;
+            OnUpdate(nullptr, 0, nullptr);
+        },
+        Qt::QueuedConnection);
 }
 
 void CGlanceView::OnUpdate(CView* pSender, long lHint, CObject* pHint) {
@@ -78,19 +115,40 @@ void CGlanceView::OnUpdate(CView* pSender, long lHint, CObject* pHint) {
     if (!m_pDoc)
         return;
     // The year chosen stays chosen while the log has it; else the latest.
-    const QString chosen = m_pYears->currentText();
+    const std::size_t nChosen = static_cast<std::size_t>(std::max(0, m_pYears->currentIndex()));
+    const std::optional<int> chosen =
+        nChosen < m_years.size() ? std::optional(m_years[nChosen].nYear) : std::nullopt;
+    m_years = GlanceYears(*m_pDoc, GlanceYearStart(*m_pDoc, [this](int nYear) {
+        return CTaxSummaryDlg::YearStartOf(m_settings, nYear);
+    }));
     const QSignalBlocker blocker(m_pYears);
     m_pYears->clear();
-    for (const int nYear : GlanceYears(*m_pDoc))
-        m_pYears->addItem(QString::number(nYear), nYear);
-    const int nAt = m_pYears->findText(chosen);
-    m_pYears->setCurrentIndex(nAt >= 0 ? nAt : 0);
+    int nAt = 0;
+    for (const TaxYearSpan& span : m_years) {
+        if (chosen == span.nYear)
+            nAt = m_pYears->count();
+        m_pYears->addItem(DecodeWindows1252(span.Name()));
+    }
+    m_pYears->setCurrentIndex(nAt);
     ShowYear();
 }
 
 void CGlanceView::showEvent(QShowEvent* pEvent) {
     CView::showEvent(pEvent);
     OnUpdate(nullptr, 0, nullptr);
+}
+
+void CGlanceView::changeEvent(QEvent* pEvent) {
+    CView::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow())
+        UpdateSoon();
+}
+
+void CGlanceView::resizeEvent(QResizeEvent* pEvent) {
+    CView::resizeEvent(pEvent);
+    m_pBody->setDirection(width() >= m_pPicture->sizeHint().width() + leastTableWidth
+                              ? QBoxLayout::LeftToRight
+                              : QBoxLayout::TopToBottom);
 }
 
 void CGlanceView::ShowYear() {
@@ -100,8 +158,8 @@ void CGlanceView::ShowYear() {
     for (const CServiceState& state : ServiceStatesOf(*m_pDoc, m_settings))
         if (state.status == CServiceState::due)
             dues << state.DueMessage();
-    const QVariant year = m_pYears->currentData();
-    m_year = ReadGlanceYear(*m_pDoc, year.isValid() ? year.toInt() : 0, dues);
+    const auto nAt = static_cast<std::size_t>(m_pYears->currentIndex());
+    m_year = ReadGlanceYear(*m_pDoc, nAt < m_years.size() ? m_years[nAt] : TaxYearSpan{}, dues);
 
     const QStringList headings = GlanceTableHeadings(m_year);
     const std::vector<QStringList> rows = GlanceTableRows(m_year);
@@ -123,8 +181,8 @@ void CGlanceView::ShowYear() {
 }
 
 bool CGlanceView::OnPreparePrinting(CPrintInfo* pInfo) {
-    pInfo->m_pPrinter->setDocName(
-        u"%1 year at a glance %2"_s.arg(m_pDoc ? m_pDoc->GetTitle() : QString()).arg(m_year.nYear));
+    pInfo->m_pPrinter->setDocName(u"%1 year at a glance %2"_s.arg(
+        m_pDoc ? m_pDoc->GetTitle() : QString(), DecodeWindows1252(m_year.span.Name())));
     pInfo->m_pPrinter->OfferPdfFile();
     pInfo->SetMaxPage(1);
     return DoPreparePrinting(pInfo);

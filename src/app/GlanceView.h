@@ -5,8 +5,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 
+#include <vector>
+
 class CProfile;
 class CTresslinDoc;
+class QBoxLayout;
 class QComboBox;
 class QListWidget;
 class QTableWidget;
@@ -17,6 +20,8 @@ class CGlancePicture : public CScrollView {
 public:
     CGlancePicture(const CTresslinDoc*& pDoc, const CGlanceYear& year, QWidget* pParent);
     void OnDraw(CDC* pDC) override;
+    // The page's whole width, with the scroll bar beside it.
+    QSize sizeHint() const override;
 
 private:
     const CTresslinDoc*& m_pDoc;
@@ -25,13 +30,17 @@ private:
 
 // Window > Year at a Glance: a year of the log chosen from the years it has, latest first, its
 // picture, and beside it the same figures as a plain table and list that assistive technology
-// reads. Every change to the log redraws it; File > Print prints the picture.
+// reads. The years run from the day the tax summary was given for the log's latest year (see
+// GlanceYearStart), else they are calendar years. Every change to the log redraws it; File > Print
+// prints the picture.
 class CGlanceView : public CView {
     Q_OBJECT
 public:
-    // `settings` (the service intervals) outlive the view.
+    // `settings` (the service intervals, the years' starts) outlive the view.
     explicit CGlanceView(const CProfile& settings);
+    ~CGlanceView() override;
 
+    void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, long lHint, CObject* pHint) override;
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
@@ -40,16 +49,25 @@ public:
     QComboBox* YearBox() const { return m_pYears; }
 
 protected:
-    // The log may have changed while another of its windows was in front.
+    // The log may have changed while another of its windows was in front, and a year's start
+    // while a dialog was.
     void showEvent(QShowEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    // The table goes under the picture when beside it would leave it too narrow.
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     // The figures of the chosen year, in the picture, the table and the list.
     void ShowYear();
+    // Once the change to the log is done: a change marks the log modified before it is whole.
+    void UpdateSoon();
 
     const CProfile& m_settings;
     const CTresslinDoc* m_pDoc = nullptr;
     CGlanceYear m_year;
+    std::vector<TaxYearSpan> m_years; // as the drop-down lists them
+    bool m_bUpdateDue = false;
+    QBoxLayout* m_pBody;
     QComboBox* m_pYears;
     CGlancePicture* m_pPicture;
     QTableWidget* m_pTable;

@@ -86,14 +86,16 @@ void CTaxSummaryDlg::RememberPrintedYear(CProfile& settings, const QString& logP
     settings.Flush();
 }
 
+std::optional<YearStart> CTaxSummaryDlg::YearStartOf(const CProfile& settings, int nYear) {
+    return ReadYearStartText(Remembered(settings, yearStartsSection, nYear));
+}
+
 void CTaxSummaryDlg::ReadRemembered(int nYear) {
     m_strRate = InWindows1252(Remembered(m_settings, ratesSection, nYear));
     m_strMedical = InWindows1252(Remembered(m_settings, medicalRatesSection, nYear));
     const QString charity = Remembered(m_settings, charityRatesSection, nYear);
     m_strCharity = charity.isEmpty() ? MileageRateText(charityMileageRate) : InWindows1252(charity);
-    const std::optional<YearStart> start =
-        ReadYearStartText(Remembered(m_settings, yearStartsSection, nYear));
-    m_strYearStart = YearStartText(start.value_or(YearStart{}));
+    m_strYearStart = YearStartText(YearStartOf(m_settings, nYear).value_or(YearStart{}));
     const std::optional<RateBand> band =
         ReadRateBandText(Remembered(m_settings, bandsSection, nYear));
     m_strBandMiles = band ? InWindows1252(QString::number(band->lAfterMiles)) : CString();

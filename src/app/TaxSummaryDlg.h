@@ -34,6 +34,8 @@ public:
 
     static std::optional<int> PrintedYear(const CProfile& settings, const QString& logPath);
     static void RememberPrintedYear(CProfile& settings, const QString& logPath, int nYear);
+    // The day the year `nYear` starts on, as last given for it; none when none was.
+    static std::optional<YearStart> YearStartOf(const CProfile& settings, int nYear);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -12,6 +12,8 @@
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -35,9 +37,69 @@ QString KindMilesHeading(TripKind kind) {
     return KindName(kind) + u" miles"_s;
 }
 
-std::optional<int> MonthIn(const CString& date, int nYear) {
+// The first day of month `nAt` of the span (0 its first): the start's day of the month, or the
+// month's last day when it has fewer.
+CalendarDate MonthStart(const TaxYearSpan& span, int nAt) {
+    const int n = span.start.nMonth - 1 + nAt;
+    const int nYear = span.nYear + n / monthsInYear;
+    const int nMonth = n % monthsInYear + 1;
+    return {nYear, nMonth, std::min(span.start.nDay, QDate(nYear, nMonth, 1).daysInMonth())};
+}
+
+std::optional<int> MonthIn(const CString& date, const TaxYearSpan& span) {
     const std::optional<CalendarDate> day = ReadCalendarDate(date);
-    return day && day->nYear == nYear ? std::optional(day->nMonth - 1) : std::nullopt;
+    if (!day || !span.Holds(*day))
+        return std::nullopt;
+    int nAt = (day->nYear - span.nYear) * monthsInYear + day->nMonth - span.start.nMonth;
+    if (day->nDay < MonthStart(span, nAt).nDay)
+        --nAt;
+    return nAt;
+}
+
+QString MonthDay(const CalendarDate& day) {
+    return u"%1/%2"_s.arg(day.nMonth, 2, 10, QChar(u'0')).arg(day.nDay, 2, 10, QChar(u'0'));
+}
+
+// A table row's name: the month, with its first and last days when it does not start on the 1st.
+QString MonthRowName(const CGlanceYear& year, int nAt) {
+    const QString name = GlanceMonthName(year, nAt);
+    if (year.span.start.nDay == 1)
+        return name;
+    const CalendarDate next = MonthStart(year.span, nAt + 1);
+    const QDate last = QDate(next.nYear, next.nMonth, next.nDay).addDays(-1);
+    return u"%1 (%2 to %3)"_s.arg(name, MonthDay(MonthStart(year.span, nAt)),
+                                  MonthDay({last.year(), last.month(), last.day()}));
+}
+
+QString Ordinal(int n) {
+    const int nTens = n % 100 / 10;
+    const int nUnits = n % 10;
+    const char* suffix = "th";
+    if (nTens != 1 && nUnits >= 1 && nUnits <= 3)
+        suffix = nUnits == 1 ? "st" : nUnits == 2 ? "nd" : "rd";
+    return QString::number(n) + QString::fromLatin1(suffix);
+}
+
+// The line that says where the months of a year not starting on a 1st begin and end.
+std::optional<QString> MonthsLine(const YearStart& start) {
+    if (start.nDay == 1)
+        return std::nullopt;
+    // 29 to 31 are not in every month: such a month starts on its last day.
+    if (start.nDay > 28)
+        return u"Months : from the %1 of each (or its last day) to the day before the next"_s.arg(
+            Ordinal(start.nDay));
+    return u"Months : from the %1 of each to the %2 of the next"_s.arg(Ordinal(start.nDay),
+                                                                       Ordinal(start.nDay - 1));
+}
+
+// The page's title: the year's name, and its first and last days when it is no calendar year.
+QString GlanceTitle(const TaxYearSpan& span) {
+    const QString name = DecodeWindows1252(span.Name());
+    if (span.IsCalendarYear())
+        return u"YEAR AT A GLANCE "_s + name;
+    return u"YEAR AT A GLANCE %1 (%2 to %3)"_s.arg(name,
+                                                   DecodeWindows1252(DateTextOf(span.First())),
+                                                   DecodeWindows1252(DateTextOf(span.Last())));
 }
 
 CString Text(const QString& text) {
@@ -126,10 +188,11 @@ constexpr int plotHeight = 150;
 constexpr int slotWidth = (plotRight - plotLeft) / monthsInYear;
 constexpr int barWidth = 38;
 
-// A chart of twelve stacked bars: `parts[m]` the values of month m's parts, bottom up, in
-// shades `shades`; `label` writes a bar's total above it. Returns the y below the chart.
-int MonthChart(CDC& dc, int y, const std::vector<std::vector<double>>& parts,
-               const std::vector<int>& shades, double dLeastStep, QString (*label)(double)) {
+// A chart of the year's twelve stacked bars: `parts[m]` the values of month m's parts, bottom up,
+// in shades `shades`; `label` writes a bar's total above it. Returns the y below the chart.
+int MonthChart(CDC& dc, int y, const CGlanceYear& year,
+               const std::vector<std::vector<double>>& parts, const std::vector<int>& shades,
+               double dLeastStep, QString (*label)(double)) {
     double dHighest = 0;
     for (const std::vector<double>& month : parts) {
         double dSum = 0;
@@ -174,7 +237,7 @@ int MonthChart(CDC& dc, int y, const std::vector<std::vector<double>>& parts,
         const int center = plotLeft + m * slotWidth + slotWidth / 2;
         dc.TextOut(center - static_cast<int>(number.size()) * charWidth / 2,
                    bottom + height(dSum) + 18, Text(number));
-        const QString month = GlanceMonthName(m + 1);
+        const QString month = GlanceMonthName(year, m);
         dc.TextOut(center - static_cast<int>(month.size()) * charWidth / 2, bottom - 4,
                    Text(month));
     }
@@ -209,26 +272,42 @@ std::optional<double> CGlanceYear::CostPerMile() const {
                            : std::nullopt;
 }
 
-std::vector<int> GlanceYears(const CTresslinDoc& doc) {
+std::vector<TaxYearSpan> GlanceYears(const CTresslinDoc& doc, const YearStart& start) {
     std::set<int, std::greater<>> years;
     ForEachRecordKind([&]<class Record>() {
         for (const Record& record : Records<Record>(doc))
             if (const std::optional<CalendarDate> day =
                     ReadCalendarDate(RecordTraits<Record>::Date(record)))
-                years.insert(day->nYear);
+                // A day lies in the year that starts in its calendar year, or in the one before.
+                years.insert(TaxYearSpan{day->nYear, start}.Holds(*day) ? day->nYear
+                                                                        : day->nYear - 1);
     });
-    return {years.begin(), years.end()};
+    std::vector<TaxYearSpan> spans;
+    for (const int nYear : years)
+        spans.push_back({nYear, start});
+    return spans;
 }
 
-CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, int nYear, QStringList servicesDue) {
+YearStart GlanceYearStart(const CTresslinDoc& doc, const GivenYearStart& given) {
+    std::set<int, std::greater<>> years;
+    for (const TaxYearSpan& calendar : GlanceYears(doc))
+        years.insert({calendar.nYear, calendar.nYear - 1});
+    for (const int nYear : years)
+        if (const std::optional<YearStart> start = given(nYear))
+            return *start;
+    return {};
+}
+
+CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, const TaxYearSpan& span,
+                           QStringList servicesDue) {
     CGlanceYear year;
-    year.nYear = nYear;
+    year.span = span;
     year.servicesDue = std::move(servicesDue);
     const CTrip* pBefore = nullptr;
     std::array<bool, std::size(tripKinds)> kindMet{};
     kindMet[static_cast<std::size_t>(TripKind::business)] = true;
     for (const CTrip* pTrip : TripsOfEveryKind(doc)) {
-        if (const std::optional<int> m = MonthIn(pTrip->m_strDate, nYear)) {
+        if (const std::optional<int> m = MonthIn(pTrip->m_strDate, span)) {
             GlanceMonth& month = year.months[static_cast<std::size_t>(*m)];
             month.kindMiles[static_cast<std::size_t>(pTrip->m_kind)] += pTrip->m_lTotalMileage;
             kindMet[static_cast<std::size_t>(pTrip->m_kind)] = true;
@@ -249,7 +328,7 @@ CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, int nYear, QStringList servi
     };
     std::vector<Dated> expenses;
     for (const CExpense& expense : Records<CExpense>(doc))
-        if (const std::optional<int> m = MonthIn(expense.m_strDate, nYear))
+        if (const std::optional<int> m = MonthIn(expense.m_strDate, span))
             expenses.push_back({static_cast<std::size_t>(*m), &expense});
     const auto has = [&](const CString& category) {
         return std::ranges::find(year.categories, category) != year.categories.end();
@@ -290,6 +369,8 @@ CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, int nYear, QStringList servi
 
 QStringList GlanceFigureLines(const CGlanceYear& year) {
     QStringList lines;
+    if (const std::optional<QString> months = MonthsLine(year.span.start))
+        lines << *months;
     lines << u"Total miles : %1"_s.arg(year.lTotalMiles);
     for (const TripKind kind : year.kinds) {
         long long lMiles = 0;
@@ -317,6 +398,10 @@ QString GlanceMonthName(int nMonth) {
     static const char* const names[monthsInYear] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     return QString::fromLatin1(names[std::clamp(nMonth, 1, monthsInYear) - 1]);
+}
+
+QString GlanceMonthName(const CGlanceYear& year, int nAt) {
+    return GlanceMonthName(MonthStart(year.span, nAt).nMonth);
 }
 
 QStringList GlanceTableHeadings(const CGlanceYear& year) {
@@ -347,18 +432,19 @@ std::vector<QStringList> GlanceTableRows(const CGlanceYear& year) {
     whole.dExpenses = year.dExpenses;
     for (int m = 0; m < monthsInYear; ++m) {
         const GlanceMonth& month = year.months[static_cast<std::size_t>(m)];
-        rows.push_back(row(GlanceMonthName(m + 1), month));
+        rows.push_back(row(MonthRowName(year, m), month));
         for (std::size_t k = 0; k < whole.kindMiles.size(); ++k)
             whole.kindMiles[k] += month.kindMiles[k];
         whole.lBetweenMiles += month.lBetweenMiles;
     }
-    rows.push_back(row(QString::number(year.nYear), whole));
+    rows.push_back(row(DecodeWindows1252(year.span.Name()), whole));
     return rows;
 }
 
 void DrawYearAtGlance(CDC& dc, const CTresslinDoc& doc, const CGlanceYear& year) {
     dc.SetMapMode(MM_LOENGLISH);
-    dc.TextOut(280, 0, Text(u"YEAR AT A GLANCE %1"_s.arg(year.nYear)));
+    const QString title = GlanceTitle(year.span);
+    dc.TextOut((glancePageWidth - static_cast<int>(title.size()) * charWidth) / 2, 0, Text(title));
     CString vehicle;
     vehicle.Format("Vehicle : %s %s %s", doc.m_strYear.GetString(), doc.m_strMake.GetString(),
                    doc.m_strModel.GetString());
@@ -387,7 +473,7 @@ void DrawYearAtGlance(CDC& dc, const CTresslinDoc& doc, const CGlanceYear& year)
     }
     mileShades.push_back(static_cast<int>(mileShades.size()));
     mileLegend.emplace_back(u"Between trips"_s, mileShades.back());
-    y = MonthChart(dc, y, miles, mileShades, 1, MilesLabel);
+    y = MonthChart(dc, y, year, miles, mileShades, 1, MilesLabel);
     y = Legend(dc, y, mileLegend);
 
     y = Heading(dc, y - 4, "Expenses per month, dollars");
@@ -400,7 +486,7 @@ void DrawYearAtGlance(CDC& dc, const CTresslinDoc& doc, const CGlanceYear& year)
         shades.push_back(static_cast<int>(k % chartShades));
         legend.emplace_back(CategoryName(year.categories[k]), shades.back());
     }
-    y = MonthChart(dc, y, amounts, shades, 1, WholeDollarsLabel);
+    y = MonthChart(dc, y, year, amounts, shades, 1, WholeDollarsLabel);
     if (!legend.empty())
         y = Legend(dc, y, legend);
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "data/Trip.h"
+#include "pages/TaxSummary.h"
 #include "platform/core/String.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,10 +31,12 @@ struct GlanceMonth {
     long long TotalMiles() const;
 };
 
-// A calendar year of a log, as the year at a glance shows it: entries whose dates are calendar
-// days of the year count.
+// A year of a log, as the year at a glance shows it: a calendar year, or a tax year that starts
+// on another day; entries whose dates are calendar days of it count. Its months run in order
+// from the start month, each from the start's day of the month (or the month's last day, when
+// it has fewer) to the day before that day of the next.
 struct CGlanceYear {
-    int nYear = 0;
+    TaxYearSpan span;
     std::array<GlanceMonth, 12> months;
     // Business, then the other kinds the year's trips have, in their fixed order.
     std::vector<TripKind> kinds;
@@ -51,14 +55,25 @@ struct CGlanceYear {
     std::optional<double> CostPerMile() const;
 };
 
-// The calendar years the log's entries are dated in, the latest first.
-std::vector<int> GlanceYears(const CTresslinDoc& doc);
-CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, int nYear, QStringList servicesDue);
+// The years the log's entries are dated in, the latest first: each from `start` of the
+// calendar year it starts in (calendar years by default).
+std::vector<TaxYearSpan> GlanceYears(const CTresslinDoc& doc, const YearStart& start = {});
+// The day given for a year to start on, none when none was, by the calendar year it starts in.
+using GivenYearStart = std::function<std::optional<YearStart>(int nYear)>;
+// The start every year of the log runs from: the one given for the latest year the log's
+// entries may lie in (their calendar years and those before), else 01/01. One start for every
+// year keeps the years from overlapping or leaving days out.
+YearStart GlanceYearStart(const CTresslinDoc& doc, const GivenYearStart& given);
+CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, const TaxYearSpan& span,
+                           QStringList servicesDue);
 
 // The year's figures, one a line: as the page's figure block prints them.
 QStringList GlanceFigureLines(const CGlanceYear& year);
 // The month names, "Jan" to "Dec".
 QString GlanceMonthName(int nMonth);
+// The name of month `nAt` (0 for the first) of the year, as the pictures label it: "Apr" for
+// the first of a year starting 04/06.
+QString GlanceMonthName(const CGlanceYear& year, int nAt);
 // The plain table of every bar's value: a row for each month and one for the year; columns
 // the month, the miles of each of the year's kinds, the miles between trips, all miles, each
 // category and the expenses.

@@ -10,6 +10,7 @@
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/Printer.h"
 #include "resources/CommandIds.h"
+#include "resources/EntryDialogs.h"
 #include "resources/Menus.h"
 #include "resources/ReportDialogs.h"
 #include "support/FixedToday.h"
@@ -374,7 +375,7 @@ TEST_F(Reports, YearAtAGlanceFollowsTheLogAndPrintsWhatItShows) {
     for (int i = 0; i < pView->YearBox()->count(); ++i)
         years << pView->YearBox()->itemText(i);
     EXPECT_EQ(years, (QStringList{u"1996"_s, u"1995"_s}));
-    EXPECT_EQ(pView->Year().nYear, 1995);
+    EXPECT_EQ(pView->Year().span.nYear, 1995);
     pView->YearBox()->setCurrentIndex(0);
     EXPECT_EQ(Cells(*pTable)[1][1], u"100"_s);
     EXPECT_EQ(Cells(*pTable)[1][2], u"50"_s); // since the end of 1995's last trip
@@ -393,6 +394,50 @@ TEST_F(Reports, YearAtAGlanceFollowsTheLogAndPrintsWhatItShows) {
     };
     EXPECT_EQ(texts(printer.Pages()[0]), texts(screen));
     EXPECT_EQ(texts(screen).front(), "YEAR AT A GLANCE 1996");
+}
+
+// Beside the log sheet, the window follows a trip entered there, and its undo and redo; a year
+// the tax summary was given 04/06 for runs from it.
+TEST_F(Reports, YearAtAGlanceFollowsEachChangeAndTheYearsStart) {
+    CMDIChildWnd* pSheet = Active();
+    Frame().SendCommand(ID_YEAR_AT_GLANCE);
+    CMDIChildWnd* pGlance = Active();
+    auto* pView = pGlance ? dynamic_cast<CGlanceView*>(pGlance->GetActiveView()) : nullptr;
+    ASSERT_NE(pView, nullptr);
+    auto* pTable = pView->findChild<QTableWidget*>();
+    ASSERT_NE(pTable, nullptr);
+    const auto marchMiles = [&] {
+        QCoreApplication::processEvents();
+        return Cells(*pTable)[2][1];
+    };
+    EXPECT_EQ(marchMiles(), u"200"_s);
+    Frame().MDIActivate(pSheet);
+    ASSERT_TRUE(pView->isVisible());
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Fill(IDC_DATE, u"03/10/95"_s);
+        user.Fill(IDC_STARTING, u"1250"_s);
+        user.Fill(IDC_ENDING, u"1290"_s);
+        user.Fill(IDC_TOTAL, u"40"_s);
+        user.Click(IDC_ENTRY_OK);
+    });
+    Frame().SendCommand(ID_LOG_ENTRY);
+    EXPECT_EQ(marchMiles(), u"240"_s);
+    Frame().MDIActivate(pGlance);
+    Frame().SendCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(marchMiles(), u"200"_s);
+    Frame().SendCommand(ID_EDIT_REDO);
+    EXPECT_EQ(marchMiles(), u"240"_s);
+
+    app->GetProfile().WriteProfileString(u"Tax Year Starts"_s, u"1994"_s, u"04/06"_s);
+    pGlance->hide();
+    pGlance->show();
+    EXPECT_EQ(pView->YearBox()->currentText(), u"1994-95"_s);
+    EXPECT_EQ(pView->YearBox()->count(), 1);
+    // The trips of 03/01 and 03/02 fall in the month to 03/05, that of 03/10 in the next.
+    EXPECT_EQ(Cells(*pTable)[10][0], u"Feb (02/06 to 03/05)"_s);
+    EXPECT_EQ(Cells(*pTable)[10][1], u"200"_s);
+    EXPECT_EQ(Cells(*pTable)[11][1], u"40"_s);
 }
 
 // Two vehicles on one UK tax year with a band: the user checks the logs, gives the year's

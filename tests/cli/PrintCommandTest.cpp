@@ -69,6 +69,9 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
          "Please enter a rate from 0 to 10 dollars a mile"},
         {{s("print"), s("tax"), s("--year"), s("1995"), s("--kind"), s("medical"), log, pdf},
          "usage: tresslin-cli"},
+        {{s("print"), s("year"), s("--year-start"), s("4/6"), s("--year"), s("1995"), log, pdf},
+         "4/6: Please enter the day the tax year starts on as mm/dd"},
+        {{s("print"), s("year"), s("--year-start"), s("04/06"), log, pdf}, "usage: tresslin-cli"},
     };
     for (const auto& c : cases) {
         const CliRun run = Cli(c.args);

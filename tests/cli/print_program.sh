@@ -109,6 +109,13 @@ grep -q '^YEAR AT A GLANCE 1995$' "$dir/year.txt"
 grep -q '^Business miles : 58$' "$dir/year.txt"
 grep -q '^Miles per month$' "$dir/year.txt"
 grep -q 'Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec' "$dir/year.txt"
+# From a UK start, 1994's year holds the trip of 03/01/95 in its last month, March.
+"$cli" print year --year 1994 --year-start 04/06 "$dir/in.log" "$dir/uk.pdf"
+pdftotext -layout "$dir/uk.pdf" - | sed 's/  */ /g; s/^ //' > "$dir/uk.txt"
+grep -q '^YEAR AT A GLANCE 1994-95 (04/06/94 to 04/05/95)$' "$dir/uk.txt"
+grep -q '^Months : from the 6th of each to the 5th of the next$' "$dir/uk.txt"
+grep -q '^Business miles : 58$' "$dir/uk.txt"
+grep -q 'Apr May Jun Jul Aug Sep Oct Nov Dec Jan Feb Mar' "$dir/uk.txt"
 "$cli" print year --year 95x "$dir/in.log" "$dir/year.pdf" 2> "$dir/year-err.txt" && exit 1
 grep -q 'usage\|between' "$dir/year-err.txt"
 

@@ -38,10 +38,15 @@ struct GlanceLog : PagesDoc {
 
 TEST(YearAtGlanceTest, FiguresByMonthAndCategoryKeepToTheYear) {
     const GlanceLog doc;
-    EXPECT_EQ(GlanceYears(doc), (std::vector<int>{2027, 2026, 2025, 2024}));
+    std::vector<int> years;
+    for (const TaxYearSpan& span : GlanceYears(doc)) {
+        EXPECT_TRUE(span.IsCalendarYear());
+        years.push_back(span.nYear);
+    }
+    EXPECT_EQ(years, (std::vector<int>{2027, 2026, 2025, 2024}));
 
     const CGlanceYear year =
-        ReadGlanceYear(doc, 2026, {u"Oil change is due: 810 miles since 06/30/24"_s});
+        ReadGlanceYear(doc, {2026, {}}, {u"Oil change is due: 810 miles since 06/30/24"_s});
     // Fixed categories in their order, then the others as met.
     EXPECT_EQ(
         GlanceTableHeadings(year),
@@ -78,9 +83,75 @@ TEST(YearAtGlanceTest, FiguresByMonthAndCategoryKeepToTheYear) {
                            u"Service due : Oil change is due: 810 miles since 06/30/24"_s}));
 
     // A year with expenses and no miles has no business use and no cost per mile.
-    const QStringList noMiles = GlanceFigureLines(ReadGlanceYear(doc, 2024, {}));
+    const QStringList noMiles = GlanceFigureLines(ReadGlanceYear(doc, {2024, {}}, {}));
     EXPECT_TRUE(noMiles.contains(u"Cost per mile : not known (no miles in the year)"_s));
     EXPECT_TRUE(noMiles.contains(u"Services due : none"_s));
+}
+
+// A year that starts on another day than 01/01 runs from it, and so does each of its months: an
+// entry falls into the year and the month its date's day says.
+TEST(YearAtGlanceTest, AYearFromItsStartDayHasMonthsFromThatDay) {
+    const YearStart uk{4, 6};
+    struct Case {
+        YearStart start;
+        const char* date;
+        int nYear;
+        std::size_t nMonth;
+        QString monthRow;
+    };
+    const Case cases[] = {
+        {uk, "04/05/26", 2025, 11, u"Mar (03/06 to 04/05)"_s},
+        {uk, "04/06/26", 2026, 0, u"Apr (04/06 to 05/05)"_s},
+        {uk, "05/05/26", 2026, 0, u"Apr (04/06 to 05/05)"_s},
+        {uk, "01/01/27", 2026, 8, u"Dec (12/06 to 01/05)"_s},
+        {uk, "04/05/27", 2026, 11, u"Mar (03/06 to 04/05)"_s},
+        // A month without the start's day starts on its last.
+        {{1, 31}, "02/28/26", 2026, 1, u"Feb (02/28 to 03/30)"_s},
+        {{1, 31}, "01/30/26", 2025, 11, u"Dec (12/31 to 01/30)"_s},
+        {{4, 1}, "03/31/27", 2026, 11, u"Mar"_s},
+    };
+    for (const Case& c : cases) {
+        PagesDoc doc;
+        doc.Trip(c.date, 1000, 1100).Expense(c.date, "Tolls", 2.0f);
+        const std::vector<TaxYearSpan> years = GlanceYears(doc, c.start);
+        ASSERT_EQ(years.size(), 1u) << c.date;
+        EXPECT_EQ(years[0].nYear, c.nYear) << c.date;
+        const CGlanceYear year = ReadGlanceYear(doc, years[0], {});
+        const std::vector<QStringList> rows = GlanceTableRows(year);
+        ASSERT_EQ(rows.size(), 13u);
+        for (std::size_t m = 0; m < 12; ++m) {
+            const bool bHere = m == c.nMonth;
+            EXPECT_EQ(rows[m][1], bHere ? u"100"_s : u"0"_s) << c.date << " month " << m;
+            EXPECT_EQ(rows[m].back(), bHere ? u"$2.00"_s : u"$0.00"_s) << c.date << " month " << m;
+        }
+        EXPECT_EQ(rows[c.nMonth][0], c.monthRow) << c.date;
+        EXPECT_EQ(GlanceMonthName(year, 0), GlanceMonthName(c.start.nMonth)) << c.date;
+    }
+
+    // The page names the year as the tax page does, and says where its months begin.
+    PagesDoc doc;
+    doc.Trip("04/06/26", 1000, 1100);
+    // The start given for the latest year the log's entries may lie in applies to every year.
+    const std::pair<std::map<int, YearStart>, YearStart> givens[] = {
+        {{{2025, uk}, {2020, {1, 1}}}, uk},
+        {{{2026, {1, 1}}, {2025, uk}}, {1, 1}},
+        {{{2027, uk}}, {1, 1}}, // a year after the log's says nothing of it
+    };
+    for (const auto& [given, start] : givens)
+        EXPECT_EQ(GlanceYearStart(doc,
+                                  [&](int nYear) {
+                                      const auto it = given.find(nYear);
+                                      return it == given.end() ? std::nullopt
+                                                               : std::optional(it->second);
+                                  }),
+                  start);
+    const CGlanceYear year = ReadGlanceYear(doc, {2026, uk}, {});
+    EXPECT_EQ(GlanceTableRows(year).back()[0], u"2026-27"_s);
+    EXPECT_EQ(GlanceFigureLines(year).front(),
+              u"Months : from the 6th of each to the 5th of the next"_s);
+    CRecordingDC dc;
+    DrawYearAtGlance(dc, doc, year);
+    EXPECT_EQ(dc.Calls().front().text, "YEAR AT A GLANCE 2026-27 (04/06/26 to 04/05/27)");
 }
 
 struct Drawing {
@@ -126,7 +197,7 @@ Chart ReadChart(const std::vector<CRecordingDC::Call>& calls) {
 
 TEST(YearAtGlanceTest, BarsStandAsHighAsTheirFiguresOnTheAxis) {
     const GlanceLog doc;
-    const CGlanceYear year = ReadGlanceYear(doc, 2026, {});
+    const CGlanceYear year = ReadGlanceYear(doc, {2026, {}}, {});
     CRecordingDC dc(true);
     DrawYearAtGlance(dc, doc, year);
     const Drawing drawing{dc.Calls()};

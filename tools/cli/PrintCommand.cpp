@@ -40,7 +40,7 @@ struct PrintJob {
     PrintSelection sel;
     std::optional<TaxYearSpan> taxYear; // the tax summary of this year
     MileageRates taxRates;
-    std::optional<int> nGlanceYear; // the year at a glance of this year
+    std::optional<TaxYearSpan> glanceYear; // the year at a glance of this year
 };
 
 enum class Parse { ok, usage, refused };
@@ -111,21 +111,32 @@ Parse ReadTaxJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     return Parse::ok;
 }
 
-// `year --year YYYY FILE.log OUT.pdf`, the year checked as the tax summary's.
+// `year --year YYYY [--year-start mm/dd] FILE.log OUT.pdf`, the options in either order,
+// checked as the tax summary's.
 Parse ReadGlanceJob(const QStringList& args, PrintJob& job, QByteArray& err) {
-    if (args.size() != 5 || args[1] != u"--year")
-        return Parse::usage;
-    job.logPaths = {args[3]};
-    job.pdfPath = args[4];
-    job.nGlanceYear = ReadTaxYearText(args[2]);
-    if (!job.nGlanceYear) {
-        err += (LoadResourceString(IDP_PARSE_INT_RANGE)
-                    .arg(TwoDigitYears().nFirst)
-                    .arg(TwoDigitYears().nLast) +
-                u'\n')
-                   .toUtf8();
-        return Parse::refused;
+    std::optional<QString> year;
+    std::optional<QString> start;
+    qsizetype i = 1;
+    for (; i + 1 < args.size() && args[i].startsWith(u"--"); i += 2) {
+        std::optional<QString>& option = args[i] == u"--year" ? year : start;
+        if ((args[i] != u"--year" && args[i] != u"--year-start") || option)
+            return Parse::usage;
+        option = args[i + 1];
     }
+    if (!year || args.size() - i != 2)
+        return Parse::usage;
+    job.logPaths = {args[i]};
+    job.pdfPath = args[i + 1];
+    const std::optional<int> nYear = ReadTaxYearText(*year);
+    if (!nYear)
+        return Refuse(err, LoadResourceString(IDP_PARSE_INT_RANGE)
+                               .arg(TwoDigitYears().nFirst)
+                               .arg(TwoDigitYears().nLast));
+    const std::optional<YearStart> yearStart =
+        start ? ReadYearStartText(*start) : std::optional(YearStart{});
+    if (!yearStart)
+        return Refuse(err, *start + u": "_s + LoadResourceString(IDP_BAD_YEAR_START));
+    job.glanceYear = TaxYearSpan{*nYear, *yearStart};
     return Parse::ok;
 }
 
@@ -245,8 +256,8 @@ int RunPrint(const QStringList& args, QByteArray& err) {
     if (job.taxYear)
         taxPage = ReadTaxPage(docs, *job.taxYear, job.taxRates, CalendarToday());
     std::optional<CGlanceYear> glanceYear;
-    if (job.nGlanceYear)
-        glanceYear = ReadGlanceYear(doc, *job.nGlanceYear, DueMessages(doc));
+    if (job.glanceYear)
+        glanceYear = ReadGlanceYear(doc, *job.glanceYear, DueMessages(doc));
 
     const auto gui = GuiForPages();
     ListPlace place;

@@ -89,8 +89,22 @@ CDocument::~CDocument() {
 
 void CDocument::SetModifiedFlag(bool modified) {
     m_bModified = modified;
-    if (modified && Watcher())
+    if (!modified)
+        return;
+    if (Watcher())
         Watcher()->OnModified(*this);
+    // A hearer may stop hearing while it is told.
+    for (const auto& hearer : std::vector(m_hearers))
+        hearer.second();
+}
+
+void CDocument::HearChanges(const void* pHearer, std::function<void()> heard) {
+    StopHearingChanges(pHearer);
+    m_hearers.emplace_back(pHearer, std::move(heard));
+}
+
+void CDocument::StopHearingChanges(const void* pHearer) {
+    std::erase_if(m_hearers, [&](const auto& hearer) { return hearer.first == pHearer; });
 }
 
 bool CDocument::OnNewDocument() {

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -71,8 +72,12 @@ public:
     virtual void SetPathName(const QString& path);
     void ClearPathName() { m_strPathName.clear(); }
     bool IsModified() const { return m_bModified; }
-    // Marking it modified tells the watcher.
+    // Marking it modified tells the watcher, then each hearer of its changes.
     void SetModifiedFlag(bool modified = true);
+    // Every change to the document marks it modified: `heard` is called each time, until
+    // StopHearingChanges(pHearer). For a window that shows figures of the whole document.
+    void HearChanges(const void* pHearer, std::function<void()> heard);
+    void StopHearingChanges(const void* pHearer);
 
     const std::vector<CView*>& GetViews() const { return m_viewList; }
     void AddView(CView* pView);
@@ -119,4 +124,5 @@ private:
     CLogLock m_lock;
     CDiskState m_diskState;
     std::vector<CView*> m_viewList;
+    std::vector<std::pair<const void*, std::function<void()>>> m_hearers;
 };
