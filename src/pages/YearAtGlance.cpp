@@ -62,7 +62,7 @@ QString MonthDay(const CalendarDate& day) {
 
 // A table row's name: the month, with its first and last days when it does not start on the 1st.
 QString MonthRowName(const CGlanceYear& year, int nAt) {
-    const QString name = GlanceMonthName(year, nAt);
+    QString name = GlanceMonthName(year, nAt);
     if (year.span.start.nDay == 1)
         return name;
     const CalendarDate next = MonthStart(year.span, nAt + 1);
@@ -283,6 +283,7 @@ std::vector<TaxYearSpan> GlanceYears(const CTresslinDoc& doc, const YearStart& s
                                                                         : day->nYear - 1);
     });
     std::vector<TaxYearSpan> spans;
+    spans.reserve(years.size());
     for (const int nYear : years)
         spans.push_back({nYear, start});
     return spans;

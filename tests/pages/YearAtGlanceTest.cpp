@@ -137,14 +137,16 @@ TEST(YearAtGlanceTest, AYearFromItsStartDayHasMonthsFromThatDay) {
         {{{2026, {1, 1}}, {2025, uk}}, {1, 1}},
         {{{2027, uk}}, {1, 1}}, // a year after the log's says nothing of it
     };
-    for (const auto& [given, start] : givens)
+    for (const auto& [given, start] : givens) {
+        const std::map<int, YearStart>& byYear = given;
         EXPECT_EQ(GlanceYearStart(doc,
                                   [&](int nYear) {
-                                      const auto it = given.find(nYear);
-                                      return it == given.end() ? std::nullopt
-                                                               : std::optional(it->second);
+                                      const auto it = byYear.find(nYear);
+                                      return it == byYear.end() ? std::nullopt
+                                                                : std::optional(it->second);
                                   }),
                   start);
+    }
     const CGlanceYear year = ReadGlanceYear(doc, {2026, uk}, {});
     EXPECT_EQ(GlanceTableRows(year).back()[0], u"2026-27"_s);
     EXPECT_EQ(GlanceFigureLines(year).front(),
