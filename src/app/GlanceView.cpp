@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,6 +39,7 @@ CGlancePicture::CGlancePicture(const CTresslinDoc*& pDoc, const CGlanceYear& yea
     : m_pDoc(pDoc), m_year(year) {
     setParent(pParent);
     setAccessibleName(u"Year at a Glance picture"_s);
+    setAccessibleDescription(u"The figures of the list and the table beside it, as bars"_s);
     SetScrollSizes(MM_TEXT, PicturePixels(), {200, 400}, {20, 20});
 }
 
@@ -55,7 +57,7 @@ void CGlancePicture::OnDraw(CDC* pDC) {
 }
 
 CGlanceView::CGlanceView(const CProfile& settings)
-    : m_settings(settings), m_pBody(new QBoxLayout(QBoxLayout::LeftToRight)),
+    : m_settings(settings), m_pBody(new QSplitter(Qt::Horizontal, this)),
       m_pYears(new QComboBox(this)), m_pPicture(new CGlancePicture(m_pDoc, m_year, this)),
       m_pTable(new QTableWidget(this)), m_pFigures(new QListWidget(this)) {
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
@@ -71,15 +73,21 @@ CGlanceView::CGlanceView(const CProfile& settings)
     pTop->addWidget(pYearLabel);
     pTop->addWidget(m_pYears);
     pTop->addStretch();
-    auto* pSide = new QVBoxLayout;
-    pSide->addWidget(m_pFigures, 1);
-    pSide->addWidget(m_pTable, 3);
-    // The picture keeps its whole width while there is room; the table takes the rest.
-    m_pBody->addWidget(m_pPicture, 0);
-    m_pBody->addLayout(pSide, 1);
+    auto* pSide = new QWidget(m_pBody);
+    auto* pSideLayout = new QVBoxLayout(pSide);
+    pSideLayout->setContentsMargins(0, 0, 0, 0);
+    pSideLayout->addWidget(m_pFigures, 1);
+    pSideLayout->addWidget(m_pTable, 3);
+    // Side by side the picture keeps its whole width while the table has room; the user may
+    // move the line between them.
+    m_pBody->addWidget(m_pPicture);
+    m_pBody->addWidget(pSide);
+    m_pBody->setStretchFactor(0, 0);
+    m_pBody->setStretchFactor(1, 1);
+    m_pBody->setChildrenCollapsible(false);
     auto* pAll = new QVBoxLayout(this);
     pAll->addLayout(pTop);
-    pAll->addLayout(m_pBody, 1);
+    pAll->addWidget(m_pBody, 1);
 
     connect(m_pYears, &QComboBox::currentIndexChanged, this, [this] { ShowYear(); });
 }
@@ -146,9 +154,16 @@ void CGlanceView::changeEvent(QEvent* pEvent) {
 
 void CGlanceView::resizeEvent(QResizeEvent* pEvent) {
     CView::resizeEvent(pEvent);
-    m_pBody->setDirection(width() >= m_pPicture->sizeHint().width() + leastTableWidth
-                              ? QBoxLayout::LeftToRight
-                              : QBoxLayout::TopToBottom);
+    const int nPicture = m_pPicture->sizeHint().width();
+    const Qt::Orientation way =
+        width() >= nPicture + leastTableWidth ? Qt::Horizontal : Qt::Vertical;
+    if (way == m_pBody->orientation() && m_bSized)
+        return;
+    m_bSized = true;
+    m_pBody->setOrientation(way);
+    // Under the picture the table takes half the height.
+    m_pBody->setSizes(way == Qt::Horizontal ? QList<int>{nPicture, width() - nPicture}
+                                            : QList<int>{height() / 2, height() / 2});
 }
 
 void CGlanceView::ShowYear() {
@@ -175,6 +190,7 @@ void CGlanceView::ShowYear() {
             m_pTable->setItem(static_cast<int>(r), static_cast<int>(c), pItem);
         }
     m_pTable->resizeColumnsToContents();
+    m_pTable->resizeRowsToContents();
     m_pFigures->clear();
     m_pFigures->addItems(GlanceFigureLines(m_year));
     m_pPicture->update();

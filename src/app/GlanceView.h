@@ -9,9 +9,9 @@
 
 class CProfile;
 class CTresslinDoc;
-class QBoxLayout;
 class QComboBox;
 class QListWidget;
+class QSplitter;
 class QTableWidget;
 
 // The year at a glance's picture: the page, drawn on the screen as on paper.
@@ -53,7 +53,7 @@ protected:
     // while a dialog was.
     void showEvent(QShowEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
-    // The table goes under the picture when beside it would leave it too narrow.
+    // The table goes under the picture when beside it would be too narrow.
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
@@ -67,7 +67,8 @@ private:
     CGlanceYear m_year;
     std::vector<TaxYearSpan> m_years; // as the drop-down lists them
     bool m_bUpdateDue = false;
-    QBoxLayout* m_pBody;
+    QSplitter* m_pBody;
+    bool m_bSized = false; // the picture and the table have been given their first sizes
     QComboBox* m_pYears;
     CGlancePicture* m_pPicture;
     QTableWidget* m_pTable;
