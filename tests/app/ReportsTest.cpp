@@ -17,6 +17,7 @@
 #include "support/RecordingPrinter.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTableWidget>
@@ -396,8 +397,8 @@ TEST_F(Reports, YearAtAGlanceFollowsTheLogAndPrintsWhatItShows) {
     EXPECT_EQ(texts(screen).front(), "YEAR AT A GLANCE 1996");
 }
 
-// Beside the log sheet, the window follows a trip entered there, and its undo and redo; a year
-// the tax summary was given 04/06 for runs from it.
+// Beside the log sheet and the Trip Log, the window follows a trip entered, its undo and redo,
+// and an import; a year the tax summary was given 04/06 for runs from it.
 TEST_F(Reports, YearAtAGlanceFollowsEachChangeAndTheYearsStart) {
     CMDIChildWnd* pSheet = Active();
     Frame().SendCommand(ID_YEAR_AT_GLANCE);
@@ -428,16 +429,37 @@ TEST_F(Reports, YearAtAGlanceFollowsEachChangeAndTheYearsStart) {
     EXPECT_EQ(marchMiles(), u"200"_s);
     Frame().SendCommand(ID_EDIT_REDO);
     EXPECT_EQ(marchMiles(), u"240"_s);
+    const QString csv = home.Path(u"trips.csv"_s);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Date,Start,End,Purpose\n1995-03-20,1300,1330,Client\n");
+    file.close();
+    // The Trip Log in front hides the window; the window list brings it back, and Tile puts
+    // the two side by side.
+    Frame().SendCommand(ID_TRIP_LOG);
+    CMDIChildWnd* pTrips = Active();
+    Frame().MDIActivate(pGlance);
+    Frame().SendCommand(ID_WINDOW_TILE_HORZ);
+    Frame().MDIActivate(pTrips);
+    ASSERT_TRUE(pView->isVisible());
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Click(IDOK);
+    });
+    CFileDialog::Answers().Push(csv);
+    Frame().SendCommand(ID_FILE_IMPORT);
+    EXPECT_EQ(marchMiles(), u"270"_s);
 
     app->GetProfile().WriteProfileString(u"Tax Year Starts"_s, u"1994"_s, u"04/06"_s);
     pGlance->hide();
     pGlance->show();
     EXPECT_EQ(pView->YearBox()->currentText(), u"1994-95"_s);
     EXPECT_EQ(pView->YearBox()->count(), 1);
-    // The trips of 03/01 and 03/02 fall in the month to 03/05, that of 03/10 in the next.
+    // The trips of 03/01 and 03/02 fall in the month to 03/05, those of 03/10 and 03/20 in the
+    // next.
     EXPECT_EQ(Cells(*pTable)[10][0], u"Feb (02/06 to 03/05)"_s);
     EXPECT_EQ(Cells(*pTable)[10][1], u"200"_s);
-    EXPECT_EQ(Cells(*pTable)[11][1], u"40"_s);
+    EXPECT_EQ(Cells(*pTable)[11][1], u"70"_s);
 }
 
 // Two vehicles on one UK tax year with a band: the user checks the logs, gives the year's
