@@ -4,6 +4,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
+#include <QDateTime>
+
 class CDC;
 
 class CExpense : public CObject {
@@ -34,4 +36,6 @@ public:
     CString m_strDate;
     CString m_strNotes;
     float m_fAmount = 0.0f;
+    // When TRESSLIN took the entry in, kept in the extension block; invalid when not known.
+    QDateTime m_entered;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/History.h"
 
+#include "data/DateText.h"
 #include "data/RecordFields.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
@@ -373,4 +374,202 @@ std::vector<HistoryEntry> DiffLogs(const CTresslinDoc& before, const CTresslinDo
                  EntriesOf<Record>(after), entries);
     });
     return entries;
+}
+
+namespace {
+
+constexpr qsizetype kDigestSize = 4;
+
+QByteArray Digest(const HistoryEntry::Fields& fields) {
+    return Sha256(FieldsKey(fields).toUtf8()).first(kDigestSize);
+}
+
+// The lists the block ties times of entry to, with their names.
+template <class F> void ForEachTiedList(const CTresslinDoc& doc, F&& f) {
+    f.template operator()<CTrip>("trips", doc.m_tripList);
+    f.template operator()<CTrip>("other", doc.m_otherTripList);
+    f.template operator()<CMaintenance>("maintenance", doc.m_maintList);
+    f.template operator()<CExpense>("expenses", doc.m_expenseList);
+}
+
+template <class Record> std::vector<Record*> RecordsOf(const CObList& list) {
+    std::vector<Record*> records;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        records.push_back(static_cast<Record*>(list.GetNext(pos)));
+    return records;
+}
+
+QString Count(int n, const char* one, const char* many) {
+    return QString::number(n) + u' ' + Key(n == 1 ? one : many);
+}
+
+} // namespace
+
+QCborValue EntryDigests(const CTresslinDoc& doc) {
+    QCborMap digests;
+    ForEachRecordKind([&]<class Record>() {
+        QByteArray bytes;
+        for (const Record& record : Records<Record>(doc))
+            bytes += Digest(FieldsOf(record));
+        digests.insert(Key(RecordTraits<Record>::name), bytes);
+    });
+    return digests;
+}
+
+void FindChangesOutside(CTresslinDoc& doc, const QCborValue& digests, const QByteArray& listsHash) {
+    LogHistory& history = doc.m_extension.history;
+    history.outside.reset();
+    if (history.records.empty() || history.records.back().lists == listsHash)
+        return;
+    HistoryOutside outside;
+    QStringList counts;
+    int nDiffering = 0;
+    ForEachRecordKind([&]<class Record>() {
+        const QString list = Key(RecordTraits<Record>::name);
+        const QByteArray known = digests.toMap().value(list).toByteArray();
+        QHash<QByteArray, int> left;
+        for (qsizetype at = 0; at + kDigestSize <= known.size(); at += kDigestSize)
+            ++left[known.sliced(at, kDigestSize)];
+        int nNew = 0;
+        for (const Record& record : Records<Record>(doc)) {
+            HistoryEntry::Fields fields = FieldsOf(record);
+            if (int& n = left[Digest(fields)]; n > 0) {
+                --n;
+                continue;
+            }
+            ++nNew;
+            HistoryEntry entry{list, {}, std::move(fields), false};
+            outside.lines.append(EntryText(entry));
+            outside.entries.push_back(std::move(entry));
+        }
+        int nGone = 0;
+        for (const int n : std::as_const(left))
+            nGone += n;
+        if (nGone > nNew)
+            outside.lines.append(
+                QStringLiteral("%1: %2 no longer in the log").arg(list).arg(nGone - nNew));
+        const int n = std::max(nNew, nGone);
+        nDiffering += n;
+        if (n > 0) {
+            if constexpr (std::is_same_v<Record, CTrip>)
+                counts.append(Count(n, "trip", "trips"));
+            else if constexpr (std::is_same_v<Record, CExpense>)
+                counts.append(Count(n, "expense", "expenses"));
+            else
+                counts.append(Count(n, "maintenance entry", "maintenance entries"));
+        }
+    });
+    if (counts.isEmpty()) {
+        outside.summary = QStringLiteral("the vehicle or the totals differ from its history");
+        outside.lines.append(outside.summary);
+    } else {
+        const QString last = counts.takeLast();
+        outside.summary = (counts.isEmpty() ? last
+                                            : counts.join(QStringLiteral(", ")) +
+                                                  QStringLiteral(" and ") + last) +
+                          (nDiffering == 1 ? QStringLiteral(" differs from its history")
+                                           : QStringLiteral(" differ from their history"));
+    }
+    history.outside = std::move(outside);
+}
+
+bool HasEnteredTimes(const CTresslinDoc& doc) {
+    bool bAny = false;
+    ForEachTiedList(doc, [&]<class Record>(const char*, const CObList& list) {
+        for (POSITION pos = list.GetHeadPosition(); pos && !bAny;)
+            bAny = static_cast<const Record*>(list.GetNext(pos))->m_entered.isValid();
+    });
+    return bAny;
+}
+
+QCborValue EnteredTies(const CTresslinDoc& doc) {
+    QCborArray ties;
+    ForEachTiedList(doc, [&]<class Record>(const char* name, const CObList& list) {
+        qint64 nAt = 0;
+        for (const Record* record : RecordsOf<Record>(list)) {
+            if (record->m_entered.isValid()) {
+                ties.append(
+                    QCborMap{{QStringLiteral("list"), Key(name)},
+                             {QStringLiteral("at"), nAt},
+                             {QStringLiteral("digest"), Digest(FieldsOf(*record))},
+                             {QStringLiteral("when"), record->m_entered.toString(Qt::ISODate)}});
+            }
+            ++nAt;
+        }
+    });
+    return ties;
+}
+
+bool TakeEnteredTies(CTresslinDoc& doc, const QCborValue& ties) {
+    if (!ties.isArray())
+        return false;
+    bool bRead = true;
+    ForEachTiedList(doc, [&]<class Record>(const char* name, const CObList& list) {
+        const std::vector<Record*> records = RecordsOf<Record>(list);
+        std::vector<QByteArray> digests;
+        for (const Record* record : records)
+            digests.push_back(Digest(FieldsOf(*record)));
+        std::vector<bool> taken(records.size());
+        for (const auto& value : ties.toArray()) {
+            const QCborMap tie = value.toMap();
+            if (tie.value(QStringLiteral("list")).toString() != QLatin1StringView(name))
+                continue;
+            const QDateTime when =
+                QDateTime::fromString(tie.value(QStringLiteral("when")).toString(), Qt::ISODate);
+            const QByteArray digest = tie.value(QStringLiteral("digest")).toByteArray();
+            if (!when.isValid()) {
+                bRead = false;
+                return;
+            }
+            const qint64 nAt = tie.value(QStringLiteral("at")).toInteger(-1);
+            std::optional<std::size_t> fit;
+            if (nAt >= 0 && static_cast<std::size_t>(nAt) < records.size() &&
+                !taken[static_cast<std::size_t>(nAt)] &&
+                digests[static_cast<std::size_t>(nAt)] == digest)
+                fit = static_cast<std::size_t>(nAt);
+            for (std::size_t i = 0; !fit && i < records.size(); ++i) {
+                if (!taken[i] && digests[i] == digest)
+                    fit = i;
+            }
+            if (fit) {
+                taken[*fit] = true;
+                records[*fit]->m_entered = when;
+            }
+        }
+    });
+    return bRead;
+}
+
+void MarkEntered(CTresslinDoc& doc, HistoryRecord& record) {
+    if (record.what != HistoryWhat::add && record.what != HistoryWhat::import)
+        return;
+    // The entries the record added, by their fields, each taken once.
+    QHash<QString, std::vector<HistoryEntry*>> added;
+    for (HistoryEntry& entry : record.entries) {
+        if (entry.before.empty() && !entry.after.empty())
+            added[entry.list + u'\x1e' + FieldsKey(entry.after)].push_back(&entry);
+    }
+    if (added.isEmpty())
+        return;
+    const auto take = [&]<class Record>(const QString& list, Record& entered) {
+        if (entered.m_entered.isValid())
+            return;
+        const auto it = added.find(list + u'\x1e' + FieldsKey(FieldsOf(entered)));
+        if (it == added.end() || it->empty())
+            return;
+        HistoryEntry& entry = *it->back();
+        it->pop_back();
+        entered.m_entered = record.when;
+        if constexpr (std::is_same_v<Record, CTrip>) {
+            const std::optional<CalendarDate> date = ReadCalendarDate(entered.m_strDate);
+            const QDate day = date ? QDate(date->nYear, date->nMonth, date->nDay) : QDate();
+            entry.bLate = day.isValid() && day.daysTo(record.when.date()) > 7;
+        }
+    };
+    ForEachTiedList(doc, [&]<class Record>(const char* name, const CObList& list) {
+        // Trips of every kind are one list to a history.
+        const QString key = Key(name) == u"other" ? QStringLiteral("trips") : Key(name);
+        for (Record* entered : RecordsOf<Record>(list))
+            take.template operator()<Record>(key, *entered);
+    });
 }

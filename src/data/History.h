@@ -56,14 +56,24 @@ struct HistoryRecord {
     QByteArray lists;    // SHA-256 of the lists after the change
 };
 
+// How the lists read differ from what the last record says of them.
+struct HistoryOutside {
+    // "1 trip differs from its history"
+    QString summary;
+    // The entries of the lists as read that the history does not know, as they are now.
+    std::vector<HistoryEntry> entries;
+    // One line for each of those, and for entries the history knows that are gone.
+    QStringList lines;
+};
+
 // The changes of a log, oldest first, and what reading them found.
 struct LogHistory {
     std::vector<HistoryRecord> records;
     // The first record that does not follow the one before it (a record removed or altered);
     // none when the chain holds.
     std::optional<std::size_t> brokenAt;
-    // When the lists read differ from what the last record says: the entries that differ.
-    QStringList outside;
+    // Set when the lists were changed outside TRESSLIN after the last record.
+    std::optional<HistoryOutside> outside;
 
     bool IsEmpty() const { return records.empty(); }
 };
@@ -109,6 +119,22 @@ QString HistoryShortHash(const CTresslinDoc& doc);
 
 // The vehicle as a history names it: year, make, model, beginning mileage and unit.
 HistoryEntry::Fields VehicleFields(const CTresslinDoc& doc);
+
+// A digest of each entry of each list, as the block keeps them beside the history, so that a
+// change made outside names the entries it changed.
+QCborValue EntryDigests(const CTresslinDoc& doc);
+// Compares the lists as read (hashed `listsHash`) with the last record and, when they differ,
+// with `digests` (EntryDigests as written), and sets the history's `outside`.
+void FindChangesOutside(CTresslinDoc& doc, const QCborValue& digests, const QByteArray& listsHash);
+
+// Entries' times of entry, as the block keeps them: each tied to its entry by its place in its
+// list and the digest of its fields. Reading, a tie that fits no entry is dropped.
+bool HasEnteredTimes(const CTresslinDoc& doc);
+QCborValue EnteredTies(const CTresslinDoc& doc);
+bool TakeEnteredTies(CTresslinDoc& doc, const QCborValue& ties);
+// Gives the entries `record` added their time of entry, the record's, and marks a trip entered
+// more than seven days after its date late.
+void MarkEntered(CTresslinDoc& doc, HistoryRecord& record);
 
 // The entries that differ between two states of a log. `bVehicle`: the vehicle's fields are
 // named even when only the beginning mileage changed (which adding a trip recounts otherwise).

@@ -183,8 +183,12 @@ QCborMap Payload(const CTresslinDoc& doc, const QByteArray& lists, bool bHistory
         payload.insert(QStringLiteral("aside"), Encoded(doc.m_extension.aside));
     if (!doc.m_extension.kept.isEmpty())
         payload.insert(QStringLiteral("kept"), doc.m_extension.kept);
-    if (bHistory && !doc.m_extension.history.IsEmpty())
+    if (HasEnteredTimes(doc))
+        payload.insert(QStringLiteral("entered"), EnteredTies(doc));
+    if (bHistory && !doc.m_extension.history.IsEmpty()) {
         payload.insert(QStringLiteral("history"), HistoryCbor(doc.m_extension.history));
+        payload.insert(QStringLiteral("digests"), EntryDigests(doc));
+    }
     return payload;
 }
 
@@ -272,8 +276,10 @@ bool TakePayload(CTresslinDoc& doc, const QCborMap& payload) {
     if (!aside.isEmpty())
         extension.aside = aside.toCborValue().toCbor();
     extension.kept = payload.value(QStringLiteral("kept")).toByteArray();
+    const QCborValue entered = payload.value(QStringLiteral("entered"));
     const QCborValue history = payload.value(QStringLiteral("history"));
-    return history.isUndefined() || ReadHistory(history, extension.history);
+    return (entered.isUndefined() || TakeEnteredTies(doc, entered)) &&
+           (history.isUndefined() || ReadHistory(history, extension.history));
 }
 
 void Keep(CTresslinDoc& doc, const QByteArray& block, LogExtension::Reading reading) {
@@ -282,7 +288,15 @@ void Keep(CTresslinDoc& doc, const QByteArray& block, LogExtension::Reading read
     doc.m_extension.reading = reading;
 }
 
+template <class Record> void ForgetEntered(CObList& list) {
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        static_cast<Record*>(list.GetNext(pos))->m_entered = QDateTime();
+}
+
 void DropExtendedData(CTresslinDoc& doc) {
+    ForgetEntered<CTrip>(doc.m_tripList);
+    ForgetEntered<CMaintenance>(doc.m_maintList);
+    ForgetEntered<CExpense>(doc.m_expenseList);
     for (POSITION pos = doc.m_otherTripList.GetHeadPosition(); pos;)
         delete doc.m_otherTripList.GetNext(pos);
     doc.m_otherTripList.RemoveAll();
@@ -303,9 +317,10 @@ QString Quoted(const QCborMap& entry, const char* key) {
 // Whether the log has data of its own for the block, apart from a block kept as it was.
 bool HasOwnData(const CTresslinDoc& doc, bool bHistory) {
     const LogExtension& extension = doc.m_extension;
-    if ((bHistory && !extension.history.IsEmpty()) || extension.unit != DistanceUnit::miles ||
-        !extension.aside.isEmpty() || !doc.m_otherTripList.IsEmpty() ||
-        doc.m_lastTrip.m_kind != TripKind::business || !doc.m_lastTrip.m_strDestination.IsEmpty())
+    if ((bHistory && !extension.history.IsEmpty()) || HasEnteredTimes(doc) ||
+        extension.unit != DistanceUnit::miles || !extension.aside.isEmpty() ||
+        !doc.m_otherTripList.IsEmpty() || doc.m_lastTrip.m_kind != TripKind::business ||
+        !doc.m_lastTrip.m_strDestination.IsEmpty())
         return true;
     for (const CTrip& trip : Records<CTrip>(doc)) {
         if (!trip.m_strDestination.IsEmpty())
@@ -368,10 +383,12 @@ void ReadExtensionBlock(CTresslinDoc& doc, const QByteArray& lists, const QByteA
         Keep(doc, whole, LogExtension::Reading::damaged);
         return;
     }
+    const QByteArray listsHash = Sha256(lists);
     doc.m_extension.reading =
-        payload.toMap().value(QStringLiteral("lists")).toByteArray() == Sha256(lists)
+        payload.toMap().value(QStringLiteral("lists")).toByteArray() == listsHash
             ? LogExtension::Reading::read
             : LogExtension::Reading::listsChanged;
+    FindChangesOutside(doc, payload.toMap().value(QStringLiteral("digests")), listsHash);
 }
 
 QString ExtensionMessage(const CTresslinDoc& doc, const QString& name) {
@@ -383,6 +400,9 @@ QString ExtensionMessage(const CTresslinDoc& doc, const QString& name) {
         return LoadResourceString(IDP_EXTENSION_UNKNOWN_VERSION).arg(name).arg(extension.nVersion);
     case LogExtension::Reading::listsChanged: {
         const QStringList lines = AsideLines(extension);
+        // The history's message says it, with what differs.
+        if (lines.isEmpty() && extension.history.outside)
+            return {};
         if (lines.isEmpty())
             return LoadResourceString(IDP_EXTENSION_LISTS_CHANGED).arg(name);
         return LoadResourceString(IDP_EXTENSION_SET_ASIDE)

@@ -4,6 +4,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
+#include <QDateTime>
+
 #include <cstdint>
 
 class CDC;
@@ -21,4 +23,6 @@ public:
     CString m_strDate;
     CString m_strDescription;
     std::int32_t m_lMileage = 0;
+    // When TRESSLIN took the entry in, kept in the extension block; invalid when not known.
+    QDateTime m_entered;
 };

@@ -126,6 +126,7 @@ void CTresslinDoc::AddChangeRecord(HistoryWhat what, const QString& note, const 
         record.entries.push_back({QStringLiteral("vehicle"), {}, VehicleFields(*this), false});
     else if (ReadState(before, was))
         record.entries = DiffLogs(was, *this, what == HistoryWhat::vehicle);
+    MarkEntered(*this, record);
     record.lists = QCryptographicHash::hash(lists, QCryptographicHash::Sha256);
     AppendHistoryRecord(m_extension.history, std::move(record));
 }
@@ -145,8 +146,11 @@ void CTresslinDoc::RecordChange(unsigned nNameId, const QByteArray& before,
             m_changes.Clear();
             return;
         }
-        if (after != before)
+        if (after != before) {
             AddChangeRecord(HistoryWhatOf(nNameId), note, before, lists);
+            // The entries it added now carry their time of entry.
+            after = LogBytes(false);
+        }
         // A change made without a scope since is no state to go back to.
         if (!m_changes.IsStarted() || m_changes.Current() != before)
             m_changes.Reset(before);
@@ -232,7 +236,29 @@ bool CTresslinDoc::OnOpenDocument(const QString& path) {
         AfxMessageBox(LoadResourceString(IDP_LOG_TOO_LARGE).arg(path).arg(GetEntryCount()));
     if (const QString message = ExtensionMessage(*this, path); !message.isEmpty())
         AfxMessageBox(message);
+    TellHistory(path);
     return true;
+}
+
+void CTresslinDoc::TellHistory(const QString& name) {
+    LogHistory& history = m_extension.history;
+    if (history.brokenAt)
+        AfxMessageBox(LoadResourceString(IDP_HISTORY_BROKEN).arg(name).arg(*history.brokenAt + 1));
+    if (!history.outside)
+        return;
+    AfxMessageBox(
+        LoadResourceString(IDP_HISTORY_CHANGED_OUTSIDE)
+            .arg(name, HistoryTimeText(history.records.back().when), history.outside->summary));
+    // On record from now on: the next save keeps it, and the log is told only once.
+    QByteArray lists;
+    static_cast<void>(LogBytes(false, &lists));
+    HistoryRecord record;
+    record.when = HistoryNow();
+    record.what = HistoryWhat::changedOutside;
+    record.note = history.outside->summary;
+    record.entries = history.outside->entries;
+    record.lists = QCryptographicHash::hash(lists, QCryptographicHash::Sha256);
+    AppendHistoryRecord(history, std::move(record));
 }
 
 QString CTresslinDoc::DescribeContent(const QByteArray& bytes) const {

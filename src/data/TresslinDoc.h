@@ -152,6 +152,9 @@ private:
     // `lists`.
     void AddChangeRecord(HistoryWhat what, const QString& note, const QByteArray& before,
                          const QByteArray& lists);
+    // What opening the log `name` tells of its history: a record removed or altered, and lists
+    // changed outside TRESSLIN, which then go on record.
+    void TellHistory(const QString& name);
     // Reads the extension block, when one follows the lists that began at `start`.
     void LoadExtension(CArchive& ar, std::int64_t start);
 

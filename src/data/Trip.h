@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
 
+#include <QDateTime>
 #include <QStringView>
 
 #include <cstdint>
@@ -54,4 +55,6 @@ public:
     // Kept in the extension block, not in the trip's record of the list.
     TripKind m_kind = TripKind::business;
     CString m_strDestination;
+    // When TRESSLIN took the entry in, kept in the extension block; invalid when not known.
+    QDateTime m_entered;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppFixture.h"
 
+#include "data/ChangeScope.h"
 #include "platform/ui/RecentFileList.h"
 #include "platform/ui/StatusBar.h"
 
@@ -302,8 +303,12 @@ TEST_F(Documents, ALogChangedOnDiskIsOfferedAgainOrToldOnceWithUnsavedChanges) {
     ASSERT_NE(pDoc, nullptr);
     CTresslinDoc other; // saving as a window on a shared folder without locks would
     ASSERT_TRUE(other.OnOpenDocument(path));
+    // It changes the log as TRESSLIN does, on record: no change outside to tell of.
     const auto saveOther = [&](const char* model) {
-        other.m_strModel = model;
+        {
+            const CChangeScope scope(other, IDS_CHANGE_VEHICLE);
+            other.m_strModel = model;
+        }
         ASSERT_TRUE(other.OnSaveDocument(path));
     };
 

@@ -11,6 +11,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCryptographicHash>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -277,6 +278,79 @@ TEST(History, ARecordRemovedOrAlteredBreaksTheChainWhereItWas) {
         EXPECT_EQ(read.m_extension.reading, LogExtension::Reading::read);
         EXPECT_EQ(read.History().brokenAt, c.brokenAt);
     }
+}
+
+// A byte of a trip changed by another program: opening says so once, names the trip, and the
+// history marks it with a record of its own, so that the next opening is quiet.
+TEST_F(OpenSaveTest, AChangeMadeOutsideIsToldOnceAndGoesOnRecord) {
+    const FixedToday today;
+    CTresslinDoc doc;
+    FillExample(doc);
+    {
+        const CChangeScope scope(doc, IDS_CHANGE_UPDATE);
+        doc.m_strModel = "Vester GT";
+    }
+    QByteArray bytes = Save(doc);
+    // The second "Supplier": the trip's, not the most recent trip's before the lists.
+    const qsizetype nMemo = bytes.indexOf("Supplier", bytes.indexOf("Supplier") + 1);
+    ASSERT_GT(nMemo, 0);
+    bytes[nMemo] = 's';
+    const QString path = Path(u"van.log"_s);
+    WriteAll(path, bytes);
+
+    CTresslinDoc read;
+    ASSERT_TRUE(read.OnOpenDocument(path));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_EQ(Messages().first(), u"%1 was changed outside TRESSLIN after 04/18/94 12:00: 1 trip "
+                                  u"differs from its history."_s.arg(path));
+    ASSERT_TRUE(read.History().outside);
+    ASSERT_EQ(read.History().records.size(), 2u);
+    const HistoryRecord& marked = read.History().records.back();
+    EXPECT_EQ(marked.what, HistoryWhat::changedOutside);
+    ASSERT_EQ(marked.entries.size(), 1u);
+    EXPECT_EQ(FieldOf(marked.entries[0].after, "memo"), u"supplier"_s);
+    EXPECT_EQ(marked.lists, Sha256(ListsOf(bytes)));
+
+    read.SetModifiedFlag();
+    ASSERT_TRUE(read.OnSaveDocument(path));
+    CTresslinDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_FALSE(again.History().outside);
+    EXPECT_EQ(again.History().records.size(), 2u);
+}
+
+// Each entry keeps the time it was entered through the block; a trip entered more than a week
+// after its date is late on record, one of six days is not.
+TEST(History, EntriesKeepTheirTimeOfEntryAndATripAWeekOldIsLate) {
+    const FixedToday today(QDate(1994, 4, 28));
+    CTresslinDoc doc;
+    FillExample(doc);
+    {
+        const CChangeScope scope(doc, IDS_CHANGE_IMPORT);
+        doc.m_tripList.AddTail(new CTrip("04/20/94", 730, 740, 10, "Eight days ago"));
+        doc.m_tripList.AddTail(new CTrip("04/22/94", 740, 750, 10, "Six days ago"));
+        doc.m_maintList.AddTail(new CMaintenance("04/27/94", "Tyres", 750));
+        doc.RecalcTotals();
+    }
+    const HistoryRecord& record = doc.History().records.back();
+    ASSERT_EQ(record.entries.size(), 3u);
+    EXPECT_TRUE(record.entries[0].bLate);
+    EXPECT_FALSE(record.entries[1].bLate);
+    EXPECT_FALSE(record.entries[2].bLate);
+    EXPECT_EQ(HistoryLine(record).count(u"(late)"_s), 1);
+
+    CTresslinDoc read;
+    Load(read, Save(doc));
+    const QDateTime entered = QDateTime(QDate(1994, 4, 28), QTime(12, 0), QTimeZone::utc());
+    EXPECT_FALSE(At<CTrip>(read.m_tripList, 0).m_entered.isValid());
+    EXPECT_EQ(At<CTrip>(read.m_tripList, 2).m_entered, entered);
+    EXPECT_EQ(At<CTrip>(read.m_tripList, 3).m_entered, entered);
+    EXPECT_EQ(At<CMaintenance>(read.m_maintList, 1).m_entered, entered);
+    // An undo and redo bring the entries back with their times.
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(At<CTrip>(doc.m_tripList, 3).m_entered, entered);
 }
 
 } // namespace
