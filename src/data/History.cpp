@@ -386,10 +386,10 @@ QByteArray Digest(const HistoryEntry::Fields& fields) {
 
 // The lists the block ties times of entry to, with their names.
 template <class F> void ForEachTiedList(const CTresslinDoc& doc, F&& f) {
-    f.template operator()<CTrip>("trips", doc.m_tripList);
+    f.template operator()<CTrip>("trips", RecordTraits<CTrip>::List(doc));
     f.template operator()<CTrip>("other", doc.m_otherTripList);
-    f.template operator()<CMaintenance>("maintenance", doc.m_maintList);
-    f.template operator()<CExpense>("expenses", doc.m_expenseList);
+    f.template operator()<CMaintenance>("maintenance", RecordTraits<CMaintenance>::List(doc));
+    f.template operator()<CExpense>("expenses", RecordTraits<CExpense>::List(doc));
 }
 
 template <class Record> std::vector<Record*> RecordsOf(const CObList& list) {

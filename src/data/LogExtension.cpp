@@ -294,9 +294,9 @@ template <class Record> void ForgetEntered(CObList& list) {
 }
 
 void DropExtendedData(CTresslinDoc& doc) {
-    ForgetEntered<CTrip>(doc.m_tripList);
-    ForgetEntered<CMaintenance>(doc.m_maintList);
-    ForgetEntered<CExpense>(doc.m_expenseList);
+    ForgetEntered<CTrip>(RecordTraits<CTrip>::List(doc));
+    ForgetEntered<CMaintenance>(RecordTraits<CMaintenance>::List(doc));
+    ForgetEntered<CExpense>(RecordTraits<CExpense>::List(doc));
     for (POSITION pos = doc.m_otherTripList.GetHeadPosition(); pos;)
         delete doc.m_otherTripList.GetNext(pos);
     doc.m_otherTripList.RemoveAll();
