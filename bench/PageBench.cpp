@@ -84,7 +84,7 @@ template <int Trips, int whereTenths> void PaintVisiblePage(benchmark::State& st
 constexpr int letterHeight = 1050;
 
 PrintSelection Selection(bool bByDate) {
-    return bByDate ? PrintSelection{true, "01/01/94", "12/31/94"} : PrintSelection{};
+    return bByDate ? PrintSelection{true, "01/01/94", "12/31/94", {}} : PrintSelection{};
 }
 
 // The program's print of the 32,000 trips, every page, into a PDF file.

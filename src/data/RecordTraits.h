@@ -21,30 +21,37 @@
 #include <tuple>
 #include <type_traits>
 
+class CDC;
+
 // Where one column of a list stands, on the screen (pixels, MM_TEXT) or on paper (0.01 inch):
-// its heading and the heading's x, and the x of the values under it.
+// its heading and the heading's x, the x of the values under it, and the line of the row it is
+// on (0 the first; only paper rows take more than one line).
 struct ColumnPlace {
     const char* heading;
     int nHeadingX;
     int nX;
+    int nLine = 0;
 };
 
 // One column of a list, on the screen and on paper. A text wider than its column is cut where
-// the next column's heading begins; a number is drawn whole, since a cut one would read as
-// another figure, and the last column runs on to the edge of the view or the page.
+// the next column's heading on its line begins; a number is drawn whole, since a cut one would
+// read as another figure, and the last column of a line runs on to the edge of the view or the
+// page.
 struct ListColumn {
     ColumnPlace screen;
     ColumnPlace print;
     bool bNumber = false;
 };
 
-// The printed list's title and where its lines stand (0.01 inch, y up from the top).
+// The printed list's title and where its lines stand (0.01 inch, y up from the top), and how
+// far apart its rows are.
 struct ListPageLayout {
     int nTitleX;
     const char* title;
     int nHeadingY;
     int nRuleY;
     int nFirstRowY;
+    int nRowPitch = 18;
 };
 
 // Everything the program knows of a kind of record apart from its fields (RecordFields.h): the
@@ -75,6 +82,25 @@ template <> struct RecordTraits<CTrip> {
     // The row as assistive technology reads it: the words of the heading line, one a cell.
     static constexpr const char* cellHeadings[] = {"DATE", "STARTING", "ENDING", "TOTAL", "MEMO"};
     static QStringList Cells(const CTrip& trip);
+
+    // A log with trips of other kinds or any destination lists every trip with its kind and
+    // destination: on the screen two columns after the others, on paper the kind after the
+    // mileages and the destination on a second line under the memo, since the page's 8 inches
+    // hold the kind and no more beside the mileages.
+    static bool ListsKinds(const CTresslinDoc& doc);
+    static constexpr ListColumn kindColumns[] = {
+        columns[0],
+        columns[1],
+        columns[2],
+        {{"KIND", 650, 650}, {"KIND", 710, 710}},
+        {{"DESTINATION", 730, 730}, {"DESTINATION", 120, 120, 1}}};
+    static constexpr ListPageLayout kindPage{360, "TRIP LOG", -18, -54, -56, 36};
+    static constexpr int nKindScreenWidth = 1000;
+    static constexpr const char* kindCellHeadings[] = {"DATE", "STARTING", "ENDING",     "TOTAL",
+                                                       "MEMO", "KIND",     "DESTINATION"};
+    static QStringList KindCells(const CTrip& trip);
+    // The row of kindColumns.
+    static void DrawWithKind(const CTrip& trip, CDC& dc, int y);
 
     static constexpr auto ReadCsv = ReadTripsCsv;
     // What makes an imported row the same as an entry of the log, and the row as a preview

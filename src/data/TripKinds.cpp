@@ -5,31 +5,33 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 
-namespace {
+CTripWalk::CTripWalk(const CTresslinDoc& doc)
+    : CTripWalk(doc, RecordTraits<CTrip>::List(doc).GetHeadPosition(),
+                doc.m_otherTripList.GetHeadPosition()) {}
 
-std::vector<const CTrip*> TripsOf(const CObList& list) {
-    std::vector<const CTrip*> trips;
-    trips.reserve(static_cast<std::size_t>(list.GetCount()));
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        trips.push_back(static_cast<const CTrip*>(list.GetNext(pos)));
-    return trips;
+CTripWalk::CTripWalk(const CTresslinDoc& doc, POSITION business, POSITION other)
+    : m_businessList(RecordTraits<CTrip>::List(doc)), m_otherList(doc.m_otherTripList),
+      m_business(business), m_other(other) {}
+
+const CTrip* CTripWalk::Next() {
+    if (AtEnd())
+        return nullptr;
+    // Of two trips of a date the business trip comes first.
+    const bool bOtherFirst =
+        !m_business ||
+        (m_other &&
+         DateComesAfter(static_cast<const CTrip*>(m_businessList.GetAt(m_business))->m_strDate,
+                        static_cast<const CTrip*>(m_otherList.GetAt(m_other))->m_strDate));
+    return static_cast<const CTrip*>(bOtherFirst ? m_otherList.GetNext(m_other)
+                                                 : m_businessList.GetNext(m_business));
 }
 
-} // namespace
-
 std::vector<const CTrip*> TripsOfEveryKind(const CTresslinDoc& doc) {
-    const std::vector<const CTrip*> business = TripsOf(RecordTraits<CTrip>::List(doc));
-    const std::vector<const CTrip*> others = TripsOf(doc.m_otherTripList);
     std::vector<const CTrip*> all;
-    all.reserve(business.size() + others.size());
-    auto b = business.begin();
-    auto o = others.begin();
-    while (b != business.end() || o != others.end()) {
-        const bool bOtherFirst =
-            b == business.end() ||
-            (o != others.end() && DateComesAfter((*b)->m_strDate, (*o)->m_strDate));
-        all.push_back(bOtherFirst ? *o++ : *b++);
-    }
+    all.reserve(static_cast<std::size_t>(RecordTraits<CTrip>::List(doc).GetCount()) +
+                static_cast<std::size_t>(doc.m_otherTripList.GetCount()));
+    for (CTripWalk walk(doc); !walk.AtEnd();)
+        all.push_back(walk.Next());
     return all;
 }
 

@@ -11,6 +11,28 @@
 
 class CTresslinDoc;
 
+// A walk through every trip of the log in the order of TripsOfEveryKind, one trip at a time,
+// from the head or from where an earlier walk stopped.
+class CTripWalk {
+public:
+    explicit CTripWalk(const CTresslinDoc& doc);
+    // Goes on at `business` in the trip list and `other` in the other kinds' list (null: that
+    // list is done).
+    CTripWalk(const CTresslinDoc& doc, POSITION business, POSITION other);
+
+    // The next trip, or null after the last.
+    const CTrip* Next();
+    bool AtEnd() const { return !m_business && !m_other; }
+    POSITION BusinessPosition() const { return m_business; }
+    POSITION OtherPosition() const { return m_other; }
+
+private:
+    const CObList& m_businessList;
+    const CObList& m_otherList;
+    POSITION m_business;
+    POSITION m_other;
+};
+
 // Every trip of the log, business and other kinds, in date order: trips of the same date keep
 // the order of their lists, business first. Each list's own order is kept, so splitting the
 // result by kind gives the lists back.

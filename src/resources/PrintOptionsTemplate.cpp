@@ -29,3 +29,15 @@ const DialogTemplate& PrintOptionsTemplate() {
         }};
     return tmpl;
 }
+
+const DialogTemplate& PrintOptionsKindTemplate() {
+    static const DialogTemplate tmpl = [] {
+        DialogTemplate kinds = PrintOptionsTemplate();
+        kinds.cy = 124;
+        kinds.controls.push_back({-1, label, "Kind:", 24, 108, 20, 9});
+        kinds.controls.push_back(
+            {IDC_PRINT_KIND, dropDownList, "", 48, 106, 89, 80, CS_GROUP | CS_VSCROLL});
+        return kinds;
+    }();
+    return tmpl;
+}

@@ -10,6 +10,9 @@ enum : int {
     IDC_PRINT_BYDATE = 149,
     IDC_BEGINDATE = 150,
     IDC_ENDDATE = 151,
+    IDC_PRINT_KIND = 152,
 };
 
 const DialogTemplate& PrintOptionsTemplate();
+// The same with a "Kind" drop-down below, for a trip list whose log has trips of other kinds.
+const DialogTemplate& PrintOptionsKindTemplate();

@@ -20,10 +20,10 @@ class QWidget;
 struct ListWindowKind {
     const char16_t* title; // names the list to assistive technology: "Trip Log"
     const char* name;      // names the exported file: "lumo trips.csv"
-    int nWidth;            // of the picture, in pixels
+    int (*screenWidth)(const CTresslinDoc& doc); // of the picture, in pixels
     int (*screenHeight)(const CTresslinDoc& doc);
     void (*drawScreen)(CDC& dc, const CTresslinDoc& doc);
-    QStringList (*headings)();
+    QStringList (*headings)(const CTresslinDoc& doc);
     int (*rows)(const CTresslinDoc& doc);
     QStringList (*cells)(const CTresslinDoc& doc, int nRow);
     int (*countPages)(const CTresslinDoc& doc, const PrintSelection& sel, int nPageHeight);
@@ -33,7 +33,8 @@ struct ListWindowKind {
     bool (*importCsv)(CTresslinDoc& doc, const QString& path, QWidget* pParent);
     unsigned nSearchCommand;
     bool (*search)(CTresslinDoc& doc, QWidget* pParent);
-    unsigned nOpenCommand; // the Window menu's command that opens it
+    unsigned nOpenCommand;                        // the Window menu's command that opens it
+    bool (*offersKinds)(const CTresslinDoc& doc); // its print options offer a kind of trip
 };
 
 // The title of each kind's list window and the Window menu's command that opens it.
@@ -54,7 +55,7 @@ template <> struct ListWindowName<CExpense> {
 template <class Record> constexpr ListWindowKind ListWindowOf() {
     return {ListWindowName<Record>::title,
             RecordTraits<Record>::name,
-            RecordTraits<Record>::nScreenWidth,
+            ScreenListWidth<Record>,
             ScreenListHeight<Record>,
             DrawScreenList<Record>,
             ScreenListHeadings<Record>,
@@ -66,7 +67,8 @@ template <class Record> constexpr ListWindowKind ListWindowOf() {
             ImportCsvFile<Record>,
             SearchCommand<Record>::nId,
             SearchCommand<Record>::Run,
-            ListWindowName<Record>::nOpenCommand};
+            ListWindowName<Record>::nOpenCommand,
+            OffersTripKinds<Record>};
 }
 
 // The "Trip Log", "Maintenance Log" and "Expense Log" windows.

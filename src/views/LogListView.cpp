@@ -62,7 +62,8 @@ void CLogListView::OnUpdate(CView* pSender, long lHint, CObject* pHint) {
 }
 
 QStringList CLogListView::TableHeadings() const {
-    return m_kind.headings();
+    const CTresslinDoc* pDoc = GetDocument();
+    return pDoc ? m_kind.headings(*pDoc) : QStringList();
 }
 
 int CLogListView::TableRowCount() const {
@@ -77,7 +78,7 @@ QStringList CLogListView::TableRow(int nRow) const {
 
 QRect CLogListView::TableRowRect(int nRow) const {
     const QPoint pos = GetScrollPosition();
-    return {-pos.x(), (nRow + 1) * rowPitch - pos.y(), m_kind.nWidth, rowPitch};
+    return {-pos.x(), (nRow + 1) * rowPitch - pos.y(), GetTotalSize().width(), rowPitch};
 }
 
 void CLogListView::SetCurrentRow(int nRow) {
@@ -138,8 +139,8 @@ void CLogListView::OnScrolled() {
 
 void CLogListView::UpdateScrollSizes() {
     if (const CTresslinDoc* pDoc = GetDocument())
-        SetScrollSizes(MM_TEXT, QSize(m_kind.nWidth, m_kind.screenHeight(*pDoc)), pageStep,
-                       lineStep);
+        SetScrollSizes(MM_TEXT, QSize(m_kind.screenWidth(*pDoc), m_kind.screenHeight(*pDoc)),
+                       pageStep, lineStep);
 }
 
 void CLogListView::OnDraw(CDC* pDC) {
@@ -147,8 +148,9 @@ void CLogListView::OnDraw(CDC* pDC) {
     if (!pDoc)
         return;
     m_kind.drawScreen(*pDC, *pDoc);
-    // Entries made in another window since the last paint may need more room.
-    if (m_kind.screenHeight(*pDoc) != GetTotalSize().height())
+    // Entries made in another window since the last paint may need more room, or the columns
+    // of trip kinds.
+    if (QSize(m_kind.screenWidth(*pDoc), m_kind.screenHeight(*pDoc)) != GetTotalSize())
         QMetaObject::invokeMethod(
             this, [this] { UpdateScrollSizes(); }, Qt::QueuedConnection);
 }
@@ -177,14 +179,16 @@ void CLogListView::OnFileImport() {
 }
 
 PrintSelection CLogListView::Selection() const {
-    return {m_bByDate, m_strBeginDate, m_strEndDate};
+    return {m_bByDate, m_strBeginDate, m_strEndDate, m_tripKind};
 }
 
 bool CLogListView::OnPreparePrinting(CPrintInfo* pInfo) {
     // A dialog given no owner is owned by the main window, which is this view's window.
-    CPrintOptionsDlg dlg(window());
+    const CTresslinDoc* pDoc = GetDocument();
+    CPrintOptionsDlg dlg(window(), pDoc && m_kind.offersKinds(*pDoc));
     if (dlg.DoModal() != IDOK)
         return false;
+    m_tripKind = dlg.m_kind;
     // Neither button marked prints the whole log, as the first button does.
     m_bByDate = dlg.m_nPrintRange == 1;
     if (m_bByDate) {

@@ -7,6 +7,8 @@
 #include "platform/ui/ScrollView.h"
 #include "views/ListWindowKind.h"
 
+#include <optional>
+
 class CTresslinDoc;
 
 // A log window that lists one kind of entry: every entry of the log on the screen, and on
@@ -46,6 +48,7 @@ public:
     CString m_strBeginDate;
     CString m_strEndDate;
     bool m_bByDate = false;
+    std::optional<TripKind> m_tripKind;
 
 protected:
     void OnScrolled() override;

@@ -10,16 +10,49 @@
 #include "resources/PrintOptionsTemplate.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 
-CPrintOptionsDlg::CPrintOptionsDlg(QWidget* pParent) : CDialog(PrintOptionsTemplate(), pParent) {}
+#include <iterator>
+
+namespace {
+
+// The Kind drop-down: every kind first, then each kind in its own order.
+void FillKinds(CDialog& dlg) {
+    auto& box = dlg.GetDlgControl<QComboBox>(IDC_PRINT_KIND);
+    box.addItem(LoadResourceString(IDS_PRINT_ALL_KINDS));
+    for (const TripKind kind : tripKinds)
+        box.addItem(QString::fromLatin1(TripKindText(kind)));
+}
+
+void DDX_PrintKind(CDataExchange& dx, std::optional<TripKind>& kind) {
+    auto& box = dx.m_dlg.GetDlgControl<QComboBox>(IDC_PRINT_KIND);
+    if (!dx.m_bSaveAndValidate) {
+        box.setCurrentIndex(kind ? static_cast<int>(*kind) + 1 : 0);
+        return;
+    }
+    const int nIndex = box.currentIndex();
+    kind = nIndex >= 1 && nIndex <= static_cast<int>(std::size(tripKinds))
+               ? std::optional(tripKinds[static_cast<std::size_t>(nIndex - 1)])
+               : std::nullopt;
+}
+
+} // namespace
+
+CPrintOptionsDlg::CPrintOptionsDlg(QWidget* pParent, bool bKinds)
+    : CDialog(bKinds ? PrintOptionsKindTemplate() : PrintOptionsTemplate(), pParent),
+      m_bKinds(bKinds) {}
 
 void CPrintOptionsDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, IDC_BEGINDATE, m_strBeginDate);
     DDX_Text(dx, IDC_ENDDATE, m_strEndDate);
     DDX_Radio(dx, IDC_PRINT_WHOLE, m_nPrintRange);
+    if (m_bKinds)
+        DDX_PrintKind(dx, m_kind);
 }
 
 bool CPrintOptionsDlg::OnInitDialog() {
+    if (m_bKinds)
+        FillKinds(*this);
     // Choosing to print by date with the mouse or the space bar goes on to the beginning date;
     // the arrow keys only mark it.
     if (auto* pByDate = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_PRINT_BYDATE)))

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/Trip.h"
 #include "platform/core/String.h"
 #include "platform/ui/Dialog.h"
 
-// "Log Printing Options": the whole log, or the entries dated within two bounds.
+#include <optional>
+
+// "Log Printing Options": the whole log, or the entries dated within two bounds; with
+// `bKinds`, trips of every kind or of one.
 class CPrintOptionsDlg : public CDialog {
     Q_OBJECT
 public:
-    explicit CPrintOptionsDlg(QWidget* pParent = nullptr);
+    explicit CPrintOptionsDlg(QWidget* pParent = nullptr, bool bKinds = false);
 
     CString m_strBeginDate;
     CString m_strEndDate;
     // 0: the whole log, 1: by date, -1: neither button marked.
     int m_nPrintRange = -1;
+    // The kind chosen; none for every kind.
+    std::optional<TripKind> m_kind;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -21,4 +27,7 @@ protected:
     // By date, both bounds must be there and be date texts, the beginning not after the end; the
     // dialog stays open otherwise.
     void OnOK() override;
+
+private:
+    bool m_bKinds;
 };

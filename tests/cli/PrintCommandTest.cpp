@@ -42,6 +42,12 @@ TEST(PrintCommand, RefusalsExitTwoAndLeaveNoPdf) {
         {{s("print"), s("trips"), log, pdf, s("--from"), s("03/31/94"), s("--to"), s("01/01/94")},
          "The beginning date 03/31/94 is after the ending date 01/01/94, so nothing would be "
          "printed.\n"},
+        {{s("print"), s("trips"), log, pdf, s("--kind"), s("errand")},
+         "the kind \"errand\" is none of Business, Personal, Commute, Medical, Charity and "
+         "Moving\n"},
+        {{s("print"), s("expenses"), log, pdf, s("--kind"), s("personal")}, "usage: tresslin-cli"},
+        {{s("print"), s("trips"), log, pdf, s("--kind"), s("personal"), s("--kind"), s("medical")},
+         "usage: tresslin-cli"},
         {{s("print"), s("summary"), missing, pdf}, "missing.log"},
         {{s("print"), s("tax"), s("--year"), s("1995"), s("--rate"), s("0.3"), log},
          "usage: tresslin-cli"},

@@ -186,6 +186,45 @@ pdftotext -layout "$dir/summary-de.pdf" - | grep -q 'Business Use Pct : *100[.]0
 env -u XDG_RUNTIME_DIR "$cli" print summary "$dir/in.log" "$dir/quiet.pdf" 2> "$dir/quiet.txt"
 [ ! -s "$dir/quiet.txt" ]
 
+# Trips of every kind: in date order with their kind and destination, every word inside the
+# printable area (18 pt in from the sheet's right edge); one kind prints alone under its name.
+cat > "$dir/kinds.json" <<'JSON'
+{"layout": "current", "damaged": null, "year": "2026", "make": "Lumo", "model": "Vester",
+ "beginMileage": 1000, "lastMileage": 1130, "businessMileage": 42, "milesToDate": 130,
+ "businessPct": "32.31", "expenseTotalText": "$  0.00", "expenseTotal": 0,
+ "lastTrip": {"complete": 1, "date": "05/07/26", "memo": "Food bank", "start": 1101, "end": 1130, "total": 29, "kind": "charity"},
+ "trips": [
+  {"complete": 1, "date": "05/04/26", "memo": "Client visit", "start": 1000, "end": 1042, "total": 42, "destination": "Harbor Industrial Park, Unit 12"},
+  {"complete": 1, "date": "05/04/26", "memo": "Groceries", "start": 1042, "end": 1050, "total": 8, "kind": "personal"},
+  {"complete": 1, "date": "05/06/26", "memo": "Physiotherapy", "start": 1068, "end": 1101, "total": 33, "kind": "medical", "destination": "Riverside Medical Center, 1200 Harbor Blvd"},
+  {"complete": 1, "date": "05/07/26", "memo": "Food bank", "start": 1101, "end": 1130, "total": 29, "kind": "charity"}
+ ],
+ "maintenance": [], "expenses": []}
+JSON
+"$cli" build "$dir/kinds.json" "$dir/kinds.log"
+"$cli" print trips "$dir/kinds.log" "$dir/kinds.pdf"
+pdftotext -layout "$dir/kinds.pdf" - | tr -d '\f' | sed 's/  */ /g; s/^ //' | grep -E '.' > "$dir/kinds.lines"
+cat > "$dir/kinds.expected" <<'TXT'
+TRIP LOG
+DATE MEMO STARTING ENDING TOTAL KIND
+DESTINATION
+05/04/26 Client visit 1000 1042 42 Business
+Harbor Industrial Park, Unit 12
+05/04/26 Groceries 1042 1050 8 Personal
+05/06/26 Physiotherapy 1068 1101 33 Medical
+Riverside Medical Center, 1200 Harbor Blvd
+05/07/26 Food bank 1101 1130 29 Charity
+TXT
+diff "$dir/kinds.expected" "$dir/kinds.lines"
+[ "$(at "$dir/kinds.pdf" KIND)" = "529.2 31.0" ]         # 710, -18
+[ "$(at "$dir/kinds.pdf" DESTINATION)" = "104.4 43.9" ]  # 120, -36
+[ "$(at "$dir/kinds.pdf" Riverside)" = "104.4 123.1" ]   # 120, -146
+pdftotext -bbox "$dir/kinds.pdf" - |
+    sed -n 's|.*xMax="\([0-9.]*\)".*|\1|p' | awk '$1 > 594 { bad = 1 } END { exit bad }'
+"$cli" print trips "$dir/kinds.log" "$dir/medical.pdf" --kind Medical
+pdftotext -layout "$dir/medical.pdf" - | grep -E 'TRIP|/26' | sed 's/  */ /g; s/^ //' > "$dir/medical.lines"
+printf 'TRIP LOG - MEDICAL\n05/06/26 Physiotherapy 1068 1101 33 Medical\n' | diff - "$dir/medical.lines"
+
 status=0
 "$cli" print trips "$dir/in.log" "$dir/bad.pdf" --from 4/5/94 --to 12/31/94 2> "$dir/bad.txt" || status=$?
 [ "$status" -eq 2 ]

@@ -39,10 +39,17 @@ struct PagesDoc : CTresslinDoc {
         return *this;
     }
     // A trip of another kind, kept in the extension block's list: add them in date order.
-    PagesDoc& Trip(TripKind kind, const char* date, int start, int end, const char* memo = "") {
+    PagesDoc& Trip(TripKind kind, const char* date, int start, int end, const char* memo = "",
+                   const char* destination = "") {
         auto* pTrip = new CTrip(date, start, end, end - start, memo);
         pTrip->m_kind = kind;
+        pTrip->m_strDestination = destination;
         m_otherTripList.AddTail(pTrip);
+        return *this;
+    }
+    // The destination of the business trip added last.
+    PagesDoc& To(const char* destination) {
+        static_cast<CTrip*>(m_tripList.GetTail())->m_strDestination = destination;
         return *this;
     }
     PagesDoc& Expense(const char* date, const char* category, float amount,

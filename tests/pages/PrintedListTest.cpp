@@ -40,6 +40,87 @@ TEST(PrintedList, TripsPageInPrintColumns) {
                             "P 120..420 -56 ", "P 420 -56         1  1234567890  1234567889"));
 }
 
+// Trips of every kind in date order: the kind after the mileages, the destination on the row's
+// second line under the memo, below a second heading line; rows 36 units apart.
+TEST(PrintedList, TripsOfEveryKindTakeTwoLinesARow) {
+    PagesDoc doc;
+    doc.Trip("05/04/26", 1000, 1042, "Client")
+        .To("Harbor Park")
+        .Trip("05/09/26", 1101, 1157, "Supplier")
+        .Trip(TripKind::medical, "05/06/26", 1068, 1101, "Physio", "Riverside Medical Center");
+    EXPECT_THAT(Page<CTrip>(doc),
+                ElementsAre("P 360 0 TRIP LOG", "P 0 -18 DATE", "P 120 -18 MEMO",
+                            "P 420 -18  STARTING      ENDING       TOTAL", "P 710 -18 KIND",
+                            "P 120 -36 DESTINATION", "P line 0 -54 800 -54",
+                            "P 0..120 -56 05/04/26", "P 120..420 -56 Client",
+                            "P 420 -56      1000       1042         42", "P 710 -56 Business",
+                            "P 120 -74 Harbor Park", "P 0..120 -92 05/06/26",
+                            "P 120..420 -92 Physio", "P 420 -92      1068       1101         33",
+                            "P 710 -92 Medical", "P 120 -110 Riverside Medical Center",
+                            "P 0..120 -128 05/09/26", "P 120..420 -128 Supplier",
+                            "P 420 -128      1101       1157         56", "P 710 -128 Business",
+                            "P 120 -146 "));
+}
+
+// One kind chosen: its trips only, without gaps, and the title names it, keeping its middle.
+TEST(PrintedList, OneKindPrintsItsTripsUnderATitleNamingIt) {
+    PagesDoc doc;
+    doc.Trip("05/04/26", 1000, 1042)
+        .Trip("05/09/26", 1101, 1157)
+        .Trip(TripKind::personal, "05/05/26", 1042, 1050)
+        .Trip(TripKind::medical, "05/06/26", 1068, 1101)
+        .Trip(TripKind::medical, "05/07/26", 1089, 1101);
+    const struct {
+        PrintSelection sel;
+        std::string title;
+        std::vector<std::string> dates; // printed, from y = -56 down
+    } cases[] = {
+        {{}, "P 360 0 TRIP LOG", {"05/04/26", "05/05/26", "05/06/26", "05/07/26", "05/09/26"}},
+        {{false, {}, {}, TripKind::medical},
+         "P 320 0 TRIP LOG - MEDICAL",
+         {"05/06/26", "05/07/26"}},
+        {{false, {}, {}, TripKind::business},
+         "P 316 0 TRIP LOG - BUSINESS",
+         {"05/04/26", "05/09/26"}},
+        {{true, "05/05/26", "05/31/26", TripKind::medical},
+         "P 320 0 TRIP LOG - MEDICAL",
+         {"05/06/26", "05/07/26"}},
+        {{true, "05/07/26", "05/31/26", TripKind::medical},
+         "P 320 0 TRIP LOG - MEDICAL",
+         {"05/07/26"}},
+        {{false, {}, {}, TripKind::charity}, "P 320 0 TRIP LOG - CHARITY", {}},
+    };
+    for (const auto& c : cases) {
+        const auto page = Page<CTrip>(doc, 1, c.sel);
+        EXPECT_EQ(page.front(), c.title);
+        // After the title, five headings and the rule, each row draws five texts, its date
+        // first.
+        std::vector<std::string> dates;
+        for (std::size_t i = 7; i < page.size(); i += 5)
+            dates.push_back(page[i]);
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < c.dates.size(); ++i)
+            expected.push_back("P 0..120 " + std::to_string(-56 - 36 * static_cast<int>(i)) + ' ' +
+                               c.dates[i]);
+        EXPECT_THAT(dates, ElementsAreArray(expected)) << c.title;
+        EXPECT_EQ(CountListPages<CTrip>(doc, c.sel, letterHeight), 1);
+    }
+}
+
+// Two-line rows: a page holds the whole rows whose second line ends above its bottom.
+TEST(PrintedList, TwoLineRowsFillThePageAndGoOn) {
+    PagesDoc doc;
+    for (int i = 1; i <= 28; ++i)
+        doc.Trip("03/01/94", i, i + 1).To("Depot");
+    ASSERT_EQ(CountListPages<CTrip>(doc, {}, letterHeight), 2);
+    const auto first = Page<CTrip>(doc, 1);
+    ASSERT_EQ(first.size(), 7 + 5 * 27u);
+    EXPECT_EQ(first.back(), "P 120 " + std::to_string(-56 - 36 * 26 - 18) + " Depot");
+    EXPECT_GE(-56 - 36 * 26 - 36, -letterHeight);
+    EXPECT_LT(-56 - 36 * 27 - 36, -letterHeight);
+    EXPECT_EQ(Page<CTrip>(doc, 2).size(), 7 + 5u);
+}
+
 TEST(PrintedList, ExpensesPageInPrintColumns) {
     PagesDoc doc;
     doc.Expense("01/02/94", "Gas & Oil", 25.0f, "123456789012345678901234567890X")
@@ -121,11 +202,11 @@ TEST(PrintedList, SelectionPrintsMatchingRowsWithoutGaps) {
         PrintSelection sel;
         std::vector<std::string> dates; // printed, from y = -56 down
     } cases[] = {
-        {{false, "12/01/93", "12/31/93"},
+        {{false, "12/01/93", "12/31/93", {}},
          {"02/15/93", "01/10/94", "12/25/93", "03/31/94", "04/01/94"}},
-        {{true, "01/01/94", "03/31/94"}, {"01/10/94", "03/31/94"}},
-        {{true, "12/01/93", "01/31/94"}, {"01/10/94", "12/25/93"}},
-        {{true, "03/31/94", "01/01/94"}, {}},
+        {{true, "01/01/94", "03/31/94", {}}, {"01/10/94", "03/31/94"}},
+        {{true, "12/01/93", "01/31/94", {}}, {"01/10/94", "12/25/93"}},
+        {{true, "03/31/94", "01/01/94", {}}, {}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> expected;
@@ -149,8 +230,8 @@ TEST(PrintedList, PagesCountSelectedEntries) {
     for (int i = 0; i < 120; ++i)
         doc.Trip(i < 100 ? "05/01/94" : "06/01/94", i, i + 1);
     EXPECT_EQ(CountListPages<CTrip>(doc, {}, letterHeight), 3);
-    EXPECT_EQ(CountListPages<CTrip>(doc, {true, "06/01/94", "06/30/94"}, letterHeight), 1);
-    EXPECT_EQ(CountListPages<CTrip>(doc, {true, "05/01/94", "05/01/94"}, letterHeight), 2);
+    EXPECT_EQ(CountListPages<CTrip>(doc, {true, "06/01/94", "06/30/94", {}}, letterHeight), 1);
+    EXPECT_EQ(CountListPages<CTrip>(doc, {true, "05/01/94", "05/01/94", {}}, letterHeight), 2);
     // A page too short for one row still moves the printout on by a row a page.
     EXPECT_EQ(CountListPages<CTrip>(doc, {}, 10), 120);
 }
@@ -158,28 +239,38 @@ TEST(PrintedList, PagesCountSelectedEntries) {
 // A job keeps one place from page to page: its pages are those printed each on its own, in a
 // run from the first page or from any other, and a page out of turn is found afresh.
 TEST(PrintedList, PagesThatGoOnFromTheLastAreThePagesOnTheirOwn) {
-    PagesDoc doc;
-    for (int i = 0; i < 200; ++i)
-        doc.Trip(i % 3 ? "05/01/94" : "07/01/94", i, i + 1);
-    const PrintSelection sel{true, "05/01/94", "05/31/94"};
-    const int nPages = CountListPages<CTrip>(doc, sel, letterHeight);
-    ASSERT_EQ(nPages, 3);
-    const auto run = [&](std::initializer_list<int> pages) {
-        ListPlace place;
-        std::vector<std::vector<std::string>> printed;
-        for (int nPage : pages) {
-            CRecordingDC dc(true);
-            PrintListPage<CTrip>(dc, doc, sel, nPage, letterHeight, place);
-            printed.push_back(Drawn(dc));
+    // Also with trips of other kinds between them, whose place a job keeps with the trip list's.
+    for (const bool bKinds : {false, true}) {
+        SCOPED_TRACE(bKinds ? "every kind" : "business");
+        PagesDoc doc;
+        for (int i = 0; i < 200; ++i) {
+            const char* date = i % 3 ? "05/01/94" : "07/01/94";
+            if (bKinds && i % 2)
+                doc.Trip(TripKind::commute, "05/01/94", i, i + 1);
+            else
+                doc.Trip(date, i, i + 1);
         }
-        return printed;
-    };
-    const std::vector<std::vector<std::string>> alone{
-        Page<CTrip>(doc, 1, sel), Page<CTrip>(doc, 2, sel), Page<CTrip>(doc, 3, sel)};
-    EXPECT_EQ(alone[2].size(), 5 + 3 * (133 - 2 * 56u));
-    EXPECT_EQ(run({1, 2, 3}), alone);
-    EXPECT_EQ(run({2, 3}), (std::vector{alone[1], alone[2]}));
-    EXPECT_EQ(run({1, 3, 2}), (std::vector{alone[0], alone[2], alone[1]}));
+        const PrintSelection sel{true, "05/01/94", "05/31/94", {}};
+        const int nPages = CountListPages<CTrip>(doc, sel, letterHeight);
+        // 166 rows of two lines, 27 a page; 133 of one line, 56 a page.
+        ASSERT_EQ(nPages, bKinds ? 7 : 3);
+        const auto run = [&](std::initializer_list<int> pages) {
+            ListPlace place;
+            std::vector<std::vector<std::string>> printed;
+            for (int nPage : pages) {
+                CRecordingDC dc(true);
+                PrintListPage<CTrip>(dc, doc, sel, nPage, letterHeight, place);
+                printed.push_back(Drawn(dc));
+            }
+            return printed;
+        };
+        const std::vector<std::vector<std::string>> alone{
+            Page<CTrip>(doc, 1, sel), Page<CTrip>(doc, 2, sel), Page<CTrip>(doc, 3, sel)};
+        EXPECT_EQ(alone[2].size(), bKinds ? 7 + 5 * 27u : 5 + 3 * (133 - 2 * 56u));
+        EXPECT_EQ(run({1, 2, 3}), alone);
+        EXPECT_EQ(run({2, 3}), (std::vector{alone[1], alone[2]}));
+        EXPECT_EQ(run({1, 3, 2}), (std::vector{alone[0], alone[2], alone[1]}));
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -31,6 +32,58 @@ TEST(ScreenList, TripsHeadingsAndRowsInScreenColumns) {
             "80..320 18 Client visit\r\nand a memo far longer than the gap to the next column",
             "330 18       500             650              150", "0..80 36 04/19/94", "80..320 36 ",
             "330 36 123456789       1234567890        1111111101"));
+}
+
+// A log with trips of other kinds lists every trip in date order, business first on a date,
+// with the kind and destination after the columns the trips always had.
+TEST(ScreenList, TripsOfEveryKindInDateOrderWithKindAndDestination) {
+    PagesDoc doc;
+    doc.Trip("05/04/26", 1000, 1042, "Client")
+        .To("Harbor Park")
+        .Trip("05/09/26", 1101, 1157, "Supplier")
+        .Trip(TripKind::personal, "05/04/26", 1042, 1050, "Groceries", "Market Street")
+        .Trip(TripKind::medical, "05/06/26", 1068, 1101, "", "Riverside Medical Center");
+    EXPECT_THAT(
+        Screen<CTrip>(doc),
+        ElementsAre("0 0 DATE", "80 0 MEMO", "320 0 STARTING         ENDING          TOTAL",
+                    "650 0 KIND", "730 0 DESTINATION", "0..80 18 05/04/26", "80..320 18 Client",
+                    "330 18      1000            1042               42", "650..730 18 Business",
+                    "730 18 Harbor Park", "0..80 36 05/04/26", "80..320 36 Groceries",
+                    "330 36      1042            1050                8", "650..730 36 Personal",
+                    "730 36 Market Street", "0..80 54 05/06/26", "80..320 54 ",
+                    "330 54      1068            1101               33", "650..730 54 Medical",
+                    "730 54 Riverside Medical Center", "0..80 72 05/09/26", "80..320 72 Supplier",
+                    "330 72      1101            1157               56", "650..730 72 Business",
+                    "730 72 "));
+    EXPECT_EQ(ScreenListRows<CTrip>(doc), 4);
+    EXPECT_EQ(ScreenListCells<CTrip>(doc, 2),
+              (QStringList{u"05/06/26"_s, u"1068"_s, u"1101"_s, u"33"_s, QString(), u"Medical"_s,
+                           u"Riverside Medical Center"_s}));
+}
+
+// The columns of kinds come with a trip of another kind or with one destination; a log of
+// business trips without destinations keeps the columns it always had.
+TEST(ScreenList, KindColumnsOnlyForALogWithKindsOrDestinations) {
+    const struct {
+        const char* name;
+        void (*fill)(PagesDoc& doc);
+        int nWidth;
+        int nHeadings;
+    } cases[] = {
+        {"business, no destination", [](PagesDoc& doc) { doc.Trip("05/04/26", 1, 2); }, 650, 5},
+        {"business, a destination", [](PagesDoc& doc) { doc.Trip("05/04/26", 1, 2).To("Depot"); },
+         1000, 7},
+        {"another kind", [](PagesDoc& doc) { doc.Trip(TripKind::charity, "05/04/26", 1, 2); }, 1000,
+         7},
+    };
+    for (const auto& c : cases) {
+        PagesDoc doc;
+        c.fill(doc);
+        EXPECT_EQ(ScreenListWidth<CTrip>(doc), c.nWidth) << c.name;
+        EXPECT_EQ(ScreenListHeadings<CTrip>(doc).size(), c.nHeadings) << c.name;
+        // The headings and the one row, each a text a column.
+        EXPECT_EQ(Screen<CTrip>(doc).size(), (c.nHeadings == 5 ? 3u : 5u) * 2) << c.name;
+    }
 }
 
 TEST(ScreenList, ExpensesShowThirtyCharactersOfNotes) {
@@ -66,13 +119,7 @@ TEST(ScreenList, EmptyListsShowTheirHeadingsOnly) {
 
 // A clipped paint draws exactly the lines of a full paint that meet the clip: line k covers
 // y = 18k to 18k + 17.
-TEST(ScreenList, PaintsOnlyTheLinesMeetingTheClip) {
-    PagesDoc doc;
-    char date[16];
-    for (int i = 0; i < 100; ++i) {
-        std::snprintf(date, sizeof date, "01/%02d/94", i % 28 + 1);
-        doc.Trip(date, i * 10, i * 10 + 5);
-    }
+void ExpectClippedPaintsAreTheWholeOnes(const PagesDoc& doc) {
     CRecordingDC whole;
     DrawScreenList<CTrip>(whole, doc);
     const struct {
@@ -91,6 +138,23 @@ TEST(ScreenList, PaintsOnlyTheLinesMeetingTheClip) {
                 expected.push_back(Drawn(whole)[&call - whole.Calls().data()]);
         }
         EXPECT_THAT(Drawn(dc), ElementsAreArray(expected)) << c.top << ".." << c.bottom;
+    }
+}
+
+// Also for a log of trips of every kind, whose rows are walked in date order.
+TEST(ScreenList, PaintsOnlyTheLinesMeetingTheClip) {
+    for (const bool bKinds : {false, true}) {
+        SCOPED_TRACE(bKinds ? "every kind" : "business");
+        PagesDoc doc;
+        char date[16];
+        for (int i = 0; i < 100; ++i) {
+            std::snprintf(date, sizeof date, "%02d/%02d/94", i / 28 + 1, i % 28 + 1);
+            if (bKinds && i % 3 == 1)
+                doc.Trip(TripKind::commute, date, i * 10, i * 10 + 5);
+            else
+                doc.Trip(date, i * 10, i * 10 + 5);
+        }
+        ExpectClippedPaintsAreTheWholeOnes(doc);
     }
 }
 

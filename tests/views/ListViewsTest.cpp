@@ -177,6 +177,30 @@ TEST_F(ListWindow, AssistiveTechnologyReadsTheRowsAsATableUnderTheHeadings) {
     }
 }
 
+// Trips of other kinds: every trip in date order, the kind and destination in cells of their
+// own after the others, and a picture wide enough for them.
+TEST_F(ListWindow, AssistiveTechnologyReadsTheKindAndDestinationOfEveryTrip) {
+    doc.m_tripList.AddTail(new CTrip("04/18/94", 500, 650, 150, "Client visit"));
+    doc.m_tripList.AddTail(new CTrip("04/20/94", 700, 730, 30, "Supplier"));
+    auto* pTrip = new CTrip("04/19/94", 650, 700, 50, "Groceries");
+    pTrip->m_kind = TripKind::personal;
+    pTrip->m_strDestination = "Market Street";
+    doc.m_otherTripList.AddTail(pTrip);
+    Show(std::make_unique<CLogListView>(listWindow<CTrip>));
+    EXPECT_EQ(view->GetTotalSize(), QSize(1000, 32000));
+    QAccessibleTableInterface* pTable =
+        QAccessible::queryAccessibleInterface(view.get())->tableInterface();
+    ASSERT_NE(pTable, nullptr);
+    QStringList headings;
+    for (int nColumn = 0; nColumn < pTable->columnCount(); ++nColumn)
+        headings << pTable->columnDescription(nColumn);
+    EXPECT_EQ(headings.join(u", "), u"DATE, STARTING, ENDING, TOTAL, MEMO, KIND, DESTINATION"_s);
+    ASSERT_EQ(pTable->rowCount(), 3);
+    EXPECT_EQ(RowText(*pTable, 0), u"04/18/94, 500, 650, 150, Client visit, Business, "_s);
+    EXPECT_EQ(RowText(*pTable, 1), u"04/19/94, 650, 700, 50, Groceries, Personal, Market Street"_s);
+    EXPECT_EQ(RowText(*pTable, 2), u"04/20/94, 700, 730, 30, Supplier, Business, "_s);
+}
+
 TEST_F(ListWindow, TheCurrentRowFollowsTheKeysAndTheScrolling) {
     for (int i = 0; i < 100; ++i)
         doc.m_tripList.AddTail(new CTrip("01/02/94", i, i + 10, 10, "trip"));

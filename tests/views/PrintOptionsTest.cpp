@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/ui/DialogLayout.h"
 #include "resources/PrintOptionsTemplate.h"
 #include "support/MessageRecorder.h"
 #include "support/ModalScript.h"
@@ -6,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +197,63 @@ TEST(PrintOptions, EnterIsOkWithTheFocusLeftInTheBox) {
     EXPECT_EQ(dlg.m_nPrintRange, 1);
     EXPECT_EQ(dlg.m_strBeginDate, "12/01/94");
     EXPECT_EQ(dlg.m_strEndDate, "01/31/95");
+}
+
+// For a trip log with trips of other kinds the dialog has a Kind drop-down below the rest, which
+// keep their places and tab order; Tab reaches it after the ending date. Without kinds it has
+// none, and is as tall as ever.
+TEST(PrintOptions, AKindDropDownBelowTheRestWhenTheLogHasKinds) {
+    const struct {
+        QString choice; // empty: left as it opened
+        std::optional<TripKind> kind;
+    } cases[] = {{{}, std::nullopt}, {u"Medical"_s, TripKind::medical}, {u"All kinds"_s, {}}};
+    QRect plainOk;
+    QSize plainSize;
+    MessageRecorder messages;
+    {
+        ModalScript script;
+        script.Then([&](DialogUser& user) {
+            EXPECT_EQ(FindDlgItem(user.Dialog(), IDC_PRINT_KIND), nullptr);
+            plainOk = user.Item(IDOK)->geometry();
+            plainSize = user.Dialog().size();
+            user.Esc();
+        });
+        CPrintOptionsDlg dlg;
+        dlg.DoModal();
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice.toStdString());
+        ModalScript script;
+        script.Then([&](DialogUser& user) {
+            Activate(user);
+            const auto* pBox = qobject_cast<QComboBox*>(user.Item(IDC_PRINT_KIND));
+            ASSERT_NE(pBox, nullptr);
+            QStringList items;
+            for (int i = 0; i < pBox->count(); ++i)
+                items << pBox->itemText(i);
+            EXPECT_EQ(items, (QStringList{u"All kinds"_s, u"Business"_s, u"Personal"_s,
+                                          u"Commute"_s, u"Medical"_s, u"Charity"_s, u"Moving"_s}));
+            EXPECT_EQ(pBox->currentText(), u"All kinds"_s);
+            EXPECT_EQ(user.Item(IDOK)->geometry(), plainOk);
+            EXPECT_EQ(user.Dialog().width(), plainSize.width());
+            EXPECT_GT(user.Dialog().height(), plainSize.height());
+            EXPECT_GT(pBox->geometry().top(), user.Item(IDC_ENDDATE)->geometry().bottom());
+            user.Click(IDC_ENDDATE);
+            for (const int nID : {int{IDC_PRINT_KIND}, int{IDOK}}) {
+                user.Tab();
+                EXPECT_EQ(user.FocusID(), nID);
+            }
+            user.Click(IDC_PRINT_WHOLE);
+            if (!c.choice.isEmpty())
+                user.Choose(IDC_PRINT_KIND, c.choice);
+            user.Click(IDOK);
+        });
+        CPrintOptionsDlg dlg(nullptr, true);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_nPrintRange, 0);
+        EXPECT_EQ(dlg.m_kind, c.kind);
+    }
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace

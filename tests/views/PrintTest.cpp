@@ -3,6 +3,7 @@
 #include "data/Trip.h"
 #include "pages/ListPages.h"
 #include "platform/paint/PdfPages.h"
+#include "platform/ui/DialogLayout.h"
 #include "platform/ui/PrintDialog.h"
 #include "resources/PrintOptionsTemplate.h"
 #include "support/MessageRecorder.h"
@@ -130,6 +131,42 @@ TEST_F(TripLogPrint, CancellingEitherDialogPrintsNothingAndSaysNothing) {
 
 // Room for two rows a page below the headings: the log's five trips take three pages.
 constexpr int twoRowPage = 38 + 2 * 18;
+
+// The kind of trips to print is asked only of a log that has trips of other kinds; the one
+// chosen prints alone, under a title that names it.
+TEST_F(TripLogPrint, OneKindOfTripsPrintsAlone) {
+    {
+        RecordingPrinter printer;
+        script.Then([](DialogUser& user) {
+            EXPECT_EQ(FindDlgItem(user.Dialog(), IDC_PRINT_KIND), nullptr);
+            user.Click(IDC_PRINT_WHOLE);
+            user.Click(IDOK);
+        });
+        PrintDialog();
+        view.OnFilePrint();
+        ASSERT_EQ(printer.Pages().size(), 1u);
+        EXPECT_EQ(Texts(printer.Pages()[0]).front(), "TRIP LOG");
+    }
+    auto* pTrip = new CTrip("01/25/94", 150, 180, 30, "clinic");
+    pTrip->m_kind = TripKind::medical;
+    doc.m_otherTripList.AddTail(pTrip);
+    RecordingPrinter printer;
+    script.Then([](DialogUser& user) {
+        QApplication::setActiveWindow(&user.Dialog());
+        user.Click(IDC_PRINT_BYDATE);
+        user.Fill(IDC_BEGINDATE, u"01/01/94"_s);
+        user.Fill(IDC_ENDDATE, u"01/31/94"_s);
+        user.Choose(IDC_PRINT_KIND, u"Medical"_s);
+        user.Click(IDOK);
+    });
+    PrintDialog();
+    view.OnFilePrint();
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    const std::vector<std::string> texts = Texts(printer.Pages()[0]);
+    EXPECT_EQ(texts.front(), "TRIP LOG - MEDICAL");
+    EXPECT_EQ(RowDates(printer.Pages()[0]), std::vector<std::string>{"01/25/94"});
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Medical"), texts.end());
+}
 
 TEST_F(TripLogPrint, AJobThatCannotStartOrEndIsReported) {
     const struct {

@@ -26,6 +26,7 @@ const char cliUsage[] =
     "       tresslin-cli check FILE.log\n"
     "       tresslin-cli print trips|expenses|maintenance|summary FILE.log "
     "OUT.pdf [--from mm/dd/yy --to mm/dd/yy]\n"
+    "                  [--kind KIND]   (trips only)\n"
     "       tresslin-cli print tax --year YYYY --rate R [--medical-rate R] [--charity-rate R]\n"
     "                  [--year-start mm/dd] [--band N:R] FILE.log [FILE.log ...] OUT.pdf\n"
     "       tresslin-cli print year --year YYYY [--year-start mm/dd] FILE.log OUT.pdf\n"

@@ -150,7 +150,8 @@ QStringList DueMessages(const CTresslinDoc& doc) {
     return dues;
 }
 
-// The same checks as the print options: both bounds or neither, each a date text.
+// The same checks as the print options: both bounds or neither, each a date text; a kind of
+// trip by its name, letter case ignored.
 Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     if (!args.isEmpty() && args[0] == u"tax")
         return ReadTaxJob(args, job, err);
@@ -162,13 +163,24 @@ Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
     job.pdfPath = args[2];
     std::optional<QString> from;
     std::optional<QString> to;
+    std::optional<QString> kind;
     for (qsizetype i = 3; i < args.size(); i += 2) {
         if (i + 1 >= args.size())
             return Parse::usage;
-        std::optional<QString>& bound = args[i] == u"--from" ? from : to;
-        if ((args[i] != u"--from" && args[i] != u"--to") || bound)
+        std::optional<QString>& given = args[i] == u"--from" ? from
+                                        : args[i] == u"--to" ? to
+                                                             : kind;
+        if ((args[i] != u"--from" && args[i] != u"--to" && args[i] != u"--kind") || given)
             return Parse::usage;
-        bound = args[i + 1];
+        given = args[i + 1];
+    }
+    if (kind) {
+        // Only the trip list has kinds.
+        if (args[0] != QLatin1StringView(RecordTraits<CTrip>::name))
+            return Parse::usage;
+        job.sel.m_kind = TripKindFromKey(*kind);
+        if (!job.sel.m_kind)
+            return Refuse(err, LoadResourceString(IDS_CSV_KIND).arg(*kind));
     }
     if (!from && !to)
         return Parse::ok;

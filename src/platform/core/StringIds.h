@@ -165,4 +165,7 @@ enum : unsigned {
     IDS_CHANGE_REOPEN_PERIOD = 3272,
     IDP_HISTORY_CHANGED_OUTSIDE = 3273,
     IDP_HISTORY_BROKEN = 3274,
+
+    // The Trip Log's kinds.
+    IDS_PRINT_ALL_KINDS = 3300,
 };

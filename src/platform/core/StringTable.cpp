@@ -194,6 +194,9 @@ std::unordered_map<unsigned, QString>& Table() {
         {3273, u"%1 was changed outside TRESSLIN after %2: %3."_s},
         {3274,
          u"The history of %1 was altered outside TRESSLIN: its record %2 does not follow the one before it."_s},
+
+        // The Trip Log's kinds.
+        {3300, u"All kinds"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
