@@ -227,6 +227,15 @@ template <class Record> void SerializeFields(CArchive& ar, Record& record) {
         ForEachListField<Record>([&](const auto& field) { ar << record.*field.member; });
         return;
     }
+    // A record that lies whole in the archive's buffer cannot be cut: it is read in place.
+    std::size_t nAhead = 0;
+    bool bWhole = true;
+    ForEachListField<Record>(
+        [&](const auto& field) { bWhole = bWhole && ar.Holds(nAhead, record.*field.member); });
+    if (bWhole) {
+        ForEachListField<Record>([&](const auto& field) { ar >> record.*field.member; });
+        return;
+    }
     ar >> record.*std::get<0>(RecordFields<Record>::fields).member;
     Record read = record;
     std::size_t nField = 0;

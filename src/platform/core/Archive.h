@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 class CFile;
@@ -92,6 +93,26 @@ public:
             }
         }
         return ReadString(s);
+    }
+
+    // Whether the buffer holds a value of the kind of `value`, nAhead bytes past the reading
+    // position (a string only when it is short); nAhead then moves past it. Values found so
+    // are read from the buffer alone, and reading them cannot fail.
+    template <class Value> bool Holds(std::size_t& nAhead, const Value& value) const {
+        static_cast<void>(value);
+        const std::size_t at = m_nBufferStart + nAhead;
+        std::size_t n = sizeof(Value);
+        if constexpr (std::is_same_v<Value, CString>) {
+            if (at >= m_nBufferEnd || m_buffer[at] == longStringMark)
+                return false;
+            n = std::size_t{1} + m_buffer[at];
+        } else {
+            static_assert(std::is_arithmetic_v<Value>);
+        }
+        if (m_nBufferEnd - at < n)
+            return false;
+        nAhead += n;
+        return true;
     }
 
     void WriteObject(const CObject* pObject);
