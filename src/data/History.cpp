@@ -358,6 +358,19 @@ HistoryEntry::Fields VehicleFields(const CTresslinDoc& doc) {
                                          : QStringLiteral("miles")}};
 }
 
+QStringList HistoryFieldNames(const QString& list) {
+    QStringList names;
+    if (list == u"vehicle") {
+        for (const auto& field : VehicleFields(CTresslinDoc()))
+            names.append(field.first);
+    }
+    ForEachRecordKind([&]<class Record>() {
+        if (list == QLatin1StringView(RecordTraits<Record>::name))
+            ForEachField<Record>([&](const auto& field) { names.append(Key(field.name)); });
+    });
+    return names;
+}
+
 std::vector<HistoryEntry> DiffLogs(const CTresslinDoc& before, const CTresslinDoc& after,
                                    bool bVehicle) {
     std::vector<HistoryEntry> entries;
@@ -507,6 +520,7 @@ bool TakeEnteredTies(CTresslinDoc& doc, const QCborValue& ties) {
     ForEachTiedList(doc, [&]<class Record>(const char* name, const CObList& list) {
         const std::vector<Record*> records = RecordsOf<Record>(list);
         std::vector<QByteArray> digests;
+        digests.reserve(records.size());
         for (const Record* record : records)
             digests.push_back(Digest(FieldsOf(*record)));
         std::vector<bool> taken(records.size());

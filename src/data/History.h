@@ -117,6 +117,9 @@ QString HistoryBeginsLine(const LogHistory& history);
 QString HistoryLastHash(const CTresslinDoc& doc);
 QString HistoryShortHash(const CTresslinDoc& doc);
 
+// The names of the fields a history gives an entry of `list`, in their order.
+QStringList HistoryFieldNames(const QString& list);
+
 // The vehicle as a history names it: year, make, model, beginning mileage and unit.
 HistoryEntry::Fields VehicleFields(const CTresslinDoc& doc);
 

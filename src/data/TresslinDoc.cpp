@@ -132,9 +132,13 @@ void CTresslinDoc::AddChangeRecord(HistoryWhat what, const QString& note, const 
 }
 
 void CTresslinDoc::AddHistoryRecord(HistoryWhat what, const QString& note) {
-    QByteArray lists;
-    const QByteArray now = LogBytes(false, &lists);
-    AddChangeRecord(what, note, now, lists);
+    try {
+        QByteArray lists;
+        const QByteArray now = LogBytes(false, &lists);
+        AddChangeRecord(what, note, now, lists);
+    } catch (const std::exception&) {
+        // A log that cannot be written has no lists to tie a record to; saving it says why.
+    }
 }
 
 void CTresslinDoc::RecordChange(unsigned nNameId, const QByteArray& before,

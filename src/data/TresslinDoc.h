@@ -67,7 +67,7 @@ public:
     // The changes on record, oldest first: kept in the extension block, never undone.
     const LogHistory& History() const { return m_extension.history; }
     // Records a change that is no change of the lists (a recovery copy taken, a log built), with
-    // the log as it is now.
+    // the log as it is now; nothing when the log cannot be written.
     void AddHistoryRecord(HistoryWhat what, const QString& note = {});
     // What a change named by string id `nNameId` is on record as.
     static HistoryWhat HistoryWhatOf(unsigned nNameId);

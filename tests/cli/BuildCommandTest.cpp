@@ -109,7 +109,7 @@ TEST(BuildCommand, IgnoresLayoutAndDamage) {
     CliFolder folder;
     const CliRun run = folder.Build(json);
     ASSERT_EQ(run.code, exitWhole) << run.err.constData();
-    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("out.log"))), ExampleBytes());
+    ExpectBuilt(ReadBytes(folder.Path(QStringLiteral("out.log"))), ExampleBytes());
 }
 
 // The object table gives out at most 32765 indexes: a class record and 32764 trips fit.
@@ -179,7 +179,7 @@ TEST(CliArguments, ANameThatIsNotUtf8IsRefusedNotReplacedByAnother) {
         {"build", json, QFile::encodeName(folder.Path(QStringLiteral("caf\u00e9.log")))}, run.out,
         run.err);
     EXPECT_EQ(run.code, exitWhole) << run.err.constData();
-    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("caf\u00e9.log"))), ExampleBytes());
+    ExpectBuilt(ReadBytes(folder.Path(QStringLiteral("caf\u00e9.log"))), ExampleBytes());
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/TresslinDoc.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
 #include "tools/cli/CliCommands.h"
+
+#include <QCryptographicHash>
 
 #include <QByteArray>
 #include <QDir>
@@ -20,6 +25,40 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes) {
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A log's lists: its bytes before its extension block.
+inline QByteArray ListsOf(const QByteArray& log) {
+    const qsizetype nBlock = log.indexOf("TRSLNEXT");
+    return nBlock < 0 ? log : log.left(nBlock);
+}
+
+// The log as read, with its history.
+inline void ReadLog(const QByteArray& log, CTresslinDoc& doc) {
+    CMemFile file(log);
+    CArchive ar(&file, CArchive::load);
+    doc.Serialize(ar);
+    ar.Close();
+}
+
+// A log `build` wrote: `lists`, then a block whose history holds `nRecords` records, the last one
+// the build's, tied to those lists, the chain whole.
+inline void ExpectBuilt(const QByteArray& log, const QByteArray& lists, std::size_t nRecords = 1) {
+    EXPECT_EQ(ListsOf(log).toHex(' '), lists.toHex(' '));
+    CTresslinDoc doc;
+    ReadLog(log, doc);
+    ASSERT_EQ(doc.History().records.size(), nRecords);
+    EXPECT_EQ(doc.History().records.back().what, HistoryWhat::built);
+    EXPECT_EQ(doc.History().records.back().lists,
+              QCryptographicHash::hash(lists, QCryptographicHash::Sha256));
+    EXPECT_FALSE(doc.History().brokenAt);
+    EXPECT_FALSE(doc.History().outside);
+}
+
+// JSON as `json` prints it, without its history (the last member, when there is one).
+inline QByteArray WithoutHistory(const QByteArray& json) {
+    const qsizetype nHistory = json.indexOf(",\n  \"history\": [");
+    return nHistory < 0 ? json : json.left(nHistory) + "\n}\n";
 }
 
 // What one run of the tool gave.

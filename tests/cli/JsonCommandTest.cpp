@@ -32,8 +32,8 @@ TEST(JsonCommand, BuildWritesTheWorkedExampleByteForByte) {
     CliFolder folder;
     const CliRun run = folder.Build(exampleJson);
     ASSERT_EQ(run.code, exitWhole) << run.err.constData();
-    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("out.log"))).toHex(' '),
-              ExampleBytes().toHex(' '));
+    // The lists byte for byte, then the block with the build's record.
+    ExpectBuilt(ReadBytes(folder.Path(QStringLiteral("out.log"))), ExampleBytes());
 }
 
 TEST(JsonCommand, TextsAreTheBytesReadAsWindows1252) {

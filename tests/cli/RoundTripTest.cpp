@@ -69,7 +69,20 @@ private:
     std::mt19937 m_random;
 };
 
-// json -> build -> json gives the same text, and build -> json -> build the same bytes.
+// The log without its history, as saved.
+QByteArray SavedWithoutHistory(const QByteArray& log) {
+    CTresslinDoc doc;
+    ReadLog(log, doc);
+    doc.m_extension.history = {};
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    doc.Serialize(ar);
+    ar.Close();
+    return file.GetData();
+}
+
+// json -> build -> json gives the same text and the build's record, and build -> json -> build
+// the same bytes but for one more record: the history comes through whole.
 void ExpectRoundTrip(const QByteArray& json) {
     CliFolder folder;
     const CliRun built = folder.Build(json);
@@ -77,9 +90,14 @@ void ExpectRoundTrip(const QByteArray& json) {
     const QByteArray log = ReadBytes(folder.Path(QStringLiteral("out.log")));
     const CliRun printed = folder.Json(log);
     ASSERT_EQ(printed.code, exitWhole) << printed.err.constData();
-    EXPECT_EQ(printed.out.toStdString(), json.toStdString());
+    EXPECT_EQ(WithoutHistory(printed.out).toStdString(), json.toStdString());
     ASSERT_EQ(folder.Build(printed.out).code, exitWhole);
-    EXPECT_EQ(ReadBytes(folder.Path(QStringLiteral("out.log"))), log);
+    const QByteArray again = ReadBytes(folder.Path(QStringLiteral("out.log")));
+    ExpectBuilt(again, ListsOf(log), 2);
+    EXPECT_EQ(SavedWithoutHistory(again), SavedWithoutHistory(log));
+    const CliRun printedAgain = folder.Json(again);
+    // The first build's record, as it was, then the second's.
+    EXPECT_TRUE(printedAgain.out.startsWith(printed.out.chopped(std::size("\n  ]\n}\n") - 1)));
 }
 
 TEST(RoundTrip, RandomLogs) {
@@ -139,7 +157,7 @@ TEST(RoundTrip, WhatWasReadOfAnOlderOrDamagedLog) {
         const CliRun again = Cli({QStringLiteral("json"), folder.Path(QStringLiteral("out.log"))});
         EXPECT_EQ(again.code, exitWhole);
         const auto tail = [](const QByteArray& json) { return json.mid(json.indexOf("\"year\"")); };
-        EXPECT_EQ(tail(again.out).toStdString(), tail(first.out).toStdString());
+        EXPECT_EQ(WithoutHistory(tail(again.out)).toStdString(), tail(first.out).toStdString());
     }
 }
 

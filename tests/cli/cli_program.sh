@@ -35,10 +35,29 @@ cat > "$dir/in.json" <<'JSON'
 }
 JSON
 "$cli" build "$dir/in.json" "$dir/out.log"
-"$cli" json "$dir/out.log" > "$dir/out.json"
+"$cli" json "$dir/out.log" > "$dir/history.json"
+# The history is json's last member: the build's record. Without it, the JSON is what went in.
+grep -q '"what":"built"' "$dir/history.json"
+python3 -c 'import sys; t = open(sys.argv[1], encoding="utf-8").read(); sys.stdout.write(t[:t.index(",\n  \"history\": [")] + "\n}\n")' "$dir/history.json" > "$dir/out.json"
 # json prints non-ASCII as UTF-8, so compare against the escapes decoded.
 printf '%s\n' "$(sed -e 's/\\u00e9/\xc3\xa9/' -e 's/\\u20ac/\xe2\x82\xac/' "$dir/in.json")" > "$dir/expected.json"
 cmp "$dir/expected.json" "$dir/out.json"
+# verify: intact; a byte of the lists changed by another program; a block that cannot be read.
+[ "$("$cli" verify "$dir/out.log")" = intact ]
+[ "$("$cli" history "$dir/out.log" | wc -l)" -eq 2 ]
+"$cli" history "$dir/out.log" | head -1 | grep -q '^history begins '
+"$cli" history "$dir/out.log" | tail -1 | grep -q ' built from JSON$'
+python3 -c 'import sys; p = sys.argv[1]; b = open(p, "rb").read(); open(p, "wb").write(b.replace(b"Depot", b"Dep0t", 1))' "$dir/out.log"
+status=0
+"$cli" verify "$dir/out.log" > "$dir/verify.txt" || status=$?
+[ "$status" -eq 1 ]
+grep -q '^changed outside TRESSLIN: 1 trip differs from its history$' "$dir/verify.txt"
+grep -q 'memo=Dep0t' "$dir/verify.txt"
+python3 -c 'import sys; p = sys.argv[1]; b = open(p, "rb").read(); open(p, "wb").write(b[:-1])' "$dir/out.log"
+status=0
+"$cli" verify "$dir/out.log" > /dev/null 2> "$dir/verify-err.txt" || status=$?
+[ "$status" -eq 2 ]
+grep -q 'the history cannot be read' "$dir/verify-err.txt"
 status=0
 "$cli" json 2> "$dir/usage.txt" || status=$?
 [ "$status" -eq 2 ]
@@ -58,4 +77,4 @@ grep -q 'not valid UTF-8' "$dir/name.txt"
 limited=$( (ulimit -f 0 && "$cli" build "$dir/in.json" "$dir/limited.log" 2>&1 || echo "exit $?") )
 [ "$limited" = "$(printf 'Destination disk drive is full.\nexit 2')" ]
 [ ! -e "$dir/limited.log" ]
-echo "tresslin-cli: build, json, usage, names and a file-size limit behave"
+echo "tresslin-cli: build, json, history, verify, usage, names and a file-size limit behave"

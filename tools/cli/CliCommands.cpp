@@ -2,6 +2,7 @@
 #include "CliCommands.h"
 
 #include "BackupCommands.h"
+#include "HistoryCommands.h"
 #include "LogFromJson.h"
 #include "LogToJson.h"
 #include "MessageCapture.h"
@@ -24,6 +25,8 @@ const char cliUsage[] =
     "       tresslin-cli build FILE.json OUT.log\n"
     "       tresslin-cli csv trips|expenses|maintenance FILE.log OUT.csv\n"
     "       tresslin-cli check FILE.log\n"
+    "       tresslin-cli history [--json] FILE.log\n"
+    "       tresslin-cli verify FILE.log\n"
     "       tresslin-cli print trips|expenses|maintenance|summary FILE.log "
     "OUT.pdf [--from mm/dd/yy --to mm/dd/yy]\n"
     "                  [--kind KIND]   (trips only)\n"
@@ -66,6 +69,8 @@ int RunBuild(const QString& jsonPath, const QString& logPath, QByteArray& err) {
         err += (jsonPath + QStringLiteral(": ") + error + u'\n').toUtf8();
         return exitRefused;
     }
+    // A rebuilt log never passes as untouched.
+    doc.AddHistoryRecord(HistoryWhat::built);
     if (BackupWaits(logPath, err))
         return exitRefused;
     CLogLock lock;
@@ -134,6 +139,12 @@ int RunCli(const QStringList& args, QByteArray& out, QByteArray& err) {
         return RunCsv(CsvOfList(args[1]), args[2], args[3], err);
     if (args.size() == 2 && args[0] == u"check")
         return RunCheck(args[1], out, err);
+    if (args.size() == 2 && args[0] == u"history")
+        return RunHistory(args[1], false, out, err);
+    if (args.size() == 3 && args[0] == u"history" && args[1] == u"--json")
+        return RunHistory(args[2], true, out, err);
+    if (args.size() == 2 && args[0] == u"verify")
+        return RunVerify(args[1], out, err);
     if (args.size() >= 2 && args[0] == u"due")
         return RunDue(args.mid(1), out, err);
     if ((args.size() == 5 || (args.size() == 6 && args[5] == u"--again")) && args[0] == u"import" &&

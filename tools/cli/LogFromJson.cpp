@@ -2,6 +2,7 @@
 #include "LogFromJson.h"
 
 #include "FloatJson.h"
+#include "HistoryJson.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/TripKinds.h"
@@ -162,6 +163,12 @@ void ReadObject(const QJsonValue& value, const QString& path, Record& record) {
         if (!field.bInBlock || in.Has(key))
             ReadValue(in, key, record.*field.member);
     });
+    if (in.Has(QStringLiteral("entered"))) {
+        record.m_entered =
+            QDateTime::fromString(in.Take(QStringLiteral("entered")).toString(), Qt::ISODate);
+        if (!record.m_entered.isValid())
+            Refuse(in.PathOf(QStringLiteral("entered")), QStringLiteral("expected a time"));
+    }
     in.Finish();
 }
 
@@ -215,6 +222,11 @@ bool LogFromJson(const QByteArray& json, CTresslinDoc& doc, QString& error) {
         }
         doc.m_extension.aside = ReadBase64(in, QStringLiteral("extensionAside"));
         doc.m_extension.kept = ReadBase64(in, QStringLiteral("extensionKept"));
+        if (in.Has(QStringLiteral("history"))) {
+            QString why;
+            if (!HistoryFromJson(in.Array(QStringLiteral("history")), doc.m_extension.history, why))
+                throw FieldError{why};
+        }
         in.Finish();
     } catch (const FieldError& refused) {
         error = refused.message;

@@ -2,10 +2,14 @@
 #include "LogToJson.h"
 
 #include "FloatJson.h"
+#include "HistoryJson.h"
 #include "data/RecordTraits.h"
 #include "data/TripKinds.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Windows1252.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdint>
 #include <cstdio>
@@ -84,6 +88,9 @@ template <class Record> std::string RecordJson(const Record& record) {
         out += Field(field.name, ValueJson(record.*field.member));
         separator = ", ";
     });
+    if (record.m_entered.isValid())
+        out += ", " +
+               Field("entered", '"' + record.m_entered.toString(Qt::ISODate).toStdString() + '"');
     return out + "}";
 }
 
@@ -163,6 +170,17 @@ QByteArray LogToJson(const CTresslinDoc& doc) {
         fields.push_back(Field("extensionAside", Base64(doc.m_extension.aside)));
     if (!doc.m_extension.kept.isEmpty())
         fields.push_back(Field("extensionKept", Base64(doc.m_extension.kept)));
+    if (!doc.History().IsEmpty()) {
+        std::string records = "[";
+        const char* separator = "\n    ";
+        for (const auto& record : HistoryToJson(doc.History())) {
+            records += separator;
+            records +=
+                QJsonDocument(record.toObject()).toJson(QJsonDocument::Compact).toStdString();
+            separator = ",\n    ";
+        }
+        fields.push_back(Field("history", records + "\n  ]"));
+    }
     std::string out = "{";
     const char* separator = "\n  ";
     for (const std::string& field : fields) {
