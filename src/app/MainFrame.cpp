@@ -38,6 +38,7 @@ CMainFrame::CMainFrame(CWinApp& app, const LogTemplates& templates)
     });
     AddCommand(ID_YEAR_AT_GLANCE,
                [this] { OpenLogWindow(m_templates.pGlance.get(), u"Year at a Glance"_s); });
+    AddCommand(ID_HISTORY, [this] { OpenLogWindow(m_templates.pHistory.get(), u"History"_s); });
     AddCommand(ID_CHECK_ODOMETER, [this] { OnCheckOdometer(); });
     AddCommand(ID_SERVICE_INTERVALS, [this] { OnServiceIntervals(); });
     AddCommand(ID_SERVICE_DUE, [this] { OnServiceDue(); });

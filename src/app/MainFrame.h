@@ -21,6 +21,7 @@ public:
     struct LogTemplates {
         CDocTemplate* pLogSheet = nullptr;
         std::unique_ptr<CDocTemplate> pGlance;
+        std::unique_ptr<CDocTemplate> pHistory;
         // The list windows', one a kind of record.
         std::array<std::unique_ptr<CDocTemplate>, recordKindCount> lists;
 

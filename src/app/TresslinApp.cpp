@@ -18,6 +18,7 @@
 #include "resources/CommandIds.h"
 #include "resources/IconResource.h"
 #include "resources/ShellResources.h"
+#include "views/HistoryView.h"
 #include "views/LogListView.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ bool CTresslinApp::InitInstance() {
             listTemplate([] { return new CLogListView(listWindow<Record>); });
     });
     m_templates.pGlance = listTemplate([this] { return new CGlanceView(GetProfile()); });
+    m_templates.pHistory = listTemplate([] { return new CHistoryView; });
     InstallSaveAsPrompt();
     EnableRecovery(CRecoveryStore::DefaultFolder());
 
@@ -69,6 +71,7 @@ bool CTresslinApp::InitInstance() {
     for (const std::unique_ptr<CDocTemplate>& pList : m_templates.lists)
         LinkTemplate(*pList);
     LinkTemplate(*m_templates.pGlance);
+    LinkTemplate(*m_templates.pHistory);
 
     m_pMainWnd->setWindowState(m_nCmdShow);
     // The window shows and takes input first; the command line's log is read once it is up,

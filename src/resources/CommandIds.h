@@ -29,4 +29,5 @@ enum : unsigned {
     ID_SERVICE_INTERVALS = 32794,
     ID_SERVICE_DUE = 32795,
     ID_YEAR_AT_GLANCE = 32796,
+    ID_HISTORY = 32797,
 };

@@ -71,7 +71,8 @@ std::vector<MenuItem> LogTypeMenu() {
                          MenuItem::Command(ID_TRIP_LOG, u"Tri&p Log\tF8"_s),
                          MenuItem::Command(ID_MAINTENANCE_LOG, u"&Maintenance Log\tF9"_s),
                          MenuItem::Command(ID_EXPENSE_LOG, u"&Expense Log\tF10"_s),
-                         MenuItem::Command(ID_YEAR_AT_GLANCE, u"Year at a &Glance"_s)}),
+                         MenuItem::Command(ID_YEAR_AT_GLANCE, u"Year at a &Glance"_s),
+                         MenuItem::Command(ID_HISTORY, u"&History"_s)}),
         HelpPopup()};
 }
 

@@ -6,21 +6,29 @@
 #include "data/Expense.h"
 #include "data/Maintenance.h"
 #include "data/Trip.h"
+#include "pages/PageFooter.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/FormView.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/Printer.h"
 #include "resources/CommandIds.h"
 #include "resources/EntryDialogs.h"
+#include "resources/LogSheetTemplate.h"
 #include "resources/Menus.h"
 #include "resources/ReportDialogs.h"
 #include "support/FixedToday.h"
 #include "support/RecordingPrinter.h"
+#include "views/HistoryView.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
@@ -93,6 +101,10 @@ TEST_F(Reports, MenusKeepEveryItemInItsPlaceAndAddTheirsAfter) {
         QStringList({u"&Log Entry\tF2"_s, u"&Maintenance Entry\tF3"_s, u"&Expense Entry\tF4"_s,
                      u"-"_s, u"&Search   "_s, u"&Check Odometer..."_s, u"Service &Intervals..."_s,
                      u"Service &Due..."_s, u"-"_s, u"&Undo\tCtrl+Z"_s, u"&Redo\tCtrl+Y"_s}));
+    EXPECT_EQ(PopupItems(IDR_LOGTYPE, u"&Window"_s),
+              QStringList({u"-"_s, u"&Cascade"_s, u"&Tile"_s, u"&Arrange Icons"_s, u"-"_s,
+                           u"&Log Sheet\tF7"_s, u"Tri&p Log\tF8"_s, u"&Maintenance Log\tF9"_s,
+                           u"&Expense Log\tF10"_s, u"Year at a &Glance"_s, u"&History"_s}));
     EXPECT_FALSE(PopupItems(IDR_MAINFRAME, u"&File"_s).contains(u"&Export..."_s));
 
     // A key two items of one popup share only moves between them: Alt+F, X must still exit.
@@ -544,6 +556,76 @@ TEST_F(Reports, TaxSummaryTakesTheCheckedLogsAndRemembersTheYearsStartBandAndRat
         user.Esc();
     });
     Frame().SendCommand(ID_FILE_PRINT_TAX);
+}
+
+// Window > History beside the log sheet follows a trip entered there, a Delete Last Entry and
+// its undo; assistive technology reads its rows; it prints the lines it shows, the hash at
+// each page's foot.
+TEST_F(Reports, HistoryWindowFollowsEachChangeAndPrintsWhatItShows) {
+    CMDIChildWnd* pSheet = Active();
+    Frame().SendCommand(ID_HISTORY);
+    CMDIChildWnd* pWindow = Active();
+    auto* pView = pWindow ? dynamic_cast<CHistoryView*>(pWindow->GetActiveView()) : nullptr;
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(Frame().GetBaseCaption(), u"History"_s);
+    const auto whats = [&] {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const HistoryItem& item : pView->Items())
+            texts << item.what;
+        return texts;
+    };
+    EXPECT_EQ(whats(), QStringList{u"log created"_s});
+
+    Frame().MDIActivate(pSheet);
+    ASSERT_TRUE(pView->isVisible());
+    script.Then([](DialogUser& user) {
+        Activate(user);
+        user.Fill(IDC_DATE, u"03/10/95"_s);
+        user.Fill(IDC_STARTING, u"1250"_s);
+        user.Fill(IDC_ENDING, u"1290"_s);
+        user.Fill(IDC_TOTAL, u"40"_s);
+        user.Fill(IDC_MEMO, u"Bank"_s);
+        user.Click(IDC_ENTRY_OK);
+    });
+    Frame().SendCommand(ID_LOG_ENTRY);
+    EXPECT_EQ(whats(), (QStringList{u"log created"_s, u"add"_s}));
+    messages->Answer(IDYES);
+    auto* pSheetView = static_cast<CFormView*>(pSheet->GetActiveView());
+    QTest::mouseClick(pSheetView->GetDlgItem(IDC_SHEET_DELETE_LAST), Qt::LeftButton);
+    Frame().SendCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(whats(),
+              (QStringList{u"log created"_s, u"add"_s, u"Delete Last Entry"_s, u"undo"_s}));
+
+    // The removed trip's values are struck through and said in words.
+    QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pView);
+    ASSERT_NE(pAccessible, nullptr);
+    QAccessibleTableInterface* pTable = pAccessible->tableInterface();
+    ASSERT_NE(pTable, nullptr);
+    ASSERT_EQ(pTable->rowCount(), 4);
+    EXPECT_EQ(pTable->columnDescription(2), u"Entry"_s);
+    EXPECT_EQ(pTable->cellAt(2, 2)->text(QAccessible::Name), u"trip 03/10/95"_s);
+    EXPECT_TRUE(pTable->cellAt(2, 3)->text(QAccessible::Name).contains(u"memo was Bank"_s));
+
+    Frame().MDIActivate(pWindow);
+    RecordingPrinter printer;
+    CPrintDialog::Answers().Push(CPrintDialog::Answer{});
+    Frame().SendCommand(ID_FILE_PRINT);
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    CRecordingDC screen;
+    DrawHistoryScreen(screen, LayOutHistory(pView->Items()));
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const CRecordingDC::Call& call : screen.Calls())
+        shown.emplace_back(call.text.str(), call.bStruck);
+    std::vector<std::pair<std::string, bool>> printed;
+    for (const CRecordingDC::Call& call : printer.Pages()[0].Calls())
+        if (call.kind == CRecordingDC::Call::textOut)
+            printed.emplace_back(call.text.str(), call.bStruck);
+    ASSERT_GE(printed.size(), 2U);
+    EXPECT_EQ(printed.front().first, "HISTORY");
+    EXPECT_EQ(printed.back().first, HistoryFooterText(*pDoc).toStdString());
+    EXPECT_EQ(std::vector(printed.begin() + 1, printed.end() - 1), shown);
+    EXPECT_TRUE(std::ranges::count(shown, std::pair<std::string, bool>{"Bank", true}) == 1);
 }
 
 } // namespace

@@ -91,6 +91,12 @@ diff "$dir/summary.expected" "$dir/summary.txt"
 [ "$(at "$dir/summary.pdf" Vehicle)" = "234.0 43.9" ] # 300, -36
 [ "$(at "$dir/summary.pdf" Year)" = "18.0 69.8" ]     # 0, -72
 
+# The history, under its title and headings.
+"$cli" print history "$dir/in.log" "$dir/history.pdf"
+pdftotext -layout "$dir/history.pdf" - | sed 's/  */ /g; s/^ //' > "$dir/history.txt"
+grep -q '^HISTORY$' "$dir/history.txt"
+grep -q '^TIME WHAT ENTRY$' "$dir/history.txt"
+
 # 1995 holds the 58 rows of one day: 58 business miles of 58 driven.
 "$cli" print tax --year 1995 --rate 0.5 "$dir/in.log" "$dir/tax.pdf"
 pdftotext -layout "$dir/tax.pdf" - | sed 's/  */ /g; s/^ //' > "$dir/tax.txt"

@@ -33,6 +33,7 @@ const char cliUsage[] =
     "       tresslin-cli print tax --year YYYY --rate R [--medical-rate R] [--charity-rate R]\n"
     "                  [--year-start mm/dd] [--band N:R] FILE.log [FILE.log ...] OUT.pdf\n"
     "       tresslin-cli print year --year YYYY [--year-start mm/dd] FILE.log OUT.pdf\n"
+    "       tresslin-cli print history FILE.log OUT.pdf\n"
     "       tresslin-cli due FILE.log [--interval NAME=MILES,MONTHS]...\n"
     "       tresslin-cli import trips|expenses|maintenance FILE.log IN.csv "
     "OUT.log [--again]\n"

@@ -7,6 +7,7 @@
 #include "data/DateText.h"
 #include "data/RecordTraits.h"
 #include "data/ServiceDue.h"
+#include "pages/HistoryPage.h"
 #include "pages/ListPages.h"
 #include "pages/TaxSummary.h"
 #include "pages/YearAtGlance.h"
@@ -41,6 +42,7 @@ struct PrintJob {
     std::optional<TaxYearSpan> taxYear; // the tax summary of this year
     MileageRates taxRates;
     std::optional<TaxYearSpan> glanceYear; // the year at a glance of this year
+    bool bHistory = false;
 };
 
 enum class Parse { ok, usage, refused };
@@ -157,6 +159,12 @@ Parse ReadJob(const QStringList& args, PrintJob& job, QByteArray& err) {
         return ReadTaxJob(args, job, err);
     if (!args.isEmpty() && args[0] == u"year")
         return ReadGlanceJob(args, job, err);
+    if (args.size() == 3 && args[0] == u"history") {
+        job.bHistory = true;
+        job.logPaths = {args[1]};
+        job.pdfPath = args[2];
+        return Parse::ok;
+    }
     if (args.size() < 3 || !KindOf(args[0], job))
         return Parse::usage;
     job.logPaths = {args[1]};
@@ -271,6 +279,10 @@ int RunPrint(const QStringList& args, QByteArray& err) {
     if (job.glanceYear)
         glanceYear = ReadGlanceYear(doc, *job.glanceYear, DueMessages(doc));
 
+    std::optional<HistoryLayout> history;
+    if (job.bHistory)
+        history = LayOutHistory(HistoryItems(doc.History()));
+
     const auto gui = GuiForPages();
     ListPlace place;
     QByteArray pdf;
@@ -279,6 +291,8 @@ int RunPrint(const QStringList& args, QByteArray& err) {
         [&](int nPageHeight) {
             if (job.countPages)
                 return job.countPages(doc, job.sel, nPageHeight);
+            if (history)
+                return CountHistoryPages(doc, *history, nPageHeight);
             return taxPage ? CountTaxSummaryPages(*taxPage, nPageHeight) : 1;
         },
         [&](CDC& dc, int nPage, int nPageHeight) {
@@ -288,6 +302,8 @@ int RunPrint(const QStringList& args, QByteArray& err) {
                 PrintTaxSummaryPage(dc, *taxPage, nPage, nPageHeight);
             else if (glanceYear)
                 DrawYearAtGlance(dc, doc, *glanceYear);
+            else if (history)
+                PrintHistoryPage(dc, doc, *history, nPage, nPageHeight);
             else
                 PrintSummaryPage(dc, doc);
         },

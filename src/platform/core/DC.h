@@ -58,6 +58,16 @@ public:
         m_nPenX = x;
         m_nPenY = y;
     }
+    // The width `text` takes drawn by TextOut, in logical units of the current mapping mode.
+    virtual int GetTextExtent(const CString& text) const = 0;
+    // Texts drawn from now on are struck through (a value a change replaced) or not; returns the
+    // previous state.
+    bool SetStrikeOut(bool bStrikeOut) {
+        const bool bOld = m_bStrikeOut;
+        m_bStrikeOut = bStrikeOut;
+        return bOld;
+    }
+    bool IsStrikeOut() const { return m_bStrikeOut; }
     // A thin solid black line from the current point; the current point moves to (x, y).
     virtual void LineTo(int x, int y) = 0;
     // Fills `rect` with shade `nShade` of the surface's chart shades (ChartShades): each surface
@@ -72,4 +82,5 @@ private:
     int m_nMapMode = MM_TEXT;
     int m_nOrgX = 0;
     int m_nOrgY = 0;
+    bool m_bStrikeOut = false;
 };

@@ -13,11 +13,12 @@ CRect CRecordingDC::GetClipBox() const {
 }
 
 void CRecordingDC::TextOut(int x, int y, const CString& text) {
-    m_calls.push_back({Call::textOut, GetMapMode(), x, y, 0, 0, text, std::nullopt});
+    m_calls.push_back(
+        {Call::textOut, GetMapMode(), x, y, 0, 0, text, std::nullopt, 0, IsStrikeOut()});
 }
 
 void CRecordingDC::CutTextOut(int x, int y, int nRight, const CString& text) {
-    m_calls.push_back({Call::textOut, GetMapMode(), x, y, 0, 0, text, nRight});
+    m_calls.push_back({Call::textOut, GetMapMode(), x, y, 0, 0, text, nRight, 0, IsStrikeOut()});
 }
 
 void CRecordingDC::LineTo(int x, int y) {

@@ -22,7 +22,10 @@ public:
         CString text;
         std::optional<int> nRight; // a cut text: the edge it stops at
         int nShade = 0;            // a fill: its shade
+        bool bStruck = false;      // a text: struck through
     };
+    // The width the surface gives each character of a text: it has no font.
+    static constexpr int charExtent = 8;
 
     explicit CRecordingDC(bool bPrinting = false) : m_bPrinting(bPrinting) {}
 
@@ -37,6 +40,7 @@ public:
     void TextOut(int x, int y, const CString& text) override;
     // Keeps the whole text and the edge: the surface has no font to cut by.
     void CutTextOut(int x, int y, int nRight, const CString& text) override;
+    int GetTextExtent(const CString& text) const override { return charExtent * text.GetLength(); }
     void LineTo(int x, int y) override;
     void FillShade(const CRect& rect, int nShade) override;
 

@@ -104,13 +104,34 @@ CRect CPainterDC::GetClipBox() const {
             static_cast<int>(std::ceil(right * sx)), static_cast<int>(std::floor(-bottom * sy))};
 }
 
+QFontMetricsF CPainterDC::Metrics() const {
+    return m_bPage ? QFontMetricsF(m_painter.font())
+                   : QFontMetricsF(m_painter.font(), m_painter.device());
+}
+
+void CPainterDC::FollowStrikeOut() {
+    if (m_painter.font().strikeOut() == IsStrikeOut())
+        return;
+    QFont font = m_painter.font();
+    font.setStrikeOut(IsStrikeOut());
+    m_painter.setFont(font);
+}
+
 void CPainterDC::TextOut(int x, int y, const CString& text) {
+    FollowStrikeOut();
     m_painter.drawText(QPointF(ToDeviceX(x), ToDeviceY(y) + m_dAscent), Drawable(text));
 }
 
+int CPainterDC::GetTextExtent(const CString& text) const {
+    const double width = Metrics().horizontalAdvance(Drawable(text));
+    if (GetMapMode() != MM_LOENGLISH)
+        return static_cast<int>(std::lround(width));
+    return static_cast<int>(std::lround(width * unitsPerInch / m_nDpiX));
+}
+
 void CPainterDC::CutTextOut(int x, int y, int nRight, const CString& text) {
-    const QFontMetricsF metrics = m_bPage ? QFontMetricsF(m_painter.font())
-                                          : QFontMetricsF(m_painter.font(), m_painter.device());
+    FollowStrikeOut();
+    const QFontMetricsF metrics = Metrics();
     const double room = ToDeviceX(nRight) - ToDeviceX(x);
     const QString drawable = Drawable(text);
     double width = 0;

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRect>
 
 class QPainter;
@@ -34,6 +35,7 @@ public:
     void TextOut(int x, int y, const CString& text) override;
     // Whole characters only: a character is drawn when its advance ends at or left of nRight.
     void CutTextOut(int x, int y, int nRight, const CString& text) override;
+    int GetTextExtent(const CString& text) const override;
     void LineTo(int x, int y) override;
     // The shades of a dark ground where the ink is light (a dark style's window), else those of
     // a light one.
@@ -48,6 +50,9 @@ public:
     static QFont PaperFont();
 
 private:
+    QFontMetricsF Metrics() const;
+    // The painter's font struck through while the surface's texts are.
+    void FollowStrikeOut();
     double ToDeviceX(int x) const;
     double ToDeviceY(int y) const;
 

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pages/HistoryPage.h"
+#include "PageFixtures.h"
+#include "pages/PageFooter.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+HistoryRecord Record(const char* when, HistoryWhat what, std::vector<HistoryEntry> entries = {},
+                     const QString& note = {}) {
+    HistoryRecord record;
+    record.when = QDateTime::fromString(QString::fromLatin1(when), Qt::ISODate);
+    record.what = what;
+    record.note = note;
+    record.entries = std::move(entries);
+    record.lists = QByteArray(32, 'x');
+    return record;
+}
+
+HistoryEntry::Fields Trip(const char* date, const char* end) {
+    return {{u"date"_s, QString::fromLatin1(date)},
+            {u"memo"_s, u"Client visit"_s},
+            {u"end"_s, QString::fromLatin1(end)},
+            {u"destination"_s, QString()}};
+}
+
+// A history that began on a log of the older layout: a late trip added, its end corrected, an
+// expense deleted, then a change made outside.
+LogHistory SmallHistory() {
+    LogHistory history;
+    AppendHistoryRecord(history, Record("2027-01-02T09:00:00+01:00", HistoryWhat::add,
+                                        {{u"trips"_s, {}, Trip("12/20/26", "1200"), true}}));
+    AppendHistoryRecord(
+        history, Record("2027-01-03T14:05:00+01:00", HistoryWhat::update,
+                        {{u"trips"_s, Trip("12/20/26", "1200"), Trip("12/20/26", "1250"), false}}));
+    AppendHistoryRecord(
+        history,
+        Record(
+            "2027-01-04T08:30:00+01:00", HistoryWhat::deletion,
+            {{u"expenses"_s,
+              {{u"category"_s, u"Tolls"_s}, {u"date"_s, u"01/03/27"_s}, {u"amount"_s, u"4.50"_s}},
+              {},
+              false}}));
+    AppendHistoryRecord(history, Record("2027-01-05T10:00:00+01:00", HistoryWhat::changedOutside,
+                                        {}, u"1 trip differs from its history."_s));
+    return history;
+}
+
+std::vector<QStringList> Cells(const std::vector<HistoryItem>& items) {
+    std::vector<QStringList> rows;
+    rows.reserve(items.size());
+    for (const HistoryItem& item : items)
+        rows.push_back(HistoryTableCells(item));
+    return rows;
+}
+
+// The struck-through pieces of every line, in order.
+QStringList Struck(const HistoryLayout& layout) {
+    QStringList struck;
+    for (const auto& line : layout.lines)
+        for (const HistoryPiece& piece : line)
+            if (piece.bStruck)
+                struck << piece.text;
+    return struck;
+}
+
+struct HistoryDoc : PagesDoc {
+    HistoryDoc() {
+        Trip("12/20/26", 1100, 1250, "Client visit");
+        m_extension.history = SmallHistory();
+    }
+};
+
+bool HasText(const CRecordingDC& dc, const std::string& text, bool bStruck) {
+    for (const CRecordingDC::Call& call : dc.Calls())
+        if (call.kind == CRecordingDC::Call::textOut && call.text.str() == text &&
+            call.bStruck == bStruck)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(HistoryPage, EachChangeIsARowTheValuesBeforeStruckThroughAndSaidInWords) {
+    const std::vector<HistoryItem> items = HistoryItems(SmallHistory());
+    const std::vector<QStringList> expected{
+        {QString(), u"history begins 01/02/27; earlier entries have no history"_s, QString(),
+         QString()},
+        {u"01/02/27 09:00"_s, u"add"_s, u"trip 12/20/26, late"_s,
+         u"date 12/20/26; memo Client visit; end 1200"_s},
+        {u"01/03/27 14:05"_s, u"update"_s, u"trip 12/20/26"_s,
+         u"date 12/20/26; memo Client visit; end 1250, was 1200"_s},
+        {u"01/04/27 08:30"_s, u"delete"_s, u"expense 01/03/27"_s,
+         u"category was Tolls; date was 01/03/27; amount was 4.50"_s},
+        {u"01/05/27 10:00"_s, u"changed outside"_s, QString(),
+         u"1 trip differs from its history."_s},
+    };
+    EXPECT_EQ(Cells(items), expected);
+    // The late trip and the change made outside carry the mark; the others do not.
+    std::vector<bool> marked;
+    marked.reserve(items.size());
+    for (const HistoryItem& item : items)
+        marked.push_back(item.bMarked);
+    EXPECT_EQ(marked, (std::vector<bool>{false, true, false, false, true}));
+
+    const HistoryLayout layout = LayOutHistory(items);
+    EXPECT_EQ(Struck(layout), (QStringList{u"1200"_s, u"Tolls"_s, u"01/03/27"_s, u"4.50"_s}));
+    // Each row starts a line with its mark; the fields follow on lines of their own, which the
+    // paper's width holds.
+    ASSERT_EQ(layout.firstLines.size(), items.size());
+    EXPECT_EQ(layout.lines[static_cast<std::size_t>(layout.firstLines[1])].front().text, u"!"_s);
+    EXPECT_EQ(layout.lines[static_cast<std::size_t>(layout.firstLines[2])].front().text, u" "_s);
+    for (const auto& line : layout.lines) {
+        qsizetype n = 0;
+        for (const HistoryPiece& piece : line)
+            n += piece.text.size();
+        EXPECT_LE(n, 94);
+    }
+}
+
+TEST(HistoryPage, ALogCreatedHereOpensWithItsCreationAndALongFieldWraps) {
+    LogHistory history;
+    AppendHistoryRecord(history, Record("2027-01-02T09:00:00+01:00", HistoryWhat::created));
+    AppendHistoryRecord(
+        history, Record("2027-01-02T09:05:00+01:00", HistoryWhat::add,
+                        {{u"maintenance"_s, {}, {{u"description"_s, QString(200, u'o')}}, false}}));
+    const std::vector<HistoryItem> items = HistoryItems(history);
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(items[0].what, u"log created"_s);
+    const HistoryLayout layout = LayOutHistory(items);
+    // The header line of each record, and the 212 characters of the field on three lines.
+    EXPECT_EQ(layout.lines.size(), 5U);
+}
+
+TEST(HistoryPage, ThePrintoutStrikesThroughOnPaperAndNamesTheHashAtEveryPagesFoot) {
+    HistoryDoc doc;
+    const HistoryLayout layout = LayOutHistory(HistoryItems(doc.History()));
+    const std::string footer = "History " + HistoryShortHash(doc).toStdString();
+    ASSERT_EQ(footer.size(), 8U + 12U);
+    // A page only four lines high: the history takes several.
+    const int nPageHeight = 56 + 24 + 4 * 18;
+    const int nPages = CountHistoryPages(doc, layout, nPageHeight);
+    EXPECT_EQ(nPages, static_cast<int>((layout.lines.size() + 3) / 4));
+    bool bStruckSeen = false;
+    for (int nPage = 1; nPage <= nPages; ++nPage) {
+        CRecordingDC dc(true);
+        dc.SetMapMode(MM_LOENGLISH);
+        dc.SetClipBox({0, 0, 800, -nPageHeight});
+        PrintHistoryPage(dc, doc, layout, nPage, nPageHeight);
+        bStruckSeen = bStruckSeen || HasText(dc, "1200", true);
+        const CRecordingDC::Call& last = dc.Calls().back();
+        EXPECT_EQ(last.text.str(), footer) << "page " << nPage;
+        EXPECT_EQ(last.y, -nPageHeight + 16);
+        // Every line stays above the foot.
+        for (const CRecordingDC::Call& call : dc.Calls()) {
+            if (&call != &last) {
+                EXPECT_GT(call.y - 16, -nPageHeight + 24) << call.text.str();
+            }
+        }
+    }
+    EXPECT_TRUE(bStruckSeen);
+
+    // The window's picture draws the same lines, struck through as on paper, and no foot.
+    CRecordingDC screen;
+    DrawHistoryScreen(screen, layout);
+    EXPECT_TRUE(HasText(screen, "1200", true));
+    EXPECT_FALSE(HasText(screen, footer, false));
+}
