@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening logs through the document, each beside baselines written with nothing of
 // the program's: a save beside write, fsync and rename of the same bytes; an open beside a bare
-// read() of the file and beside a read that also checks it as the open does (LogScan).
+// read() of the file and beside a read that also checks it as the open does (LogScan). And one
+// change of the largest log as a command makes it, its undo state and history record included.
 #include "BenchLogs.h"
 #include "BenchMain.h"
 #include "LogScan.h"
+#include "data/ChangeScope.h"
+#include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
+#include "platform/core/StringIds.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -138,6 +142,20 @@ template <void (*Fill)(CTresslinDoc&), bool bScan> void OpenRaw(benchmark::State
     state.SetBytesProcessed(state.iterations() * QFileInfo(LogPath<Fill>()).size());
 }
 
+// One trip's memo changed through a command's scope: the states before and after, the diff of
+// the lists and the history's record with its hashes.
+void ChangeLargest(benchmark::State& state) {
+    CTresslinDoc doc;
+    FillLargestLog(doc);
+    CTrip& trip = *static_cast<CTrip*>(RecordTraits<CTrip>::List(doc).GetHead());
+    int n = 0;
+    for (auto _ : state) {
+        const CChangeScope scope(doc, IDS_CHANGE_UPDATE);
+        trip.m_strMemo.Format("Memo %d", ++n);
+    }
+}
+
+BENCHMARK(ChangeLargest)->Name("ChangeLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(Save<FillLargestLog>)->Name("SaveLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveRaw<FillLargestLog>)->Name("SaveLargestRaw")->Unit(benchmark::kMillisecond);
 BENCHMARK(Open<FillLargestLog>)->Name("OpenLargest")->Unit(benchmark::kMillisecond);

@@ -244,6 +244,10 @@ bool CTresslinDoc::OnOpenDocument(const QString& path) {
     return true;
 }
 
+void CTresslinDoc::OnRecoveryTaken() {
+    AddHistoryRecord(HistoryWhat::recovery);
+}
+
 void CTresslinDoc::TellHistory(const QString& name) {
     LogHistory& history = m_extension.history;
     if (history.brokenAt)

@@ -35,6 +35,8 @@ public:
     void DeleteContents() override;
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
+    // A recovery copy taken is on record.
+    void OnRecoveryTaken() override;
 
     // Counts a complete trip just listed: its miles and its ending.
     void AddTripTotals(const CTrip& trip);

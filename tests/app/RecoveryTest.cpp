@@ -119,6 +119,8 @@ TEST_F(Recovery, AChangeIsWrittenOfferedAndRecoveredAsTheModifiedLogWhichSaveThe
     EXPECT_EQ(ActiveDoc()->m_strMake, "Volvo");
     EXPECT_EQ(ActiveDoc()->GetPathName(), path);
     EXPECT_TRUE(ActiveDoc()->IsModified());
+    ASSERT_FALSE(ActiveDoc()->History().IsEmpty());
+    EXPECT_EQ(ActiveDoc()->History().records.back().what, HistoryWhat::recovery);
     QFile log(path);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), saved); // until the user saves

@@ -37,6 +37,8 @@ public:
     // leaving the old file whole and the modified flag as it was.
     virtual bool OnSaveDocument(const QString& path);
     virtual void DeleteContents() {}
+    // The document now holds a recovery copy taken in place of what its file holds.
+    virtual void OnRecoveryTaken() {}
 
     // The one way the program writes a file: through a CSaveFile of the file layer, so that
     // `path` is replaced whole or not at all (see CFileLayer::CreateForSave), with the save

@@ -205,8 +205,10 @@ bool CRecoveryKeeper::AskToRecover(const CRecoveryStore::Copy& copy) {
 }
 
 bool CRecoveryKeeper::ReadCopy(const CRecoveryStore::Copy& copy, CDocument& doc) {
-    if (m_store.Read(copy.key, doc))
+    if (m_store.Read(copy.key, doc)) {
+        doc.OnRecoveryTaken();
         return true;
+    }
     doc.DeleteContents();
     const QString aside = m_store.SetAside(copy.key);
     AfxMessageBox(LoadResourceString(IDP_RECOVERY_COPY_DAMAGED).arg(LogName(copy), aside));
