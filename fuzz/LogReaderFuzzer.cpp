@@ -42,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          reading == LogExtension::Reading::unknownVersion) &&
         !StoreLog(doc).endsWith(doc.m_extension.kept))
         Finding();
+    // A history read goes back whole: the same records, the chain holding or broken where it was.
+    if (reading == LogExtension::Reading::read || reading == LogExtension::Reading::listsChanged) {
+        CTresslinDoc again;
+        if (!LoadLog(StoreLog(doc), again) ||
+            again.History().records.size() != doc.History().records.size() ||
+            again.History().brokenAt != doc.History().brokenAt ||
+            HistoryLastHash(again) != HistoryLastHash(doc))
+            Finding();
+    }
     doc.DeleteContents();
     return 0;
 }

@@ -109,6 +109,43 @@ QByteArray Extended() {
            QCryptographicHash::hash(block.bytes(), QCryptographicHash::Sha256);
 }
 
+// The example with a history of two records tied in a chain, and a trip's time of entry.
+QByteArray WithHistory() {
+    const QByteArray lists = ExampleBytes();
+    const QByteArray listsHash = QCryptographicHash::hash(lists, QCryptographicHash::Sha256);
+    const auto fields = [](const char* name, const char* text) {
+        return QCborArray{QCborArray{QString::fromLatin1(name), QString::fromLatin1(text)}};
+    };
+    const QCborMap first{{QStringLiteral("when"), QStringLiteral("1994-04-18T12:00:00Z")},
+                         {QStringLiteral("what"), QStringLiteral("add")},
+                         {QStringLiteral("entries"),
+                          QCborArray{QCborMap{{QStringLiteral("list"), QStringLiteral("trips")},
+                                              {QStringLiteral("after"), fields("memo", "Supplier")},
+                                              {QStringLiteral("late"), true}}}},
+                         {QStringLiteral("lists"), listsHash}};
+    const QCborMap second{
+        {QStringLiteral("when"), QStringLiteral("1994-04-19T08:30:00+01:00")},
+        {QStringLiteral("what"), QStringLiteral("undo")},
+        {QStringLiteral("note"), QStringLiteral("Log Entry")},
+        {QStringLiteral("previous"),
+         QCryptographicHash::hash(QCborValue(first).toCbor(), QCryptographicHash::Sha256)},
+        {QStringLiteral("lists"), listsHash}};
+    QCborMap payload;
+    payload[QStringLiteral("lists")] = listsHash;
+    payload[QStringLiteral("entered")] =
+        QCborArray{QCborMap{{QStringLiteral("list"), QStringLiteral("trips")},
+                            {QStringLiteral("at"), 1},
+                            {QStringLiteral("digest"), QByteArray("\x12\x34\x56\x78", 4)},
+                            {QStringLiteral("when"), QStringLiteral("1994-04-18T12:00:00Z")}}};
+    payload[QStringLiteral("history")] = QCborArray{first, second};
+    payload[QStringLiteral("digests")] = QCborMap{{QStringLiteral("trips"), QByteArray(8, '\x01')}};
+    const QByteArray cbor = QCborValue(payload).toCbor();
+    LogBytes block;
+    block.Text("TRSLNEXT").U16(1).I32(static_cast<std::int32_t>(cbor.size())).Raw(cbor);
+    return lists + block.bytes() +
+           QCryptographicHash::hash(block.bytes(), QCryptographicHash::Sha256);
+}
+
 // Longer than the reader's 64 KiB buffer, with values of every size lying across its edges:
 // trips with memos of 0 to 40 bytes, then expenses with notes longer than 255 bytes.
 QByteArray LongLog() {
@@ -157,6 +194,7 @@ std::vector<Seed> Logs() {
         {"bad-schema.log", BadSchema()},
         {"long.log", LongLog()},
         {"extended.log", Extended()},
+        {"history.log", WithHistory()},
     };
 }
 

@@ -7,5 +7,5 @@ CChangeScope::CChangeScope(CTresslinDoc& doc, unsigned nNameId)
     : m_doc(doc), m_nNameId(nNameId), m_before(doc.StateBytes()) {}
 
 CChangeScope::~CChangeScope() {
-    m_doc.RecordChange(m_nNameId, m_before);
+    m_doc.RecordChange(m_nNameId, m_before, m_note);
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <utility>
 
 class CTresslinDoc;
 
@@ -17,9 +20,12 @@ public:
 
     // For a command that knows its name only once it is done.
     void SetName(unsigned nNameId) { m_nNameId = nNameId; }
+    // What the history's record of the change says besides (a reason the user gave).
+    void SetNote(QString note) { m_note = std::move(note); }
 
 private:
     CTresslinDoc& m_doc;
     unsigned m_nNameId;
     QByteArray m_before;
+    QString m_note;
 };

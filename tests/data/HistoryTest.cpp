@@ -177,6 +177,28 @@ TEST(History, EachChangeLeavesItsRecordTiedToTheOneBeforeAndReadsBack) {
     }
 }
 
+// Reopening closed entries keeps the reason typed; a recovery copy taken is a record with no
+// entries, tied to the lists as they are.
+TEST(History, AReasonGoesWithItsRecordAndARecoveryTakenIsOnRecord) {
+    const FixedToday today;
+    CTresslinDoc doc;
+    FillExample(doc);
+    {
+        CChangeScope scope(doc, IDS_CHANGE_REOPEN_PERIOD);
+        scope.SetNote(u"receipt found"_s);
+        doc.m_strModel = "Vester GT";
+    }
+    doc.OnRecoveryTaken();
+    const std::vector<HistoryRecord>& records = doc.History().records;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].what, HistoryWhat::periodReopened);
+    EXPECT_EQ(records[0].note, u"receipt found"_s);
+    EXPECT_TRUE(HistoryLine(records[0]).contains(u"period reopened (receipt found)"_s));
+    EXPECT_EQ(records[1].what, HistoryWhat::recovery);
+    EXPECT_TRUE(records[1].entries.empty());
+    EXPECT_EQ(records[1].lists, records[0].lists);
+}
+
 TEST(History, UndoAndRedoAreRecordsOfTheirOwnAndNeverTakeRecordsBack) {
     const FixedToday today;
     CTresslinDoc doc;
