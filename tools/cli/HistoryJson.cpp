@@ -87,7 +87,7 @@ bool HistoryFromJson(const QJsonArray& array, LogHistory& history, QString& erro
         }
         record.what = *what;
         record.note = object.value(QStringLiteral("note")).toString();
-        for (const QJsonValue& value : object.value(QStringLiteral("entries")).toArray()) {
+        for (const auto& value : object.value(QStringLiteral("entries")).toArray()) {
             const QJsonObject item = value.toObject();
             HistoryEntry entry;
             entry.list = item.value(QStringLiteral("list")).toString();
