@@ -67,8 +67,12 @@ private:
         std::fflush(stdout);
         const std::function<void()> then = std::move(m_moments.front().then);
         m_moments.pop_front();
-        if (then)
+        if (then) {
             then();
+            // The loop is about to wait: what `then` did may have left it nothing to wake it.
+            QMetaObject::invokeMethod(
+                this, [] {}, Qt::QueuedConnection);
+        }
         if (m_moments.empty())
             QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                       Qt::QueuedConnection);

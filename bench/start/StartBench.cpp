@@ -4,7 +4,8 @@
 // program with the largest log on its command line and a bare Qt main window with the same menus,
 // toolbar and status bar; on the offscreen desktop and on an X server (Xvfb, when there is one).
 // The starts of all cases take turns, so that each sees the same machine. Then the program with the
-// largest log and all four windows open, for its memory beside the bare window's. Usage:
+// largest log and all four windows open, and with 20 changes made to it, for its memory beside
+// the bare window's. Usage:
 // tresslin-startbench [STARTS] (41 by default)
 #include "../BenchLogs.h"
 #include "data/TresslinDoc.h"
@@ -217,6 +218,12 @@ int main(int argc, char** argv) {
                      {memoryPlatform, onDisplay, "TRESSLIN_PROBE_WINDOWS=all"},
                      {},
                      {}});
+    cases.push_back({"largest log, 20 changes",
+                     probe,
+                     {log},
+                     {memoryPlatform, onDisplay, "TRESSLIN_PROBE_CHANGES=20"},
+                     {},
+                     {}});
 
     // The first starts fill the caches and write the desktop's files once; they are not counted.
     bool ok = true;
@@ -244,13 +251,15 @@ int main(int argc, char** argv) {
     std::printf("%d starts each, medians of the time to input (ms) and of peak memory\n", starts);
     std::printf("%-34s %-26s %9s %9s %7s %6s\n", "case", "baseline", "ours", "base", "ratio",
                 "goal");
-    for (std::size_t n = 0; n + 2 < cases.size(); n += 3) {
+    for (std::size_t n = 0; n + 4 < cases.size(); n += 3) {
         PrintRatio(cases[n + 2], 0, cases[n + 1], 1.1);
         PrintRatio(cases[n + 2], 1, cases[n + 1], 1.1);
         PrintRatio(cases[n + 1], 0, cases[n], 0);
     }
     const Case& bareForMemory = cases[display.empty() ? 0 : 3];
-    PrintMemory(cases.back(), bareForMemory, 1.15);
+    PrintMemory(cases[cases.size() - 2], bareForMemory, 1.15);
     PrintMemory(cases[display.empty() ? 2 : 5], bareForMemory, 0);
+    PrintMemory(cases[display.empty() ? 1 : 4], bareForMemory, 0);
+    PrintMemory(cases.back(), bareForMemory, 0);
     return 0;
 }
