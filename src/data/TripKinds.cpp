@@ -5,6 +5,8 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 
+#include <compare>
+
 CTripWalk::CTripWalk(const CTresslinDoc& doc)
     : CTripWalk(doc, RecordTraits<CTrip>::List(doc).GetHeadPosition(),
                 doc.m_otherTripList.GetHeadPosition()) {}
@@ -16,12 +18,17 @@ CTripWalk::CTripWalk(const CTresslinDoc& doc, POSITION business, POSITION other)
 const CTrip* CTripWalk::Next() {
     if (AtEnd())
         return nullptr;
-    // Of two trips of a date the business trip comes first.
+    if (!m_business || !m_other)
+        return static_cast<const CTrip*>(m_business ? m_businessList.GetNext(m_business)
+                                                    : m_otherList.GetNext(m_other));
+    const auto* pBusiness = static_cast<const CTrip*>(m_businessList.GetAt(m_business));
+    const auto* pOther = static_cast<const CTrip*>(m_otherList.GetAt(m_other));
+    // Of two trips of a date the one the odometer reached first comes first, so a day of mixed
+    // driving reads as it was driven; without both readings the business trip does.
+    const std::strong_ordering date = CompareDates(pBusiness->m_strDate, pOther->m_strDate);
     const bool bOtherFirst =
-        !m_business ||
-        (m_other &&
-         DateComesAfter(static_cast<const CTrip*>(m_businessList.GetAt(m_business))->m_strDate,
-                        static_cast<const CTrip*>(m_otherList.GetAt(m_other))->m_strDate));
+        date > 0 || (date == 0 && pOther->m_lStartMileage != 0 &&
+                     pOther->m_lStartMileage < pBusiness->m_lStartMileage);
     return static_cast<const CTrip*>(bOtherFirst ? m_otherList.GetNext(m_other)
                                                  : m_businessList.GetNext(m_business));
 }

@@ -33,9 +33,9 @@ private:
     POSITION m_other;
 };
 
-// Every trip of the log, business and other kinds, in date order: trips of the same date keep
-// the order of their lists, business first. Each list's own order is kept, so splitting the
-// result by kind gives the lists back.
+// Every trip of the log, business and other kinds, in date order: of the trips of a date, the
+// one that starts at the lower reading comes first, and without two readings the business trip.
+// Each list's own order is kept, so splitting the result by kind gives the lists back.
 std::vector<const CTrip*> TripsOfEveryKind(const CTresslinDoc& doc);
 
 // The miles of the listed trips of each kind (their totals), by TripKind.

@@ -230,22 +230,26 @@ TEST_F(OpenSaveTest, ADamagedBlockIsToldOnceAtOpen) {
     EXPECT_EQ(ReadAll(path), bytes);
 }
 
-// Every trip in date order, each list's own order kept, and the miles of each kind.
+// Every trip in date order, a date's trips by their readings, each list's own order kept, and
+// the miles of each kind.
 TEST(TripKinds, EveryKindInDateOrderAndMilesByKind) {
     CTresslinDoc doc;
     FillExample(doc);
-    doc.m_otherTripList.AddTail(OtherTrip(TripKind::personal, "04/17/94", 480, 500, "Shop", ""));
+    doc.m_otherTripList.AddTail(OtherTrip(TripKind::personal, "04/17/94", 480, 490, "Shop", ""));
+    doc.m_otherTripList.AddTail(OtherTrip(TripKind::commute, "04/18/94", 490, 500, "Depot", ""));
     doc.m_otherTripList.AddTail(OtherTrip(TripKind::medical, "04/19/94", 730, 745, "GP", ""));
     doc.m_otherTripList.AddTail(OtherTrip(TripKind::personal, "04/19/94", 745, 750, "Home", ""));
     QStringList memos;
     for (const CTrip* trip : TripsOfEveryKind(doc))
         memos.append(QString::fromLatin1(trip->m_strMemo.GetString()));
-    EXPECT_EQ(memos, QStringList({QStringLiteral("Shop"), QStringLiteral("Client visit"),
+    EXPECT_EQ(memos, QStringList({QStringLiteral("Shop"), QStringLiteral("Depot"),
+                                  QStringLiteral("Client visit"),
                                   QStringLiteral("Supplier"), QStringLiteral("GP"),
                                   QStringLiteral("Home")}));
     const auto miles = MilesByKind(doc);
     EXPECT_EQ(miles[static_cast<int>(TripKind::business)], 230);
-    EXPECT_EQ(miles[static_cast<int>(TripKind::personal)], 25);
+    EXPECT_EQ(miles[static_cast<int>(TripKind::personal)], 15);
+    EXPECT_EQ(miles[static_cast<int>(TripKind::commute)], 10);
     EXPECT_EQ(miles[static_cast<int>(TripKind::medical)], 15);
     EXPECT_EQ(miles[static_cast<int>(TripKind::charity)], 0);
 }

@@ -231,6 +231,18 @@ TEST(OdometerCheck, TripsOfOtherKindsCloseTheirGaps) {
             << TripKindKey(kind);
     }
 
+    // A day of mixed driving, a commute before a business trip, is checked in the order it was
+    // driven: no trip runs backwards and nothing is left between them.
+    EXPECT_EQ(CheckLog({{"01/02/95", 100, 150, 50, "Client"}, {"01/03/95", 170, 200, 30, "Site"}},
+                       [](CTresslinDoc& doc) {
+                           auto* office = new CTrip("01/03/95", 150, 170, 20, "Office");
+                           office->m_kind = TripKind::commute;
+                           doc.m_otherTripList.AddTail(office);
+                           doc.RecalcTotals();
+                       })
+                  .Lines(),
+              Lines({"No problems found.", "Personal driving between trips: 0 miles in 0 gaps."}));
+
     // A trip of another kind that runs backwards is named like any other.
     EXPECT_EQ(
         Findings({{"01/02/95", 100, 150, 50, "Client"}},
