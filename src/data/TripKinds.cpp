@@ -26,9 +26,8 @@ const CTrip* CTripWalk::Next() {
     // Of two trips of a date the one the odometer reached first comes first, so a day of mixed
     // driving reads as it was driven; without both readings the business trip does.
     const std::strong_ordering date = CompareDates(pBusiness->m_strDate, pOther->m_strDate);
-    const bool bOtherFirst =
-        date > 0 || (date == 0 && pOther->m_lStartMileage != 0 &&
-                     pOther->m_lStartMileage < pBusiness->m_lStartMileage);
+    const bool bOtherFirst = date > 0 || (date == 0 && pOther->m_lStartMileage != 0 &&
+                                          pOther->m_lStartMileage < pBusiness->m_lStartMileage);
     return static_cast<const CTrip*>(bOtherFirst ? m_otherList.GetNext(m_other)
                                                  : m_businessList.GetNext(m_business));
 }

@@ -243,9 +243,8 @@ TEST(TripKinds, EveryKindInDateOrderAndMilesByKind) {
     for (const CTrip* trip : TripsOfEveryKind(doc))
         memos.append(QString::fromLatin1(trip->m_strMemo.GetString()));
     EXPECT_EQ(memos, QStringList({QStringLiteral("Shop"), QStringLiteral("Depot"),
-                                  QStringLiteral("Client visit"),
-                                  QStringLiteral("Supplier"), QStringLiteral("GP"),
-                                  QStringLiteral("Home")}));
+                                  QStringLiteral("Client visit"), QStringLiteral("Supplier"),
+                                  QStringLiteral("GP"), QStringLiteral("Home")}));
     const auto miles = MilesByKind(doc);
     EXPECT_EQ(miles[static_cast<int>(TripKind::business)], 230);
     EXPECT_EQ(miles[static_cast<int>(TripKind::personal)], 15);
