@@ -9,6 +9,7 @@
 #include "data/DateText.h"
 #include "data/OdometerCheck.h"
 #include "data/TresslinDoc.h"
+#include "entry/VehicleInformation.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StringTable.h"
@@ -47,6 +48,7 @@ CMainFrame::CMainFrame(CWinApp& app, const LogTemplates& templates)
         ID_EDIT_UNDO, [this] { OnUndoRedo(true); }, [this] { return UndoRedoLabel(true); });
     AddCommand(
         ID_EDIT_REDO, [this] { OnUndoRedo(false); }, [this] { return UndoRedoLabel(false); });
+    AddCommand(ID_VEHICLE_INFO, [this] { OnVehicleInformation(); });
 }
 
 CMDIFrameWnd::Resources CMainFrame::LoadResources(unsigned nID) {
@@ -116,10 +118,17 @@ QString CMainFrame::UndoRedoLabel(bool bUndo) const {
 
 void CMainFrame::OnUndoRedo(bool bUndo) {
     CTresslinDoc* pDoc = ActiveLogOrNone();
-    if (!pDoc || !(bUndo ? pDoc->Undo() : pDoc->Redo()))
-        return;
-    // Every window of the log shows it as it is now.
-    for (CView* pView : pDoc->GetViews())
+    if (pDoc && (bUndo ? pDoc->Undo() : pDoc->Redo()))
+        ShowChanged(*pDoc);
+}
+
+void CMainFrame::OnVehicleInformation() {
+    if (CTresslinDoc* pDoc = ActiveLog(); pDoc && EditVehicleInformation(*pDoc, this))
+        ShowChanged(*pDoc);
+}
+
+void CMainFrame::ShowChanged(CTresslinDoc& doc) {
+    for (CView* pView : doc.GetViews())
         pView->OnUpdate(nullptr, 0, nullptr);
 }
 
@@ -141,6 +150,7 @@ void CMainFrame::OnPrintTaxSummary() {
     // checked.
     std::vector<const CTresslinDoc*> logs;
     QStringList names;
+    std::vector<DistanceUnit> units;
     int nActive = 0;
     for (const auto& pOpen : m_templates.pLogSheet->GetDocuments()) {
         const auto* pLog = dynamic_cast<const CTresslinDoc*>(pOpen.get());
@@ -153,11 +163,12 @@ void CMainFrame::OnPrintTaxSummary() {
                                                   DecodeWindows1252(pLog->m_strMake),
                                                   DecodeWindows1252(pLog->m_strModel));
         names << u"%1, %2"_s.arg(pLog->GetTitle(), vehicle.simplified());
+        units.push_back(pLog->m_extension.unit);
     }
     const CalendarDate today = CalendarToday();
     CProfile& settings = GetApp().GetProfile();
     CTaxSummaryDlg dlg(settings, pDoc->GetPathName(), LatestTripYear(*pDoc).value_or(today.nYear),
-                       names, nActive, this);
+                       names, units, nActive, this);
     if (dlg.DoModal() != IDOK)
         return;
     std::vector<const CTresslinDoc*> checked;

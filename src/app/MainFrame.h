@@ -59,6 +59,9 @@ private:
     // Edit > Undo (bUndo) and Redo on the active log, and their items' names.
     void OnUndoRedo(bool bUndo);
     QString UndoRedoLabel(bool bUndo) const;
+    void OnVehicleInformation();
+    // Every window of the log shows it as it is now.
+    static void ShowChanged(CTresslinDoc& doc);
 
     const LogTemplates& m_templates;
 };

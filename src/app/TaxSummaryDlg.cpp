@@ -6,8 +6,10 @@
 #include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/FieldLabel.h"
 #include "resources/ReportDialogs.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,9 +65,10 @@ QString RememberedRate(const CProfile& settings, int nID, int nYear) {
 } // namespace
 
 CTaxSummaryDlg::CTaxSummaryDlg(CProfile& settings, const QString& logPath, int nLatestYear,
-                               QStringList logs, int nActiveLog, QWidget* pParent)
+                               QStringList logs, std::vector<DistanceUnit> units, int nActiveLog,
+                               QWidget* pParent)
     : CDialog(TaxSummaryTemplate(), pParent), m_settings(settings), m_logs(std::move(logs)),
-      m_nActiveLog(nActiveLog),
+      m_units(std::move(units)), m_nActiveLog(nActiveLog),
       m_nRememberedYear(PrintedYear(settings, logPath).value_or(nLatestYear)) {
     m_span.nYear = m_nRememberedYear;
     m_strYear = InWindows1252(QString::number(m_nRememberedYear));
@@ -136,7 +139,44 @@ bool CTaxSummaryDlg::OnInitDialog() {
         pItem->setCheckState(i == m_nActiveLog ? Qt::Checked : Qt::Unchecked);
     }
     list.setCurrentRow(m_nActiveLog);
+    NameUnits();
+    connect(&list, &QListWidget::itemChanged, this, [this] { NameUnits(); });
     return CDialog::OnInitDialog();
+}
+
+void CTaxSummaryDlg::NameUnits() {
+    const auto& list = GetDlgControl<QListWidget>(IDC_TAXLOGS);
+    bool bMiles = false;
+    bool bKilometres = false;
+    for (int i = 0; i < list.count() && i < static_cast<int>(m_units.size()); ++i) {
+        if (list.item(i)->checkState() != Qt::Checked)
+            continue;
+        if (m_units[static_cast<std::size_t>(i)] == DistanceUnit::kilometres)
+            bKilometres = true;
+        else
+            bMiles = true;
+    }
+    // With none checked the labels say miles, as they always have.
+    const auto named = [&](const char* UnitWords::*word) {
+        const QString miles = QLatin1StringView(WordsOf(DistanceUnit::miles).*word);
+        const QString km = QLatin1StringView(WordsOf(DistanceUnit::kilometres).*word);
+        return bKilometres && bMiles ? u"%1 or %2"_s.arg(miles, km) : bKilometres ? km : miles;
+    };
+    const QString singular = named(&UnitWords::singular);
+    const QString plural = named(&UnitWords::plural);
+    const std::pair<int, QString> labels[] = {
+        {IDC_TAXRATE_LABEL, u"Standard mileage rate ($ a %1):"_s.arg(singular)},
+        {IDC_TAXMEDICALRATE_LABEL, u"Medical or moving rate ($ a %1):"_s.arg(singular)},
+        {IDC_TAXCHARITYRATE_LABEL, u"Charity rate ($ a %1):"_s.arg(singular)},
+        {IDC_TAXBANDMILES_LABEL, u"Band after business %1:"_s.arg(plural)},
+        {IDC_TAXBANDRATE_LABEL, u"Band rate ($ a %1):"_s.arg(singular)},
+    };
+    for (const auto& [nID, text] : labels) {
+        auto& label = GetDlgControl<QLabel>(nID);
+        label.setText(text);
+        if (QWidget* pField = label.buddy())
+            pField->setAccessibleName(FieldName(text));
+    }
 }
 
 void CTaxSummaryDlg::OfferYear() {

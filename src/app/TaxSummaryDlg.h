@@ -18,13 +18,14 @@ class CProfile;
 // for a year is remembered in the settings file under the year (the business rate in section
 // "Mileage Rates"); the dialog offers it whenever that year is chosen again. No business rate is
 // built in. The year printed last for a log is remembered too, under its path, and offered first.
+// The rates' labels name the distance unit of the logs checked: "a mile", "a km", or both.
 class CTaxSummaryDlg : public CDialog {
     Q_OBJECT
 public:
-    // Offers the year printed last for the log at `logPath`, else `nLatestYear`; lists `logs`
-    // with `nActiveLog` checked; remembers in `settings`.
+    // Offers the year printed last for the log at `logPath`, else `nLatestYear`; lists `logs`,
+    // whose units are `units`, with `nActiveLog` checked; remembers in `settings`.
     CTaxSummaryDlg(CProfile& settings, const QString& logPath, int nLatestYear, QStringList logs,
-                   int nActiveLog, QWidget* pParent = nullptr);
+                   std::vector<DistanceUnit> units, int nActiveLog, QWidget* pParent = nullptr);
 
     // What the user chose, once the dialog ended with IDOK: the year, its rates, and the
     // indices into the logs listed of those checked, in list order.
@@ -56,9 +57,12 @@ private:
     // False when a rate above what any year has had was not confirmed; asked once for each field
     // and rate, and never of the rate remembered for the year.
     bool ConfirmLikely(int nID, double dRate, const QString& remembered);
+    // The rates' labels in the units of the logs checked.
+    void NameUnits();
 
     CProfile& m_settings;
     QStringList m_logs;
+    std::vector<DistanceUnit> m_units;
     int m_nActiveLog;
     CString m_strYear;
     CString m_strRate;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DistanceUnit.h"
 #include "data/History.h"
 
 #include <QByteArray>
@@ -10,9 +11,6 @@
 #include <cstdint>
 
 class CTresslinDoc;
-
-// The distance a log's mileages count.
-enum class DistanceUnit : std::uint8_t { miles, kilometres };
 
 // What a log keeps in its extension block beyond the records, and what the last reading made of
 // the block. The block follows the expense list, where the format's readers never look; its

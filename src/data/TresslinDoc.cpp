@@ -222,6 +222,7 @@ bool CTresslinDoc::OnNewDocument() {
     m_strMake = info.m_strMake;
     m_strModel = info.m_strModel;
     m_lBeginMileage = info.m_lBeginMileage;
+    m_extension.unit = info.unit;
     m_lastTrip.Clear();
     AddHistoryRecord(HistoryWhat::created);
     SetModifiedFlag(true);

@@ -19,6 +19,7 @@ struct CNewVehicleInfo {
     CString m_strMake;
     CString m_strModel;
     std::int32_t m_lBeginMileage = 0;
+    DistanceUnit unit = DistanceUnit::miles;
 };
 
 // One vehicle's log: the vehicle, the derived totals, the most recent trip and three lists.

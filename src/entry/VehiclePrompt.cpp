@@ -17,6 +17,7 @@ void InstallVehiclePrompt() {
         info.m_strMake = dlg.m_strMake;
         info.m_strModel = dlg.m_strModel;
         info.m_lBeginMileage = dlg.m_lBeginMileage;
+        info.unit = dlg.m_unit;
         return true;
     });
 }

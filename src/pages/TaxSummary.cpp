@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -101,16 +102,17 @@ constexpr int firstRowY = -36;
 
 // The miles of each kind, as the page names them: the kinds each rate takes, and what counts as
 // personal.
-void KindLines(Rows& page, const KindMiles& miles) {
-    page.Line(Formatted("Business miles : %lld", miles.lBusiness));
-    page.Line(Formatted("Medical or moving miles : %lld (medical %lld, moving %lld)",
+void KindLines(Rows& page, const KindMiles& miles, DistanceUnit unit) {
+    const char* plural = WordsOf(unit).plural;
+    page.Line(Formatted("Business %s : %lld", plural, miles.lBusiness));
+    page.Line(Formatted("Medical or moving %s : %lld (medical %lld, moving %lld)", plural,
                         miles.MedicalOrMoving(), miles.lMedical, miles.lMoving));
-    page.Line(Formatted("Charity miles : %lld", miles.lCharity));
-    page.Wrapped(QString::fromLatin1(
-                     Formatted("Personal miles : %lld (personal trips %lld, commute "
-                               "trips %lld, miles no trip covers %lld)",
-                               miles.Personal(), miles.lPersonal, miles.lCommute, miles.lNoTrip)
-                         .GetString()),
+    page.Line(Formatted("Charity %s : %lld", plural, miles.lCharity));
+    page.Wrapped(QString::fromLatin1(Formatted("Personal %s : %lld (personal trips %lld, commute "
+                                               "trips %lld, %s no trip covers %lld)",
+                                               plural, miles.Personal(), miles.lPersonal,
+                                               miles.lCommute, plural, miles.lNoTrip)
+                                         .GetString()),
                  2);
 }
 
@@ -118,17 +120,18 @@ void KindLines(Rows& page, const KindMiles& miles) {
 // its rate, the tolls, the sum.
 void StandardLines(Rows& page, const CTaxYear& year) {
     const MileageRates& rates = year.rates;
+    const UnitWords words = WordsOf(year.unit);
     page.Line("Standard mileage figure:");
     const long long lAtRate = year.miles.lBusiness - year.lBandMiles;
     const std::int64_t nAtBand =
         rates.band ? TenThousandthsCents(year.lBandMiles, rates.band->dRate) : 0;
-    page.Line(Amount(Formatted("%lld business miles x $%s a mile", lAtRate,
-                               MileageRateText(rates.dBusiness).GetString()),
+    page.Line(Amount(Formatted("%lld business %s x $%s a %s", lAtRate, words.plural,
+                               MileageRateText(rates.dBusiness).GetString(), words.singular),
                      CentsText(year.MileageCents() - nAtBand)));
     if (year.lBandMiles != 0)
-        page.Line(Amount(Formatted("+ %lld business miles after the first %lld x $%s a mile",
-                                   year.lBandMiles, rates.band->lAfterMiles,
-                                   MileageRateText(rates.band->dRate).GetString()),
+        page.Line(Amount(Formatted("+ %lld business %s after the first %lld x $%s a %s",
+                                   year.lBandMiles, words.plural, rates.band->lAfterMiles,
+                                   MileageRateText(rates.band->dRate).GetString(), words.singular),
                          CentsText(nAtBand)));
     page.Line(Amount("+ business tolls (category Tolls), which the rate does not cover",
                      CentsText(RoundedCents(year.dTolls))));
@@ -139,15 +142,17 @@ void StandardLines(Rows& page, const CTaxYear& year) {
 
 // The figures of medical or moving driving and of charity driving, each at its rate.
 void OtherDrivingLines(Rows& page, const CTaxYear& year) {
+    const UnitWords words = WordsOf(year.unit);
     const long long lMedical = year.miles.MedicalOrMoving();
     if (const std::optional<std::int64_t> medical = year.MedicalCents())
-        page.Line(Amount(Formatted("%lld medical or moving miles x $%s a mile", lMedical,
-                                   MileageRateText(*year.rates.dMedical).GetString()),
-                         CentsText(*medical)));
+        page.Line(
+            Amount(Formatted("%lld medical or moving %s x $%s a %s", lMedical, words.plural,
+                             MileageRateText(*year.rates.dMedical).GetString(), words.singular),
+                   CentsText(*medical)));
     else
-        page.Line(Formatted("  %lld medical or moving miles : no rate given", lMedical));
-    page.Line(Amount(Formatted("%lld charity miles x $%s a mile", year.miles.lCharity,
-                               MileageRateText(year.rates.dCharity).GetString()),
+        page.Line(Formatted("  %lld medical or moving %s : no rate given", lMedical, words.plural));
+    page.Line(Amount(Formatted("%lld charity %s x $%s a %s", year.miles.lCharity, words.plural,
+                               MileageRateText(year.rates.dCharity).GetString(), words.singular),
                      CentsText(year.CharityCents())));
 }
 
@@ -164,9 +169,10 @@ void VehicleRows(Rows& page, const CTaxYear& year) {
     }
 
     const CString name = year.span.Name();
+    const UnitWords words = WordsOf(year.unit);
     page.Heading("Mileage");
     page.Line(Formatted("Trips dated in %s : %d", name.GetString(), year.nTrips));
-    KindLines(page, year.miles);
+    KindLines(page, year.miles, year.unit);
     for (const auto& [what, reading] :
          {std::pair{"Lowest", year.lowest}, std::pair{"Highest", year.highest}})
         if (reading)
@@ -174,13 +180,13 @@ void VehicleRows(Rows& page, const CTaxYear& year) {
                                 name.GetString(), static_cast<long>(reading->lMileage),
                                 reading->strDate.GetString(), reading->what));
     if (year.lowest)
-        page.Line(Formatted("Miles between them : %lld", year.lYearMiles));
+        page.Line(Formatted("%s between them : %lld", words.capitalized, year.lYearMiles));
     if (!year.dBusinessPct)
-        page.Line("Business use : not known (no miles in the year)");
+        page.Line(Formatted("Business use : not known (no %s in the year)", words.plural));
     else if (const std::optional<double> least = year.LeastBusinessPct())
-        page.Line(Formatted("Business use : at most %.2f %% and at least %.2f %% (%lld miles no "
+        page.Line(Formatted("Business use : at most %.2f %% and at least %.2f %% (%lld %s no "
                             "year counts)",
-                            *year.dBusinessPct, *least, year.lUncountedMiles));
+                            *year.dBusinessPct, *least, year.lUncountedMiles, words.plural));
     else
         page.Line(Formatted("Business use : %.2f %%", *year.dBusinessPct));
 
@@ -231,15 +237,22 @@ std::vector<Row> TaxSummaryRows(const CTaxPage& taxPage) {
         }
         VehicleRows(page, year);
     }
-    if (nVehicles > 1) {
-        const CTaxYear all = taxPage.Combined();
+    // Miles and kilometres each have their totals.
+    const std::vector<DistanceUnit> units =
+        nVehicles > 1 ? taxPage.Units() : std::vector<DistanceUnit>{};
+    for (const DistanceUnit unit : units) {
+        const CTaxYear all = taxPage.Combined(unit);
         page.Gap();
-        page.Heading(Formatted("All %zu vehicles", nVehicles));
+        const auto nInUnit = static_cast<std::size_t>(std::ranges::count(
+            taxPage.vehicles, unit, [](const CTaxYear& year) { return year.unit; }));
+        page.Heading(units.size() == 1 ? Formatted("All %zu vehicles", nVehicles)
+                                       : Formatted("Vehicles in %s : %zu of %zu",
+                                                   WordsOf(unit).plural, nInUnit, nVehicles));
         page.Line(Formatted("Trips dated in %s : %d", all.span.Name().GetString(), all.nTrips));
-        KindLines(page, all.miles);
+        KindLines(page, all.miles, unit);
         StandardLines(page, all);
         page.Gap();
-        if (const std::optional<std::int64_t> actual = taxPage.CombinedActualCents())
+        if (const std::optional<std::int64_t> actual = taxPage.CombinedActualCents(unit))
             page.Line(
                 Amount("Actual expense figures of the vehicles, added up", CentsText(*actual)));
         else
@@ -342,8 +355,9 @@ void ReadOdometer(const CTresslinDoc& doc, CTaxYear& year, std::vector<DatedProb
             return;
         year.lUncountedMiles += lMiles;
         problems.push_back(
-            {shown, u"%1 miles between %2 (%3) and %4 (%5) are counted in neither year: enter the "
-                    u"odometer reading of %6 as a maintenance entry."_s.arg(lMiles)
+            {shown, u"%1 %2 between %3 (%4) and %5 (%6) are counted in neither year: enter the "
+                    u"odometer reading of %7 as a maintenance entry."_s.arg(lMiles)
+                        .arg(QLatin1StringView(WordsOf(year.unit).plural))
                         .arg(DecodeWindows1252(from.reading.strDate))
                         .arg(from.reading.lMileage)
                         .arg(DecodeWindows1252(to.reading.strDate))
@@ -396,7 +410,8 @@ KindMiles ReadKindMiles(const CTresslinDoc& doc, const TaxYearSpan& span, int& n
 }
 
 // The band's miles of each vehicle: its business trips' miles past the band's first miles,
-// counted over all the vehicles' trips by date (on one day, in the order the logs are given).
+// counted over all the vehicles' trips by date (on one day, in the order the logs are given),
+// the miles of miles logs and the kilometres of kilometre logs each on their own.
 void TakeBandMiles(const std::vector<const CTresslinDoc*>& docs, CTaxPage& page) {
     if (!page.rates.band)
         return;
@@ -413,11 +428,13 @@ void TakeBandMiles(const std::vector<const CTresslinDoc*>& docs, CTaxPage& page)
                 trips.push_back({*day, i, trip.m_lTotalMileage});
     std::ranges::stable_sort(trips, {}, &Dated::date);
     const long long lAfter = page.rates.band->lAfterMiles;
-    long long lSoFar = 0;
+    std::array<long long, std::size(distanceUnits)> soFar{};
     for (const Dated& trip : trips) {
+        CTaxYear& year = page.vehicles[trip.nVehicle];
+        long long& lSoFar = soFar[static_cast<std::size_t>(year.unit)];
         const long long lPastBefore = std::max(0LL, lSoFar - lAfter);
         lSoFar += trip.lMiles;
-        page.vehicles[trip.nVehicle].lBandMiles += std::max(0LL, lSoFar - lAfter) - lPastBefore;
+        year.lBandMiles += std::max(0LL, lSoFar - lAfter) - lPastBefore;
     }
 }
 
@@ -460,6 +477,7 @@ CTaxYear ReadOneYear(const CTresslinDoc& doc, const TaxYearSpan& span, const Mil
     year.strVehicle = Formatted("%s %s %s", doc.m_strYear.GetString(), doc.m_strMake.GetString(),
                                 doc.m_strModel.GetString());
     year.logTitle = doc.GetTitle();
+    year.unit = doc.m_extension.unit;
     year.miles = ReadKindMiles(doc, span, year.nTrips);
     std::vector<DatedProblem> problems;
     ReadOdometer(doc, year, problems);
@@ -482,8 +500,9 @@ CTaxYear ReadOneYear(const CTresslinDoc& doc, const TaxYearSpan& span, const Mil
             year.problems << problem.text;
     if (year.dBusinessPct && *year.dBusinessPct > 100)
         year.problems << u"Business use comes out at %1 %, above 100 %: the year's trips hold "
-                         u"more miles than its odometer readings span."_s.arg(*year.dBusinessPct, 0,
-                                                                              'f', 2);
+                         u"more %2 than its odometer readings span."_s
+                             .arg(*year.dBusinessPct, 0, 'f', 2)
+                             .arg(QLatin1StringView(WordsOf(year.unit).plural));
 
     for (const char* category : CExpense::categories)
         year.categories.emplace_back(category, 0.0);
@@ -531,11 +550,22 @@ CTaxYear ReadTaxYear(const CTresslinDoc& doc, const TaxYearSpan& span, const Mil
     return std::move(ReadTaxPage({&doc}, span, rates, today).vehicles.front());
 }
 
-CTaxYear CTaxPage::Combined() const {
+std::vector<DistanceUnit> CTaxPage::Units() const {
+    std::vector<DistanceUnit> units;
+    for (const CTaxYear& year : vehicles)
+        if (std::ranges::find(units, year.unit) == units.end())
+            units.push_back(year.unit);
+    return units;
+}
+
+CTaxYear CTaxPage::Combined(DistanceUnit unit) const {
     CTaxYear all;
     all.span = span;
     all.rates = rates;
+    all.unit = unit;
     for (const CTaxYear& year : vehicles) {
+        if (year.unit != unit)
+            continue;
         all.nTrips += year.nTrips;
         all.miles += year.miles;
         all.lBandMiles += year.lBandMiles;
@@ -546,9 +576,11 @@ CTaxYear CTaxPage::Combined() const {
     return all;
 }
 
-std::optional<std::int64_t> CTaxPage::CombinedActualCents() const {
+std::optional<std::int64_t> CTaxPage::CombinedActualCents(DistanceUnit unit) const {
     std::int64_t nCents = 0;
     for (const CTaxYear& year : vehicles) {
+        if (year.unit != unit)
+            continue;
         const std::optional<std::int64_t> actual = year.ActualCents();
         if (!actual)
             return std::nullopt;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/DateText.h"
+#include "data/DistanceUnit.h"
 #include "platform/core/String.h"
 
 #include <QString>
@@ -88,6 +89,9 @@ struct CTaxYear {
     MileageRates rates;
     CString strVehicle; // model year, make and model
     QString logTitle;   // the log's title, naming the vehicle among several
+    // The log's unit: its miles below are kilometres in a kilometre log, and the rates are
+    // taken a kilometre.
+    DistanceUnit unit = DistanceUnit::miles;
     int nTrips = 0;
     KindMiles miles;
     // The business miles after the band's first miles, counted over every vehicle of the page in
@@ -133,15 +137,20 @@ struct CTaxYear {
     std::int64_t CharityCents() const;
 };
 
-// The tax summary of one tax year over one or more logs, one vehicle each.
+// The tax summary of one tax year over one or more logs, one vehicle each. Miles and kilometres
+// are never added together: the band counts the business distance of each unit on its own, and
+// the totals are taken over the vehicles of one unit.
 struct CTaxPage {
     TaxYearSpan span;
     MileageRates rates;
     std::vector<CTaxYear> vehicles;
-    // The vehicles' miles, tolls, parking and band miles added up, the figures taken on the sums.
-    CTaxYear Combined() const;
-    // The vehicles' actual expense figures added up; none when one of them has none.
-    std::optional<std::int64_t> CombinedActualCents() const;
+    // The units of the vehicles, in the order first met.
+    std::vector<DistanceUnit> Units() const;
+    // The miles, tolls, parking and band miles of the vehicles in `unit` added up, the figures
+    // taken on the sums.
+    CTaxYear Combined(DistanceUnit unit) const;
+    // Their actual expense figures added up; none when one of them has none.
+    std::optional<std::int64_t> CombinedActualCents(DistanceUnit unit) const;
 };
 
 // The rates a mileage rate may be, in dollars a mile.

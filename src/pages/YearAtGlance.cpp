@@ -33,8 +33,8 @@ QString KindName(TripKind kind) {
     return QString::fromLatin1(TripKindText(kind));
 }
 
-QString KindMilesHeading(TripKind kind) {
-    return KindName(kind) + u" miles"_s;
+QString KindMilesHeading(TripKind kind, DistanceUnit unit) {
+    return KindName(kind) + u' ' + QLatin1StringView(WordsOf(unit).plural);
 }
 
 // The first day of month `nAt` of the span (0 its first): the start's day of the month, or the
@@ -303,6 +303,7 @@ CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, const TaxYearSpan& span,
                            QStringList servicesDue) {
     CGlanceYear year;
     year.span = span;
+    year.unit = doc.m_extension.unit;
     year.servicesDue = std::move(servicesDue);
     const CTrip* pBefore = nullptr;
     std::array<bool, std::size(tripKinds)> kindMet{};
@@ -369,23 +370,25 @@ CGlanceYear ReadGlanceYear(const CTresslinDoc& doc, const TaxYearSpan& span,
 }
 
 QStringList GlanceFigureLines(const CGlanceYear& year) {
+    const UnitWords words = WordsOf(year.unit);
+    const QLatin1StringView plural(words.plural);
     QStringList lines;
     if (const std::optional<QString> months = MonthsLine(year.span.start))
         lines << *months;
-    lines << u"Total miles : %1"_s.arg(year.lTotalMiles);
+    lines << u"Total %1 : %2"_s.arg(plural).arg(year.lTotalMiles);
     for (const TripKind kind : year.kinds) {
         long long lMiles = 0;
         for (const GlanceMonth& month : year.months)
             lMiles += month.kindMiles[static_cast<std::size_t>(kind)];
-        lines << u"%1 : %2"_s.arg(KindMilesHeading(kind)).arg(lMiles);
+        lines << u"%1 : %2"_s.arg(KindMilesHeading(kind, year.unit)).arg(lMiles);
     }
     const std::optional<double> pct = year.BusinessPct();
-    lines << (pct ? u"Business use : %1 %"_s.arg(*pct, 0, 'f', 2)
-                  : u"Business use : not known (no miles in the year)"_s);
+    const QString noMiles = u"not known (no %1 in the year)"_s.arg(plural);
+    lines << (pct ? u"Business use : %1 %"_s.arg(*pct, 0, 'f', 2) : u"Business use : "_s + noMiles);
     lines << u"Expenses : %1"_s.arg(Dollars(year.dExpenses));
     const std::optional<double> cost = year.CostPerMile();
-    lines << (cost ? u"Cost per mile : $%1"_s.arg(*cost, 0, 'f', 3)
-                   : u"Cost per mile : not known (no miles in the year)"_s);
+    const QString costPer = u"Cost per %1 : "_s.arg(QLatin1StringView(words.singular));
+    lines << costPer + (cost ? u"$%1"_s.arg(*cost, 0, 'f', 3) : noMiles);
     if (year.servicesDue.isEmpty())
         lines << u"Services due : none"_s;
     for (const QString& due : year.servicesDue.first(std::min(year.servicesDue.size(), listedDues)))
@@ -408,8 +411,10 @@ QString GlanceMonthName(const CGlanceYear& year, int nAt) {
 QStringList GlanceTableHeadings(const CGlanceYear& year) {
     QStringList headings{u"Month"_s};
     for (const TripKind kind : year.kinds)
-        headings << KindMilesHeading(kind);
-    headings << u"Miles between trips"_s << u"Total miles"_s;
+        headings << KindMilesHeading(kind, year.unit);
+    const UnitWords words = WordsOf(year.unit);
+    headings << u"%1 between trips"_s.arg(QLatin1StringView(words.capitalized))
+             << u"Total %1"_s.arg(QLatin1StringView(words.plural));
     for (const CString& category : year.categories)
         headings << CategoryName(category);
     headings << u"Expenses"_s;
@@ -457,7 +462,9 @@ void DrawYearAtGlance(CDC& dc, const CTresslinDoc& doc, const CGlanceYear& year)
         y -= lineHeight;
     }
 
-    y = Heading(dc, y - 10, "Miles per month");
+    const CString perMonth =
+        Text(u"%1 per month"_s.arg(QLatin1StringView(WordsOf(year.unit).capitalized)));
+    y = Heading(dc, y - 10, perMonth.GetString());
     // A shade for each kind, then one for the miles between trips.
     std::vector<std::vector<double>> miles;
     for (const GlanceMonth& month : year.months) {

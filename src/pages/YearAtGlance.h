@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DistanceUnit.h"
 #include "data/Trip.h"
 #include "pages/TaxSummary.h"
 #include "platform/core/String.h"
@@ -37,6 +38,7 @@ struct GlanceMonth {
 // it has fewer) to the day before that day of the next.
 struct CGlanceYear {
     TaxYearSpan span;
+    DistanceUnit unit = DistanceUnit::miles; // the log's, which the figures name
     std::array<GlanceMonth, 12> months;
     // Business, then the other kinds the year's trips have, in their fixed order.
     std::vector<TripKind> kinds;

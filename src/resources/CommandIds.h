@@ -30,4 +30,5 @@ enum : unsigned {
     ID_SERVICE_DUE = 32795,
     ID_YEAR_AT_GLANCE = 32796,
     ID_HISTORY = 32797,
+    ID_VEHICLE_INFO = 32799,
 };

@@ -5,28 +5,45 @@
 
 using enum ControlKind;
 
+namespace {
+
+// New Vehicle Information and Edit > Vehicle Information: the vehicle's fields, the distance unit
+// below them.
+DialogTemplate VehicleTemplate(int nID, const char* caption) {
+    return {nID,
+            caption,
+            50,
+            50,
+            198,
+            96,
+            "MS Sans Serif",
+            8,
+            DS_MODALFRAME,
+            {
+                {-1, label, "Year:", 9, 9, 26, 8},
+                {IDC_YEAR, edit, "", 37, 8, 32, 12},
+                {-1, label, "Make:", 9, 26, 26, 8},
+                {IDC_MAKE, edit, "", 37, 24, 84, 12},
+                {-1, label, "Model:", 9, 43, 26, 8},
+                {IDC_MODEL, edit, "", 37, 42, 84, 12},
+                {-1, label, "Beginning Mileage:", 9, 62, 64, 8},
+                {IDC_BEGINMILEAGE, edit, "", 75, 61, 84, 12},
+                {IDC_NEWVEHICLE_OK, pushButton, "OK", 139, 12, 50, 14},
+                {IDCANCEL, pushButton, "Cancel", 139, 29, 50, 14},
+                {-1, label, "Distance unit:", 9, 80, 64, 8},
+                {IDC_DISTANCEUNIT, dropDownList, "", 75, 79, 84, 40, CS_VSCROLL},
+            }};
+}
+
+} // namespace
+
 const DialogTemplate& NewVehicleTemplate() {
-    static const DialogTemplate tmpl{IDD_NEWVEHICLE,
-                                     "New Vehicle Information",
-                                     50,
-                                     50,
-                                     198,
-                                     78,
-                                     "MS Sans Serif",
-                                     8,
-                                     DS_MODALFRAME,
-                                     {
-                                         {-1, label, "Year:", 9, 9, 26, 8},
-                                         {IDC_YEAR, edit, "", 37, 8, 32, 12},
-                                         {-1, label, "Make:", 9, 26, 26, 8},
-                                         {IDC_MAKE, edit, "", 37, 24, 84, 12},
-                                         {-1, label, "Model:", 9, 43, 26, 8},
-                                         {IDC_MODEL, edit, "", 37, 42, 84, 12},
-                                         {-1, label, "Beginning Mileage:", 9, 62, 64, 8},
-                                         {IDC_BEGINMILEAGE, edit, "", 75, 61, 84, 12},
-                                         {IDC_NEWVEHICLE_OK, pushButton, "OK", 139, 12, 50, 14},
-                                         {IDCANCEL, pushButton, "Cancel", 139, 29, 50, 14},
-                                     }};
+    static const DialogTemplate tmpl = VehicleTemplate(IDD_NEWVEHICLE, "New Vehicle Information");
+    return tmpl;
+}
+
+const DialogTemplate& VehicleInformationTemplate() {
+    static const DialogTemplate tmpl = VehicleTemplate(IDD_VEHICLEINFO, "Vehicle Information");
     return tmpl;
 }
 

@@ -9,6 +9,7 @@ enum : int {
     IDD_LOGENTRY = 102,
     IDD_EXPENSES = 6,
     IDD_MAINTENANCE = 8,
+    IDD_VEHICLEINFO = 220,
 };
 
 // Control numbers.
@@ -19,6 +20,8 @@ enum : int {
     IDC_MODEL = 129,
     IDC_BEGINMILEAGE = 130,
     IDC_NEWVEHICLE_OK = 132,
+    // The distance unit, below the vehicle's fields
+    IDC_DISTANCEUNIT = 172,
     // Log Entry
     IDC_DATE = 105,
     IDC_STARTING = 106,
@@ -43,6 +46,8 @@ enum : int {
 };
 
 const DialogTemplate& NewVehicleTemplate();
+// Edit > Vehicle Information: New Vehicle Information's fields, for a log that has them.
+const DialogTemplate& VehicleInformationTemplate();
 const DialogTemplate& LogEntryTemplate();
 const DialogTemplate& ExpensesTemplate();
 const DialogTemplate& MaintenanceTemplate();

@@ -16,6 +16,12 @@ enum : int {
     IDC_TAXBANDMILES = 293,
     IDC_TAXBANDRATE = 294,
     IDC_TAXLOGS = 295,
+    // The labels that name the distance unit of the logs checked.
+    IDC_TAXRATE_LABEL = 296,
+    IDC_TAXMEDICALRATE_LABEL = 297,
+    IDC_TAXCHARITYRATE_LABEL = 298,
+    IDC_TAXBANDMILES_LABEL = 299,
+    IDC_TAXBANDRATE_LABEL = 300,
 };
 
 const DialogTemplate& OdometerCheckTemplate();

@@ -100,7 +100,8 @@ TEST_F(Reports, MenusKeepEveryItemInItsPlaceAndAddTheirsAfter) {
         PopupItems(IDR_LOGTYPE, u"&Edit"_s),
         QStringList({u"&Log Entry\tF2"_s, u"&Maintenance Entry\tF3"_s, u"&Expense Entry\tF4"_s,
                      u"-"_s, u"&Search   "_s, u"&Check Odometer..."_s, u"Service &Intervals..."_s,
-                     u"Service &Due..."_s, u"-"_s, u"&Undo\tCtrl+Z"_s, u"&Redo\tCtrl+Y"_s}));
+                     u"Service &Due..."_s, u"-"_s, u"&Undo\tCtrl+Z"_s, u"&Redo\tCtrl+Y"_s, u"-"_s,
+                     u"&Vehicle Information..."_s}));
     EXPECT_EQ(PopupItems(IDR_LOGTYPE, u"&Window"_s),
               QStringList({u"-"_s, u"&Cascade"_s, u"&Tile"_s, u"&Arrange Icons"_s, u"-"_s,
                            u"&Log Sheet\tF7"_s, u"Tri&p Log\tF8"_s, u"&Maintenance Log\tF9"_s,

@@ -122,6 +122,16 @@ TEST_F(Undo, EachKindOfChangeIsTakenBackAndMadeAgain) {
              CFileDialog::Answers().Push(csv);
              Frame().SendCommand(ID_FILE_IMPORT);
          }},
+        {"the vehicle information changed", u"Vehicle Information"_s,
+         [this] {
+             script.Then([](DialogUser& user) {
+                 Activate(user);
+                 user.Fill(IDC_MODEL, u"Escort"_s);
+                 user.Choose(IDC_DISTANCEUNIT, u"Kilometres"_s);
+                 user.Click(IDC_NEWVEHICLE_OK);
+             });
+             Frame().SendCommand(ID_VEHICLE_INFO);
+         }},
     };
     Start();
     for (const Case& c : cases) {

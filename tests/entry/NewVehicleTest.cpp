@@ -26,6 +26,7 @@ TEST_F(NewVehicle, TypedValuesReachTheNewLog) {
     script.Then([](DialogUser& user) {
         EXPECT_EQ(user.Dialog().windowTitle(), u"New Vehicle Information"_s);
         EXPECT_EQ(user.Text(IDC_BEGINMILEAGE), u"0"_s);
+        EXPECT_EQ(user.Text(IDC_DISTANCEUNIT), u"Miles"_s);
         EXPECT_EQ(user.FocusID(), IDC_YEAR);
         auto* pOK = qobject_cast<QPushButton*>(user.Item(IDC_NEWVEHICLE_OK));
         EXPECT_FALSE(pOK->isDefault());
@@ -51,7 +52,36 @@ TEST_F(NewVehicle, TypedValuesReachTheNewLog) {
     EXPECT_EQ(doc.m_lBeginMileage, 12500);
     EXPECT_EQ(doc.m_strExpenseTotal, "$  0.00");
     EXPECT_EQ(doc.m_lastTrip.m_bComplete, 0);
+    EXPECT_EQ(doc.m_extension.unit, DistanceUnit::miles);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// The unit comes after the fields and buttons of the dialog, in tab order as on the screen.
+TEST_F(NewVehicle, AKilometreLogIsChosenAtTheKeyboard) {
+    script.Then([](DialogUser& user) {
+        user.Type(u"2019"_s);
+        user.Tab();
+        user.Type(u"Lumo"_s);
+        user.Tab();
+        user.Tab();
+        user.Type(u"40000"_s);
+        user.Tab();
+        EXPECT_EQ(user.FocusID(), IDC_NEWVEHICLE_OK);
+        user.Tab();
+        EXPECT_EQ(user.FocusID(), IDCANCEL);
+        user.Tab();
+        EXPECT_EQ(user.FocusID(), IDC_DISTANCEUNIT);
+        user.Key(Qt::Key_Down);
+        EXPECT_EQ(user.Text(IDC_DISTANCEUNIT), u"Kilometres"_s);
+        user.Enter();
+        EXPECT_FALSE(user.Ended());
+        EXPECT_EQ(user.FocusID(), IDC_YEAR);
+        user.Click(IDC_NEWVEHICLE_OK);
+    });
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_extension.unit, DistanceUnit::kilometres);
+    EXPECT_EQ(doc.m_strMake, "Lumo");
+    EXPECT_EQ(doc.m_lBeginMileage, 40000);
 }
 
 TEST_F(NewVehicle, CancelStartsNoLog) {

@@ -5,6 +5,8 @@
 #include "platform/core/Windows1252.h"
 #include "support/FixedToday.h"
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -556,6 +558,60 @@ TEST(TaxSummaryPage, MilesOfEveryKindAndBusinessParking) {
     PagesDoc doc;
     doc.Trip("03/01/26", 0, 10).Trip(TripKind::charity, "05/01/26", 10, 20);
     EXPECT_EQ(LatestTripYear(doc, {4, 6}), 2026);
+}
+
+// The lines of a page that name miles: the word itself, not "mileage".
+std::vector<std::string> MilesNamed(const std::vector<std::string>& page) {
+    std::vector<std::string> named;
+    const QRegularExpression miles(u"\\bmiles?\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    for (const std::string& line : page)
+        if (miles.match(QString::fromStdString(line)).hasMatch())
+            named.push_back(line);
+    return named;
+}
+
+// A kilometre log's page names kilometres wherever a miles log's names miles; a page over both
+// gives each vehicle its own unit, totals the vehicles of each unit apart and runs the band over
+// each unit on its own.
+TEST(TaxSummaryPage, AKilometreLogIsCountedAndNamedInKilometres) {
+    const CalendarDate now{2027, 1, 2};
+    PagesDoc km;
+    km.m_extension.unit = DistanceUnit::kilometres;
+    km.Trip("12/30/25", 900, 1000, "Old year").Trip("01/03/26", 1050, 1550, "Client");
+    km.Trip("02/01/26", 1550, 12550, "Long");
+    TaxYearSpan span{2026, {}};
+    MileageRates rates;
+    rates.dBusiness = 0.3;
+    const std::vector<std::string> alone = PageTexts(ReadTaxPage({&km}, span, rates, now));
+    ExpectInOrder(alone,
+                  {"50 km between 12/30/25 (1000) and 01/03/26 (1050) are counted in neither",
+                   "Business km : 11500", "Medical or moving km : 0", "Charity km : 0",
+                   "Personal km : ", "km no trip covers", "Kilometres between them : 11500",
+                   "Business use : at most 100.00 % and at least 99.57 % (50 km no year counts)",
+                   "11500 business km x $0.30 a km", "$3450.00",
+                   "0 medical or moving km : no rate given", "0 charity km x $0.14 a km"},
+                  "a kilometre log");
+    EXPECT_THAT(MilesNamed(alone), ::testing::IsEmpty());
+
+    PagesDoc car;
+    car.SetTitle(u"car.log"_s);
+    car.Trip("03/01/26", 0, 9000, "Spring");
+    km.SetTitle(u"km.log"_s);
+    rates.band = RateBand{10000, 0.25};
+    const CTaxPage both = ReadTaxPage({&car, &km}, span, rates, now);
+    // 9000 miles and 11500 km: only the kilometres pass 10000 of their own.
+    EXPECT_EQ(both.vehicles[0].lBandMiles, 0);
+    EXPECT_EQ(both.vehicles[1].lBandMiles, 1500);
+    const std::vector<std::string> texts = PageTexts(both);
+    ExpectInOrder(texts,
+                  {"Vehicle 1 of 2 :", "Business miles : 9000",
+                   "9000 business miles x $0.30 a mile", "Vehicle 2 of 2 :", "Business km : 11500",
+                   "10000 business km x $0.30 a km",
+                   "+ 1500 business km after the first 10000 x $0.25 a km", "$375.00",
+                   "Vehicles in miles : 1 of 2", "Business miles : 9000", "$2700.00",
+                   "Vehicles in km : 1 of 2", "Business km : 11500", "$3375.00"},
+                  "miles and kilometres");
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("All 2 vehicles"))));
 }
 
 TEST(TaxYear, StartsOnADayEveryYearHasAndItsBandIsMilesAndARate) {

@@ -156,6 +156,26 @@ TEST(YearAtGlanceTest, AYearFromItsStartDayHasMonthsFromThatDay) {
     EXPECT_EQ(dc.Calls().front().text, "YEAR AT A GLANCE 2026-27 (04/06/26 to 04/05/27)");
 }
 
+// A kilometre log's figures, table and picture name kilometres.
+TEST(YearAtGlanceTest, AKilometreLogNamesKilometres) {
+    GlanceLog doc;
+    doc.m_extension.unit = DistanceUnit::kilometres;
+    const CGlanceYear year = ReadGlanceYear(doc, {2026, {}}, {});
+    EXPECT_EQ(GlanceTableHeadings(year).first(5),
+              (QStringList{u"Month"_s, u"Business km"_s, u"Personal km"_s,
+                           u"Kilometres between trips"_s, u"Total km"_s}));
+    EXPECT_EQ(GlanceFigureLines(year).first(6),
+              (QStringList{u"Total km : 660"_s, u"Business km : 460"_s, u"Personal km : 40"_s,
+                           u"Business use : 69.70 %"_s, u"Expenses : $63.90"_s,
+                           u"Cost per km : $0.097"_s}));
+    EXPECT_TRUE(GlanceFigureLines(ReadGlanceYear(doc, {2024, {}}, {}))
+                    .contains(u"Cost per km : not known (no km in the year)"_s));
+    CRecordingDC dc(true);
+    DrawYearAtGlance(dc, doc, year);
+    EXPECT_TRUE(std::ranges::any_of(
+        dc.Calls(), [](const CRecordingDC::Call& c) { return c.text == "Kilometres per month"; }));
+}
+
 struct Drawing {
     std::vector<CRecordingDC::Call> calls;
     // The calls after the text `from` up to the text `to`.

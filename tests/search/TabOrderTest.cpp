@@ -55,7 +55,8 @@ TEST_F(TabOrder, EachDialogWalksItsFieldsAndButtonsInOrder) {
           IDOK, IDC_NEXT, IDC_PREVIOUS, IDC_DELETE, IDCANCEL, IDC_SEARCHDATE}},
         {"New Vehicle Information",
          [](CTresslinDoc& log, QWidget*) { return log.OnNewDocument(); },
-         {IDC_YEAR, IDC_MAKE, IDC_MODEL, IDC_BEGINMILEAGE, IDC_NEWVEHICLE_OK, IDCANCEL, IDC_YEAR}},
+         {IDC_YEAR, IDC_MAKE, IDC_MODEL, IDC_BEGINMILEAGE, IDC_NEWVEHICLE_OK, IDCANCEL,
+          IDC_DISTANCEUNIT, IDC_YEAR}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -210,6 +210,7 @@ std::unordered_map<unsigned, QString>& Table() {
         {32793, u"Add the entries of a CSV file to this list"_s},
         {32794, u"Give the services to be reminded of and how often they are due"_s},
         {32795, u"Show how far this log is past each service interval"_s},
+        {32799, u"Change the vehicle's year, make, model and distance unit"_s},
         {57344, u"TRESSLIN Windows Application"_s},
         {57345, u"Ready"_s},
         {57600, u"Create a new document"_s},
