@@ -84,7 +84,12 @@ TEST(DiskWorker, SettlingAKeyDropsItsWaitingJobAndWaitsForItsRunningOne) {
     gate.WaitUntilEntered();
     worker.Post(u"log"_qs, done.Job("newer"));
     worker.Post(u"other"_qs, done.Job("other"));
-    std::thread opener([&] { gate.Open(); });
+    // The running job goes on only once Settle has dropped the one waiting behind it.
+    std::thread opener([&] {
+        while (worker.IsWaiting(u"log"_qs))
+            std::this_thread::yield();
+        gate.Open();
+    });
     worker.Settle(u"log"_qs);
     {
         const std::lock_guard lock(done.mutex);

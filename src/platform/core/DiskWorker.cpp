@@ -37,6 +37,12 @@ void CDiskWorker::Drain() {
     m_finished.wait(lock, [&] { return !m_bRunning && m_waiting.empty(); });
 }
 
+bool CDiskWorker::IsWaiting(const QString& key) {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_waiting,
+                               [&](const auto& waiting) { return waiting.first == key; });
+}
+
 void CDiskWorker::Run() {
     std::unique_lock lock(m_mutex);
     for (;;) {

@@ -28,6 +28,8 @@ public:
     void Settle(const QString& key);
     // Waits until every job posted is done.
     void Drain();
+    // Whether a job waits under `key` (not yet running).
+    bool IsWaiting(const QString& key);
 
 private:
     void Run();
