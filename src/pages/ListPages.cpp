@@ -3,6 +3,7 @@
 
 #include "data/RecordTraits.h"
 #include "data/TripKinds.h"
+#include "pages/PageFooter.h"
 #include "pages/PrintRange.h"
 #include "platform/core/DC.h"
 
@@ -259,7 +260,8 @@ template <class Record> bool OffersTripKinds(const CTresslinDoc& doc) {
 template <class Record>
 int CountListPages(const CTresslinDoc& doc, const PrintSelection& sel, int nPageHeight) {
     const int rows = CountSelected<Record>(doc, sel);
-    const int perPage = RowsPerPage(LookOf<Record>(doc).page, nPageHeight);
+    const int perPage = RowsPerPage(LookOf<Record>(doc).page,
+                                    nPageHeight - HistoryFooterRoom(HistoryFooterText(doc)));
     return std::max(1, (rows + perPage - 1) / perPage);
 }
 
@@ -279,7 +281,8 @@ void PrintListPage(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, 
     dc.MoveTo(0, layout.nRuleY);
     dc.LineTo(ruleRight, layout.nRuleY);
 
-    const int perPage = RowsPerPage(layout, nPageHeight);
+    const QString footer = HistoryFooterText(doc);
+    const int perPage = RowsPerPage(layout, nPageHeight - HistoryFooterRoom(footer));
     const std::optional<CPrintRange> range = RangeOf(sel);
     // The page after the one printed last goes on where that one ended; any other is found by
     // counting from the head.
@@ -302,6 +305,7 @@ void PrintListPage(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, 
     }
     place.nNextPage = nPage + 1;
     walk.KeepIn(place);
+    DrawHistoryFooter(dc, footer);
 }
 
 template int ScreenListHeight<CTrip>(const CTresslinDoc& doc);
@@ -358,4 +362,5 @@ void PrintSummaryPage(CDC& dc, const CTresslinDoc& doc) {
     line.Format("Business Mileage : %-9ld       Business Use Pct : %s %%",
                 static_cast<long>(doc.m_lBusinessMileage), doc.m_strBusinessPct.GetString());
     dc.TextOut(0, -152, line);
+    DrawHistoryFooter(dc, HistoryFooterText(doc));
 }

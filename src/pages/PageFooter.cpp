@@ -2,27 +2,31 @@
 #include "pages/PageFooter.h"
 
 #include "data/History.h"
+#include "data/TresslinDoc.h"
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
 
+#include <QStringList>
+
 namespace {
 
-// A line of the paper font and the gap above it.
-constexpr int footerRoom = 24;
+// The room the line takes at the foot, and its top above the printable area's foot: a line of
+// the paper font.
+constexpr int footerRoom = 18;
 constexpr int footerLine = 16;
 
 } // namespace
 
-QString HistoryFooterText(const QStringList& shortHashes) {
+QString HistoryFooterText(const std::vector<std::pair<QString, QString>>& logs) {
     QStringList hashes;
-    for (const QString& hash : shortHashes)
+    for (const auto& [title, hash] : logs)
         if (!hash.isEmpty())
-            hashes << hash;
+            hashes << (logs.size() > 1 ? title + u' ' + hash : hash);
     return hashes.isEmpty() ? QString() : QStringLiteral("History ") + hashes.join(u", ");
 }
 
 QString HistoryFooterText(const CTresslinDoc& doc) {
-    return HistoryFooterText(QStringList{HistoryShortHash(doc)});
+    return HistoryFooterText({{doc.GetTitle(), HistoryShortHash(doc)}});
 }
 
 int HistoryFooterRoom(const QString& footer) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+
+#include <utility>
+#include <vector>
 
 class CDC;
 class CTresslinDoc;
@@ -11,8 +13,10 @@ class CTresslinDoc;
 // foot, so a printed copy can be compared with the file later. A log with no history prints as
 // it always has.
 
-// "History 1a2b3c4d5e6f"; empty without a history. Several logs on one page: each log's hash.
-QString HistoryFooterText(const QStringList& shortHashes);
+// "History 1a2b3c4d5e6f"; empty without a history. `logs`: each log's title and short hash
+// (empty: none); several logs on one page name theirs by title ("History lumo 1a2b3c4d5e6f,
+// van 5e6f7a8b9c0d").
+QString HistoryFooterText(const std::vector<std::pair<QString, QString>>& logs);
 // The height a page's foot keeps free for it (0.01 inch): none without a history.
 int HistoryFooterRoom(const QString& footer);
 // Draws `footer` at the foot of the page surface's printable area (MM_LOENGLISH); nothing on

@@ -9,6 +9,7 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "data/TripKinds.h"
+#include "pages/PageFooter.h"
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
 
@@ -274,6 +275,14 @@ std::vector<Row> TaxSummaryRows(const CTaxPage& taxPage) {
 
 // Where each page's rows begin: as many as fit below the heading, a section heading kept with
 // its first line.
+// The page's foot names each vehicle's log's history.
+QString FooterOf(const CTaxPage& page) {
+    std::vector<std::pair<QString, QString>> logs;
+    for (const CTaxYear& year : page.vehicles)
+        logs.emplace_back(year.logTitle, year.historyHash);
+    return HistoryFooterText(logs);
+}
+
 std::vector<std::size_t> PageStarts(const std::vector<Row>& rows, int nPageHeight) {
     std::vector<std::size_t> starts{0};
     int y = firstRowY;
@@ -478,6 +487,7 @@ CTaxYear ReadOneYear(const CTresslinDoc& doc, const TaxYearSpan& span, const Mil
                                 doc.m_strModel.GetString());
     year.logTitle = doc.GetTitle();
     year.unit = doc.m_extension.unit;
+    year.historyHash = HistoryShortHash(doc);
     year.miles = ReadKindMiles(doc, span, year.nTrips);
     std::vector<DatedProblem> problems;
     ReadOdometer(doc, year, problems);
@@ -690,12 +700,15 @@ std::optional<int> LatestTripYear(const CTresslinDoc& doc, const YearStart& star
 }
 
 int CountTaxSummaryPages(const CTaxPage& page, int nPageHeight) {
-    return static_cast<int>(PageStarts(TaxSummaryRows(page), nPageHeight).size());
+    return static_cast<int>(
+        PageStarts(TaxSummaryRows(page), nPageHeight - HistoryFooterRoom(FooterOf(page))).size());
 }
 
 void PrintTaxSummaryPage(CDC& dc, const CTaxPage& page, int nPage, int nPageHeight) {
     const std::vector<Row> rows = TaxSummaryRows(page);
-    const std::vector<std::size_t> starts = PageStarts(rows, nPageHeight);
+    const QString footer = FooterOf(page);
+    const std::vector<std::size_t> starts =
+        PageStarts(rows, nPageHeight - HistoryFooterRoom(footer));
     if (nPage < 1 || static_cast<std::size_t>(nPage) > starts.size())
         return;
     const std::size_t begin = starts[static_cast<std::size_t>(nPage - 1)];
@@ -722,4 +735,5 @@ void PrintTaxSummaryPage(CDC& dc, const CTaxPage& page, int nPage, int nPageHeig
         }
         y -= row.Height();
     }
+    DrawHistoryFooter(dc, footer);
 }

@@ -87,8 +87,9 @@ struct KindMiles {
 struct CTaxYear {
     TaxYearSpan span;
     MileageRates rates;
-    CString strVehicle; // model year, make and model
-    QString logTitle;   // the log's title, naming the vehicle among several
+    CString strVehicle;  // model year, make and model
+    QString logTitle;    // the log's title, naming the vehicle among several
+    QString historyHash; // the short hash of the log's history; empty without one
     // The log's unit: its miles below are kilometres in a kilometre log, and the rates are
     // taken a kilometre.
     DistanceUnit unit = DistanceUnit::miles;

@@ -9,6 +9,7 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "data/TripKinds.h"
+#include "pages/PageFooter.h"
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
 
@@ -521,4 +522,5 @@ void DrawYearAtGlance(CDC& dc, const CTresslinDoc& doc, const CGlanceYear& year)
         dc.TextOut(barLeft + length + 8, y, Text(Dollars(d) + share));
         y -= lineHeight;
     }
+    DrawHistoryFooter(dc, HistoryFooterText(doc));
 }

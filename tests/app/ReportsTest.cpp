@@ -406,7 +406,12 @@ TEST_F(Reports, YearAtAGlanceFollowsTheLogAndPrintsWhatItShows) {
             all.push_back(call.text.str());
         return all;
     };
-    EXPECT_EQ(texts(printer.Pages()[0]), texts(screen));
+    // The page and the screen match but for the page's foot, which names the history.
+    std::vector<std::string> printed = texts(printer.Pages()[0]);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed.back(), HistoryFooterText(*pDoc).toStdString());
+    printed.pop_back();
+    EXPECT_EQ(printed, texts(screen));
     EXPECT_EQ(texts(screen).front(), "YEAR AT A GLANCE 1996");
 }
 

@@ -8,7 +8,8 @@ dir=$2
 rm -rf "$dir"
 mkdir -p "$dir"
 
-# Trips across a year end, and 58 more for a second page (56 rows fit on a Letter page).
+# Trips across a year end, and 58 more for a second page (55 rows fit on a Letter page above the
+# foot that names the history's hash: build puts a record on the history).
 {
     printf '{"layout": "current", "damaged": null, "year": "1994", "make": "Lumo", "model": "Vester",\n'
     printf ' "beginMileage": 500, "lastMileage": 730, "businessMileage": 230, "milesToDate": 1234567890,\n'
@@ -61,24 +62,29 @@ at() {
 pdftotext -f 1 -l 1 -layout "$dir/all.pdf" "$dir/page1.txt"
 pdftotext -f 2 -l 2 -layout "$dir/all.pdf" "$dir/page2.txt"
 grep -q '02/15/93 *Last year *4 *1234567890 *1234567886' "$dir/page1.txt"
-grep -q 'Row 52 ' "$dir/page1.txt"
-! grep -q 'Row 53 ' "$dir/page1.txt"
+grep -q 'Row 51 ' "$dir/page1.txt"
+! grep -q 'Row 52 ' "$dir/page1.txt"
+# Each page's foot names the history's last hash, the same on every page.
+hash=$(sed -n 's/^History \([0-9a-f]\{12\}\)$/\1/p' "$dir/page1.txt")
+[ -n "$hash" ]
 tr -d '\f' < "$dir/page2.txt" | sed 's/  */ /g; s/^ //' | grep -E '.' > "$dir/page2.lines"
-cat > "$dir/page2.expected" <<'TXT'
+cat > "$dir/page2.expected" <<TXT
 TRIP LOG
 DATE MEMO STARTING ENDING TOTAL
+03/01/95 Row 52 52 53 1
 03/01/95 Row 53 53 54 1
 03/01/95 Row 54 54 55 1
 03/01/95 Row 55 55 56 1
 03/01/95 Row 56 56 57 1
 03/01/95 Row 57 57 58 1
 03/01/95 Row 58 58 59 1
+History $hash
 TXT
 diff "$dir/page2.expected" "$dir/page2.lines"
 
 "$cli" print summary "$dir/in.log" "$dir/summary.pdf"
 pdftotext -layout "$dir/summary.pdf" - | tr -d '\f' | sed 's/  */ /g; s/^ //' | grep -E '.' > "$dir/summary.txt"
-cat > "$dir/summary.expected" <<'TXT'
+cat > "$dir/summary.expected" <<TXT
 MILEAGE LOG
 Vehicle Information
 Year : 1994
@@ -86,8 +92,11 @@ Make : Lumo
 Model : Vester
 Miles To Date : 1234567890 Total Expenses : $ 25.00
 Business Mileage : 230 Business Use Pct : 100.00 %
+History $hash
 TXT
 diff "$dir/summary.expected" "$dir/summary.txt"
+# The foot's line stands at the foot of the printable area: 0, -1050 + 16.
+[ "$(at "$dir/summary.pdf" History)" = "18.0 762.5" ]
 [ "$(at "$dir/summary.pdf" Vehicle)" = "234.0 43.9" ] # 300, -36
 [ "$(at "$dir/summary.pdf" Year)" = "18.0 69.8" ]     # 0, -72
 
@@ -209,7 +218,8 @@ cat > "$dir/kinds.json" <<'JSON'
 JSON
 "$cli" build "$dir/kinds.json" "$dir/kinds.log"
 "$cli" print trips "$dir/kinds.log" "$dir/kinds.pdf"
-pdftotext -layout "$dir/kinds.pdf" - | tr -d '\f' | sed 's/  */ /g; s/^ //' | grep -E '.' > "$dir/kinds.lines"
+pdftotext -layout "$dir/kinds.pdf" - | tr -d '\f' | sed 's/  */ /g; s/^ //' | grep -E '.' |
+    grep -v '^History [0-9a-f]\{12\}$' > "$dir/kinds.lines"
 cat > "$dir/kinds.expected" <<'TXT'
 TRIP LOG
 DATE MEMO STARTING ENDING TOTAL KIND

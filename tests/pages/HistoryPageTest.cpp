@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/HistoryPage.h"
 #include "PageFixtures.h"
+#include "pages/ListPages.h"
 #include "pages/PageFooter.h"
+#include "pages/TaxSummary.h"
+#include "pages/YearAtGlance.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -141,7 +147,7 @@ TEST(HistoryPage, ThePrintoutStrikesThroughOnPaperAndNamesTheHashAtEveryPagesFoo
     const std::string footer = "History " + HistoryShortHash(doc).toStdString();
     ASSERT_EQ(footer.size(), 8U + 12U);
     // A page only four lines high: the history takes several.
-    const int nPageHeight = 56 + 24 + 4 * 18;
+    const int nPageHeight = 56 + 18 + 4 * 18;
     const int nPages = CountHistoryPages(doc, layout, nPageHeight);
     EXPECT_EQ(nPages, static_cast<int>((layout.lines.size() + 3) / 4));
     bool bStruckSeen = false;
@@ -157,7 +163,7 @@ TEST(HistoryPage, ThePrintoutStrikesThroughOnPaperAndNamesTheHashAtEveryPagesFoo
         // Every line stays above the foot.
         for (const CRecordingDC::Call& call : dc.Calls()) {
             if (&call != &last) {
-                EXPECT_GT(call.y - 16, -nPageHeight + 24) << call.text.str();
+                EXPECT_GT(call.y - 16, -nPageHeight + 18) << call.text.str();
             }
         }
     }
@@ -168,4 +174,95 @@ TEST(HistoryPage, ThePrintoutStrikesThroughOnPaperAndNamesTheHashAtEveryPagesFoo
     DrawHistoryScreen(screen, layout);
     EXPECT_TRUE(HasText(screen, "1200", true));
     EXPECT_FALSE(HasText(screen, footer, false));
+}
+
+// Every printout of a log with a history names its hash at each page's foot, below every row;
+// a log without one prints no foot, its rows down to the page's foot as before.
+TEST(HistoryPage, EveryPrintoutNamesTheHistorysHashAtItsFoot) {
+    constexpr int nPageHeight = 1050;
+    const TaxYearSpan span{2026, {}};
+    const CalendarDate today{2027, 1, 5};
+    const struct {
+        const char* name;
+        std::function<void(CDC&, const CTresslinDoc&)> print;
+    } printouts[] = {
+        {"trips",
+         [](CDC& dc, const CTresslinDoc& doc) {
+             ListPlace place;
+             PrintListPage<CTrip>(dc, doc, {}, 1, nPageHeight, place);
+         }},
+        {"expenses",
+         [](CDC& dc, const CTresslinDoc& doc) {
+             ListPlace place;
+             PrintListPage<CExpense>(dc, doc, {}, 1, nPageHeight, place);
+         }},
+        {"maintenance",
+         [](CDC& dc, const CTresslinDoc& doc) {
+             ListPlace place;
+             PrintListPage<CMaintenance>(dc, doc, {}, 1, nPageHeight, place);
+         }},
+        {"summary", [](CDC& dc, const CTresslinDoc& doc) { PrintSummaryPage(dc, doc); }},
+        {"tax",
+         [&](CDC& dc, const CTresslinDoc& doc) {
+             PrintTaxSummaryPage(dc, ReadTaxPage({&doc}, span, MileageRates{}, today), 1,
+                                 nPageHeight);
+         }},
+        {"year at a glance",
+         [&](CDC& dc, const CTresslinDoc& doc) {
+             DrawYearAtGlance(dc, doc, ReadGlanceYear(doc, span, {}));
+         }},
+        {"history",
+         [](CDC& dc, const CTresslinDoc& doc) {
+             PrintHistoryPage(dc, doc, LayOutHistory(HistoryItems(doc.History())), 1, nPageHeight);
+         }},
+    };
+    HistoryDoc withHistory;
+    withHistory.Expense("12/21/26", "Tolls", 4.5f).Service("12/22/26", 1250, "Oil");
+    PagesDoc without;
+    without.Trip("12/20/26", 1100, 1250, "Client visit")
+        .Expense("12/21/26", "Tolls", 4.5f)
+        .Service("12/22/26", 1250, "Oil");
+    const std::string footer = HistoryFooterText(withHistory).toStdString();
+    for (const auto& printout : printouts) {
+        SCOPED_TRACE(printout.name);
+        CRecordingDC dc(true);
+        dc.SetMapMode(MM_LOENGLISH);
+        dc.SetClipBox({0, 0, 800, -nPageHeight});
+        printout.print(dc, withHistory);
+        ASSERT_FALSE(dc.Calls().empty());
+        EXPECT_EQ(dc.Calls().back().text.str(), footer);
+        EXPECT_EQ(dc.Calls().back().y, -nPageHeight + 16);
+        // Nothing else reaches down to the foot's line (a text is 14 units high).
+        for (std::size_t i = 0; i + 1 < dc.Calls().size(); ++i) {
+            const CRecordingDC::Call& call = dc.Calls()[i];
+            const int nLowest =
+                call.kind == CRecordingDC::Call::textOut ? call.y - 14 : std::min(call.y, call.y2);
+            EXPECT_GE(nLowest, -nPageHeight + 16) << call.text.str();
+        }
+
+        CRecordingDC plain(true);
+        plain.SetMapMode(MM_LOENGLISH);
+        plain.SetClipBox({0, 0, 800, -nPageHeight});
+        printout.print(plain, without);
+        for (const CRecordingDC::Call& call : plain.Calls())
+            EXPECT_NE(call.text.str().rfind("History", 0), 0U) << call.text.str();
+    }
+    // The foot takes one row of a full page: 56 rows of 18 units below -38 without a history,
+    // 55 with one.
+    PagesDoc full;
+    for (int i = 0; i < 60; ++i)
+        full.Trip("12/20/26", i, i + 1);
+    const auto firstPageRows = [&] {
+        ListPlace place;
+        CRecordingDC page(true);
+        page.SetClipBox({0, 0, 800, -nPageHeight});
+        PrintListPage<CTrip>(page, full, {}, 1, nPageHeight, place);
+        int rows = 0;
+        for (const CRecordingDC::Call& call : page.Calls())
+            rows += call.text.str() == "12/20/26" ? 1 : 0;
+        return rows;
+    };
+    EXPECT_EQ(firstPageRows(), 56);
+    full.m_extension.history = SmallHistory();
+    EXPECT_EQ(firstPageRows(), 55);
 }
