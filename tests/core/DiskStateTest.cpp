@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -67,6 +68,19 @@ TEST(DigestingFile, GivesTheWholeFilesDigestAfterSeeksAndAPartialReading) {
     EXPECT_EQ(digesting.GetPosition(), 100 + 2 * 5000);
 }
 
+TEST(DigestingFile, GivesTheDigestOfWhatWasWrittenInOrderAndNoneAfterAWriteElsewhere) {
+    const QByteArray bytes = Sample();
+    CMemFile file;
+    CDigestingFile digesting(file);
+    for (qsizetype at = 0; at < bytes.size(); at += 512)
+        digesting.Write(bytes.constData() + at, std::min<std::size_t>(512, bytes.size() - at));
+    EXPECT_EQ(digesting.WrittenDigest(), DigestInPieces(bytes, 4096));
+    EXPECT_EQ(digesting.GetDigestedLength(), bytes.size());
+    digesting.Seek(10);
+    digesting.Write("x", 1);
+    EXPECT_EQ(digesting.WrittenDigest(), std::nullopt);
+}
+
 TEST(DiskState, AFileIsStillWhatWasReadUnlessItsBytesChanged) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -80,6 +94,10 @@ TEST(DiskState, AFileIsStillWhatWasReadUnlessItsBytesChanged) {
     CDigestingFile digesting(read);
     const CDiskState opened = CDiskState::Stamped(path).Digested(digesting.DigestToEnd());
     const CDiskState saved = CDiskState::Of(path);
+    // What a save keeps: the digest of the bytes as they were written.
+    const CDiskState written = CDiskState::Written(path, DigestInPieces(bytes, 4096), bytes.size());
+    // Given a length the file no longer has, the file is read again.
+    const CDiskState misjudged = CDiskState::Written(path, 0, bytes.size() + 1);
 
     QByteArray sameSize = bytes;
     sameSize[1000] = 'x';
@@ -101,6 +119,8 @@ TEST(DiskState, AFileIsStillWhatWasReadUnlessItsBytesChanged) {
         Write(path, c.bytes, c.modified);
         EXPECT_EQ(opened.StillAt(path), c.bStill) << c.name;
         EXPECT_EQ(saved.StillAt(path), c.bStill) << c.name;
+        EXPECT_EQ(written.StillAt(path), c.bStill) << c.name;
+        EXPECT_EQ(misjudged.StillAt(path), c.bStill) << c.name;
     }
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(opened.StillAt(path)) << "a file that is gone overwrites nobody's work";

@@ -15,6 +15,23 @@ std::size_t CDigestingFile::Read(void* buffer, std::size_t n) {
     return got;
 }
 
+void CDigestingFile::Write(const void* buffer, std::size_t n) {
+    const std::int64_t start = m_file.GetPosition();
+    m_file.Write(buffer, n);
+    if (start != m_nDigested) {
+        m_bWrittenAside = true;
+        return;
+    }
+    m_digest.Add(buffer, n);
+    m_nDigested += static_cast<std::int64_t>(n);
+}
+
+std::optional<std::uint64_t> CDigestingFile::WrittenDigest() const {
+    if (m_bWrittenAside)
+        return std::nullopt;
+    return m_digest.Result();
+}
+
 std::uint64_t CDigestingFile::DigestToEnd() {
     const std::int64_t position = m_file.GetPosition();
     m_file.Seek(m_nDigested);

@@ -79,6 +79,13 @@ CDiskState CDiskState::Of(const QString& path) {
     return digest ? state.Digested(*digest) : state;
 }
 
+CDiskState CDiskState::Written(const QString& path, std::uint64_t digest, std::int64_t nBytes) {
+    const CDiskState state = Stamped(path);
+    if (!state.m_bRegular || state.m_nSize != nBytes)
+        return Of(path);
+    return state.Digested(digest);
+}
+
 bool CDiskState::SameStamp(const QString& path) const {
     const Stamp stamp = StampOf(path);
     return stamp.bRegular && stamp.nSize == m_nSize && stamp.nModifiedNs == m_nModifiedNs;

@@ -15,6 +15,9 @@ public:
     // known once given their digest.
     static CDiskState Stamped(const QString& path);
     CDiskState Digested(std::uint64_t digest) const;
+    // The file at `path` just written with `nBytes` bytes of that digest: read again only when
+    // it is no longer that long.
+    static CDiskState Written(const QString& path, std::uint64_t digest, std::int64_t nBytes);
 
     bool IsKnown() const { return m_bKnown; }
     // Whether the file at `path` still holds what it held: the same size and modification

@@ -180,14 +180,20 @@ QString CDocument::GetWindowTitle() const {
 }
 
 bool CDocument::OnSaveDocument(const QString& path) {
-    const bool bSaved = SaveFile(path, [this](CFile& file) {
-        CArchive ar(&file, CArchive::store);
+    // The digest of the bytes is taken as they are written: the saved file is not read again.
+    std::optional<std::uint64_t> digest;
+    std::int64_t nWritten = 0;
+    const bool bSaved = SaveFile(path, [&](CFile& file) {
+        CDigestingFile digesting(file);
+        CArchive ar(&digesting, CArchive::store);
         Serialize(ar);
         ar.Close();
+        digest = digesting.WrittenDigest();
+        nWritten = digesting.GetDigestedLength();
     });
     if (!bSaved)
         return false;
-    m_diskState = CDiskState::Of(path);
+    m_diskState = digest ? CDiskState::Written(path, *digest, nWritten) : CDiskState::Of(path);
     SetModifiedFlag(false);
     if (Watcher())
         Watcher()->OnSaved(*this);
