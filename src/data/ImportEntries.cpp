@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <set>
+#include <type_traits>
 
 namespace {
 
@@ -66,8 +67,14 @@ template <class Record>
 std::vector<bool> FindKnown(const CTresslinDoc& doc, const std::vector<Record>& entries) {
     using Key = decltype(RecordTraits<Record>::ImportKey(std::declval<const Record&>()));
     std::set<Key> logged;
-    for (const Record& record : Records<Record>(doc))
-        logged.insert(RecordTraits<Record>::ImportKey(record));
+    // A trip of any kind is in the log already, not only one of the business list.
+    if constexpr (std::is_same_v<Record, CTrip>) {
+        for (const CTrip* pTrip : TripsOfEveryKind(doc))
+            logged.insert(RecordTraits<CTrip>::ImportKey(*pTrip));
+    } else {
+        for (const Record& record : Records<Record>(doc))
+            logged.insert(RecordTraits<Record>::ImportKey(record));
+    }
     std::vector<bool> known;
     known.reserve(entries.size());
     for (const Record& entry : entries)

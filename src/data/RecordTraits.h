@@ -109,13 +109,20 @@ template <> struct RecordTraits<CTrip> {
         return std::tuple(trip.m_strDate.view(), trip.m_lStartMileage, trip.m_lEndMileage,
                           trip.m_strMemo.view());
     }
+    // A trip of another kind or with a destination names them, so that the user sees those
+    // columns were read.
     static QString PreviewText(const CTrip& trip) {
-        return QStringLiteral("%1: %2 to %3, %4 miles, %5")
-            .arg(DecodeWindows1252(trip.m_strDate))
-            .arg(trip.m_lStartMileage)
-            .arg(trip.m_lEndMileage)
-            .arg(trip.m_lTotalMileage)
-            .arg(DecodeWindows1252(trip.m_strMemo));
+        QString text = QStringLiteral("%1: %2 to %3, %4 miles, %5")
+                           .arg(DecodeWindows1252(trip.m_strDate))
+                           .arg(trip.m_lStartMileage)
+                           .arg(trip.m_lEndMileage)
+                           .arg(trip.m_lTotalMileage)
+                           .arg(DecodeWindows1252(trip.m_strMemo));
+        if (trip.m_kind != TripKind::business)
+            text += QStringLiteral(", %1").arg(QLatin1StringView(TripKindText(trip.m_kind)));
+        if (!trip.m_strDestination.IsEmpty())
+            text += QStringLiteral(", to %1").arg(DecodeWindows1252(trip.m_strDestination));
+        return text;
     }
 };
 

@@ -191,6 +191,12 @@ TEST(CsvImport, ReadsTheUsualHeadersSeparatorsAndEncodings) {
          "04/18/94: 500 to 650, 150 miles, Caf\u00E9"},
         {"Date,Starting,Ending,Memo\n2046-12-31,1,2,\"say \"\"hi\"\"\"\n\n,,,\n",
          "12/31/46: 1 to 2, 1 miles, say \"hi\""},
+        // The kind and destination are shown, so the user sees those columns were read.
+        {"Date,Starting,Ending,Memo,Kind,Destination\n2026-12-21,1,2,Shop,Personal,Market St\n"
+         "2026-12-22,2,3,Visit,Business,\"Acme, Leeds\"\n2026-12-23,3,4,Home,Commute,\n",
+         "12/21/26: 1 to 2, 1 miles, Shop, Personal, to Market St\n"
+         "12/22/26: 2 to 3, 1 miles, Visit, to Acme, Leeds\n12/23/26: 3 to 4, 1 miles, Home, "
+         "Commute"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Lines(Outcome("trips", c.csv)), c.outcome) << c.csv.constData();

@@ -56,10 +56,13 @@ TEST(ImportEntries, ALogThatCannotHoldThemAllTakesNone) {
 
 // A row is the same as a logged entry when the fields that say what happened are equal: trips by
 // date, start, end and memo; expenses by date, amount, category and notes; maintenance by date,
-// mileage and description.
+// mileage and description; a trip of any kind.
 TEST(ImportEntries, FindsTheRowsTheLogHoldsAlready) {
     CTresslinDoc doc;
     doc.m_tripList.AddTail(new CTrip("01/03/95", 800, 900, 100, "Client"));
+    auto* pHome = new CTrip("01/03/95", 900, 910, 10, "Home");
+    pHome->m_kind = TripKind::commute;
+    doc.m_otherTripList.AddTail(pHome);
     doc.m_expenseList.AddTail(new CExpense("Tolls", "01/02/95", "Bridge", 2.5f));
     doc.m_maintList.AddTail(new CMaintenance("01/05/95", "Oil change", 900));
 
@@ -67,8 +70,9 @@ TEST(ImportEntries, FindsTheRowsTheLogHoldsAlready) {
                                                 CTrip("01/04/95", 800, 900, 100, "Client"),
                                                 CTrip("01/03/95", 801, 900, 99, "Client"),
                                                 CTrip("01/03/95", 800, 901, 101, "Client"),
-                                                CTrip("01/03/95", 800, 900, 100, "client")}),
-              (std::vector<bool>{true, false, false, false, false}));
+                                                CTrip("01/03/95", 800, 900, 100, "client"),
+                                                CTrip("01/03/95", 900, 910, 10, "Home")}),
+              (std::vector<bool>{true, false, false, false, false, true}));
     const std::vector<CExpense> expenses{CExpense("Tolls", "01/02/95", "Bridge", 2.5f),
                                          CExpense("Tolls", "01/02/95", "Bridge", 2.51f),
                                          CExpense("Other", "01/02/95", "Bridge", 2.5f),
