@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
 
+#include "app/ClosePeriodDlg.h"
 #include "app/ReadOnlyListDlg.h"
 #include "app/ServiceIntervalsDlg.h"
 #include "app/ServiceReminders.h"
 #include "app/TaxSummaryDlg.h"
 #include "app/TaxSummaryView.h"
+#include "data/ClosedPeriod.h"
 #include "data/DateText.h"
 #include "data/OdometerCheck.h"
 #include "data/TresslinDoc.h"
@@ -44,6 +46,7 @@ CMainFrame::CMainFrame(CWinApp& app, const LogTemplates& templates)
     AddCommand(ID_SERVICE_INTERVALS, [this] { OnServiceIntervals(); });
     AddCommand(ID_SERVICE_DUE, [this] { OnServiceDue(); });
     AddCommand(ID_FILE_PRINT_TAX, [this] { OnPrintTaxSummary(); });
+    AddCommand(ID_FILE_CLOSE_PERIOD, [this] { OnClosePeriod(); });
     AddCommand(
         ID_EDIT_UNDO, [this] { OnUndoRedo(true); }, [this] { return UndoRedoLabel(true); });
     AddCommand(
@@ -129,6 +132,21 @@ void CMainFrame::OnVehicleInformation() {
 
 void CMainFrame::ShowChanged(CTresslinDoc& doc) {
     for (CView* pView : doc.GetViews())
+        pView->OnUpdate(nullptr, 0, nullptr);
+}
+
+void CMainFrame::OnClosePeriod() {
+    CTresslinDoc* pDoc = ActiveLog();
+    if (!pDoc)
+        return;
+    CClosePeriodDlg dlg(pDoc->m_extension.closedThrough, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (dlg.m_bReopen)
+        ReopenPeriod(*pDoc, dlg.m_reason);
+    else
+        ClosePeriod(*pDoc, dlg.m_strThrough);
+    for (CView* pView : pDoc->GetViews())
         pView->OnUpdate(nullptr, 0, nullptr);
 }
 

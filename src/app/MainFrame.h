@@ -40,6 +40,9 @@ public:
     static Resources LoadResources(unsigned nID);
 
     void OnLogSheet();
+    // File > Close Entries Through...: closes the active log's entries through a date, or
+    // reopens them.
+    void OnClosePeriod();
     // Edit > Check Odometer and File > Print Tax Summary, from any window of a log.
     void OnCheckOdometer();
     void OnServiceIntervals();

@@ -136,6 +136,8 @@ QCborMap Payload(const CTresslinDoc& doc, const QByteArray& lists, bool bHistory
     payload.insert(QStringLiteral("lists"), Sha256(lists));
     if (doc.m_extension.unit == DistanceUnit::kilometres)
         payload.insert(QStringLiteral("unit"), QStringLiteral("km"));
+    if (!doc.m_extension.closedThrough.IsEmpty())
+        payload.insert(QStringLiteral("closed"), Bytes(doc.m_extension.closedThrough));
 
     QCborArray trips;
     qint64 nAt = 0;
@@ -226,6 +228,11 @@ bool TakePayload(CTresslinDoc& doc, const QCborMap& payload) {
     if (!unit.isUndefined() && unit.toString() != QStringLiteral("km"))
         return false;
     extension.unit = unit.isUndefined() ? DistanceUnit::miles : DistanceUnit::kilometres;
+
+    const QCborValue closed = payload.value(QStringLiteral("closed"));
+    if (!closed.isUndefined() && !closed.isByteArray())
+        return false;
+    extension.closedThrough = Text(closed);
 
     QCborArray aside = payload.value(QStringLiteral("aside")).toArray();
 
@@ -319,8 +326,8 @@ bool HasOwnData(const CTresslinDoc& doc, bool bHistory) {
     const LogExtension& extension = doc.m_extension;
     if ((bHistory && !extension.history.IsEmpty()) || HasEnteredTimes(doc) ||
         extension.unit != DistanceUnit::miles || !extension.aside.isEmpty() ||
-        !doc.m_otherTripList.IsEmpty() || doc.m_lastTrip.m_kind != TripKind::business ||
-        !doc.m_lastTrip.m_strDestination.IsEmpty())
+        !extension.closedThrough.IsEmpty() || !doc.m_otherTripList.IsEmpty() ||
+        doc.m_lastTrip.m_kind != TripKind::business || !doc.m_lastTrip.m_strDestination.IsEmpty())
         return true;
     for (const CTrip& trip : Records<CTrip>(doc)) {
         if (!trip.m_strDestination.IsEmpty())

@@ -3,6 +3,7 @@
 
 #include "data/DistanceUnit.h"
 #include "data/History.h"
+#include "platform/core/String.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,9 @@ struct LogExtension {
     };
 
     DistanceUnit unit = DistanceUnit::miles;
+    // Entries dated on or before this date can be neither added, changed nor removed; empty
+    // when no period is closed.
+    CString closedThrough;
     // A block that could not be read, written again byte for byte.
     QByteArray kept;
     // The block's entries that fit no entry of the lists any more (a CBOR array), written again.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/TresslinDoc.h"
 
+#include "data/ClosedPeriod.h"
 #include "data/LogSummary.h"
 #include "data/Money.h"
 #include "data/RecordTraits.h"
@@ -169,7 +170,12 @@ bool CTresslinDoc::Undo() {
         return false;
     const QString name = m_changes.UndoName();
     const QByteArray before = m_changes.Current();
-    return Restore(m_changes.Undo(), HistoryWhat::undo, name, before);
+    if (Restore(m_changes.Undo(), HistoryWhat::undo, name, before))
+        return true;
+    // Refused: the change stays made, to be taken back later.
+    if (m_changes.CanRedo())
+        m_changes.Redo();
+    return false;
 }
 
 bool CTresslinDoc::Redo() {
@@ -177,7 +183,11 @@ bool CTresslinDoc::Redo() {
         return false;
     const QString name = m_changes.RedoName();
     const QByteArray before = m_changes.Current();
-    return Restore(m_changes.Redo(), HistoryWhat::redo, name, before);
+    if (Restore(m_changes.Redo(), HistoryWhat::redo, name, before))
+        return true;
+    if (m_changes.CanUndo())
+        m_changes.Undo();
+    return false;
 }
 
 bool CTresslinDoc::Restore(const QByteArray& state, HistoryWhat what, const QString& name,
@@ -187,6 +197,8 @@ bool CTresslinDoc::Restore(const QByteArray& state, HistoryWhat what, const QStr
         m_changes.Clear();
         return false;
     }
+    if (RefuseClosedRestore(*this, fresh))
+        return false;
     CChangeStack changes = std::move(m_changes);
     LogHistory history = std::move(m_extension.history);
     DeleteContents();

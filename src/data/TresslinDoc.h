@@ -64,7 +64,9 @@ public:
     void RecordChange(unsigned nNameId, const QByteArray& before,
                       const QString& note = {}) noexcept;
     // Edit > Undo and Redo: the log as it was before the last change, or after the last change
-    // taken back, marked modified, and a record of it in the history. False when there is none.
+    // taken back, marked modified, and a record of it in the history. False when there is none,
+    // or when it would change the closed period (refused with its message, the change staying
+    // where it was).
     bool Undo();
     bool Redo();
     // The changes on record, oldest first: kept in the extension block, never undone.

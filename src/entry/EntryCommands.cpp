@@ -2,6 +2,7 @@
 #include "entry/EntryCommands.h"
 
 #include "data/ChangeScope.h"
+#include "data/ClosedPeriod.h"
 #include "data/DateOrder.h"
 #include "data/DateText.h"
 #include "data/Expense.h"
@@ -81,6 +82,16 @@ private:
     std::vector<CExpense*> m_stored;
 };
 
+// The dialog's result, an entry dated in the closed period refused: the dialog comes back with
+// what was typed until the date is one that is open, or the dialog is left another way.
+template <class Dlg> int ShowUntilOpen(const CTresslinDoc& doc, Dlg& dlg, auto storesEntry) {
+    for (;;) {
+        const int nResult = dlg.DoModal();
+        if (!storesEntry(nResult) || !RefuseClosed(doc, dlg.m_strDate))
+            return nResult;
+    }
+}
+
 void ResetExpense(CExpenseDlg& dlg) {
     dlg.m_strCategory.Empty();
     dlg.m_strDate = TodayText();
@@ -129,7 +140,8 @@ void OfferYearStart(CTresslinDoc& doc, const CTrip& entered, const CString& toda
         }
     }
     CString description;
-    if (!before || !doc.HasRoomFor(RecordTraits<CMaintenance>::List(doc)) ||
+    if (!before || IsClosedDate(doc, DateTextOf(CalendarDate{day->nYear, 1, 1})) ||
+        !doc.HasRoomFor(RecordTraits<CMaintenance>::List(doc)) ||
         !EncodeWindows1252(LoadResourceString(IDS_ODOMETER_AT_YEAR_START).arg(day->nYear),
                            description))
         return;
@@ -161,7 +173,7 @@ bool EnterTrip(CTresslinDoc& doc, QWidget* pParent) {
         dlg.m_kind = doc.m_lastTrip.m_kind;
         dlg.m_strDestination = doc.m_lastTrip.m_strDestination;
     }
-    dlg.DoModal();
+    ShowUntilOpen(doc, dlg, [&dlg](int) { return dlg.m_bAccepted; });
     if (!dlg.m_bAccepted)
         return false;
 
@@ -201,7 +213,8 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
     const CString today = TodayText();
     ExpenseBatch batch(doc);
     try {
-        int nResult = dlg.DoModal();
+        const auto storesExpense = [](int n) { return n == IDC_ADD || n == IDC_DONE; };
+        int nResult = ShowUntilOpen(doc, dlg, storesExpense);
         if (nResult == IDC_DONE) {
             batch.Store(dlg, today);
             return true;
@@ -216,7 +229,7 @@ bool EnterExpenses(CTresslinDoc& doc, QWidget* pParent) {
             if (RefuseWhenFull(doc, RecordTraits<CExpense>::List(doc)))
                 return true;
             ResetExpense(dlg);
-            nResult = dlg.DoModal();
+            nResult = ShowUntilOpen(doc, dlg, storesExpense);
             if (nResult == IDC_ADD)
                 continue;
             if (nResult == IDC_DONE)
@@ -236,7 +249,7 @@ bool EnterMaintenance(CTresslinDoc& doc, QWidget* pParent) {
         return false;
     CMaintenanceDlg dlg(pParent);
     const CString today = TodayText();
-    if (dlg.DoModal() != IDCANCEL)
+    if (ShowUntilOpen(doc, dlg, [](int n) { return n != IDCANCEL; }) != IDCANCEL)
         StoreMaintenance(doc, dlg, today);
     return false;
 }

@@ -2,6 +2,7 @@
 #include "logsheet/TresslinView.h"
 
 #include "data/ChangeScope.h"
+#include "data/ClosedPeriod.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
@@ -141,7 +142,8 @@ void CTresslinView::OnDeleteLastEntry() {
     const bool bOpen =
         last.m_bComplete == 0 &&
         !(last.m_strDate.IsEmpty() && last.m_lStartMileage == 0 && last.m_strMemo.IsEmpty());
-    if (!ConfirmDelete(bOpen ? last : latest))
+    if (RefuseClosed(*pDoc, (bOpen ? last : latest).m_strDate) ||
+        !ConfirmDelete(bOpen ? last : latest))
         return;
     const CChangeScope scope(*pDoc, IDS_CHANGE_DELETE_LAST);
     if (bOpen) {

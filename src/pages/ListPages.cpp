@@ -3,6 +3,7 @@
 
 #include "data/RecordTraits.h"
 #include "data/TripKinds.h"
+#include "pages/ClosedLine.h"
 #include "pages/PageFooter.h"
 #include "pages/PrintRange.h"
 #include "platform/core/DC.h"
@@ -169,6 +170,12 @@ int RowsPerPage(const ListPageLayout& page, int nPageHeight) {
     return std::max(1, (nPageHeight + page.nFirstRowY) / page.nRowPitch);
 }
 
+// The rows of a page of the log's list: a closed period's line, under the rows, takes a line's
+// room from them.
+int RowsPerPage(const CTresslinDoc& doc, const ListPageLayout& page, int nPageHeight) {
+    return RowsPerPage(page, ClosedLine(doc).IsEmpty() ? nPageHeight : nPageHeight - rowPitch);
+}
+
 template <class Record> int CountSelected(const CTresslinDoc& doc, const PrintSelection& sel) {
     const std::optional<CPrintRange> range = RangeOf(sel);
     if (!range && !(isTrip<Record> && sel.m_kind))
@@ -260,7 +267,7 @@ template <class Record> bool OffersTripKinds(const CTresslinDoc& doc) {
 template <class Record>
 int CountListPages(const CTresslinDoc& doc, const PrintSelection& sel, int nPageHeight) {
     const int rows = CountSelected<Record>(doc, sel);
-    const int perPage = RowsPerPage(LookOf<Record>(doc).page,
+    const int perPage = RowsPerPage(doc, LookOf<Record>(doc).page,
                                     nPageHeight - HistoryFooterRoom(HistoryFooterText(doc)));
     return std::max(1, (rows + perPage - 1) / perPage);
 }
@@ -282,7 +289,9 @@ void PrintListPage(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, 
     dc.LineTo(ruleRight, layout.nRuleY);
 
     const QString footer = HistoryFooterText(doc);
-    const int perPage = RowsPerPage(layout, nPageHeight - HistoryFooterRoom(footer));
+    const int perPage = RowsPerPage(doc, layout, nPageHeight - HistoryFooterRoom(footer));
+    if (const CString closed = ClosedLine(doc); !closed.IsEmpty())
+        dc.TextOut(0, layout.nFirstRowY - perPage * layout.nRowPitch, closed);
     const std::optional<CPrintRange> range = RangeOf(sel);
     // The page after the one printed last goes on where that one ended; any other is found by
     // counting from the head.
@@ -362,5 +371,7 @@ void PrintSummaryPage(CDC& dc, const CTresslinDoc& doc) {
     line.Format("Business Mileage : %-9ld       Business Use Pct : %s %%",
                 static_cast<long>(doc.m_lBusinessMileage), doc.m_strBusinessPct.GetString());
     dc.TextOut(0, -152, line);
+    if (const CString closed = ClosedLine(doc); !closed.IsEmpty())
+        dc.TextOut(0, -192, closed);
     DrawHistoryFooter(dc, HistoryFooterText(doc));
 }

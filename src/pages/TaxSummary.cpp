@@ -9,6 +9,7 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "data/TripKinds.h"
+#include "pages/ClosedLine.h"
 #include "pages/PageFooter.h"
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
@@ -169,6 +170,8 @@ void VehicleRows(Rows& page, const CTaxYear& year) {
                                 static_cast<long long>(year.problems.size() - listedProblems)));
     }
 
+    if (!year.strClosed.IsEmpty())
+        page.Line(year.strClosed);
     const CString name = year.span.Name();
     const UnitWords words = WordsOf(year.unit);
     page.Heading("Mileage");
@@ -488,6 +491,7 @@ CTaxYear ReadOneYear(const CTresslinDoc& doc, const TaxYearSpan& span, const Mil
     year.logTitle = doc.GetTitle();
     year.unit = doc.m_extension.unit;
     year.historyHash = HistoryShortHash(doc);
+    year.strClosed = ClosedLine(doc);
     year.miles = ReadKindMiles(doc, span, year.nTrips);
     std::vector<DatedProblem> problems;
     ReadOdometer(doc, year, problems);

@@ -93,6 +93,7 @@ struct CTaxYear {
     // The log's unit: its miles below are kilometres in a kilometre log, and the rates are
     // taken a kilometre.
     DistanceUnit unit = DistanceUnit::miles;
+    CString strClosed; // the log's closed period's line; empty when none is closed
     int nTrips = 0;
     KindMiles miles;
     // The business miles after the band's first miles, counted over every vehicle of the page in

@@ -9,6 +9,7 @@
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
 #include "data/TripKinds.h"
+#include "pages/ClosedLine.h"
 #include "pages/PageFooter.h"
 #include "platform/core/DC.h"
 #include "platform/core/Windows1252.h"
@@ -456,6 +457,8 @@ void DrawYearAtGlance(CDC& dc, const CTresslinDoc& doc, const CGlanceYear& year)
     vehicle.Format("Vehicle : %s %s %s", doc.m_strYear.GetString(), doc.m_strMake.GetString(),
                    doc.m_strModel.GetString());
     dc.TextOut(0, -26, vehicle);
+    if (const CString closed = ClosedLine(doc); !closed.IsEmpty())
+        dc.TextOut(420, -26, closed);
 
     int y = Heading(dc, -56, "The year's figures");
     for (const QString& line : GlanceFigureLines(year)) {

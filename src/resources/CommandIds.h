@@ -31,4 +31,5 @@ enum : unsigned {
     ID_YEAR_AT_GLANCE = 32796,
     ID_HISTORY = 32797,
     ID_VEHICLE_INFO = 32799,
+    ID_FILE_CLOSE_PERIOD = 32810,
 };

@@ -2,6 +2,7 @@
 #include "search/SearchCommands.h"
 
 #include "data/ChangeScope.h"
+#include "data/ClosedPeriod.h"
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/TripKinds.h"
@@ -38,6 +39,7 @@ template <class Dlg, class Settle> bool RunSearch(CTresslinDoc& doc, Dlg& dlg, S
     const Totals before(doc);
     // A change made while the dialog stays open gets its recovery copy as any other does.
     dlg.SetChangeHandler([&doc] { doc.SetModifiedFlag(); });
+    dlg.SetDateGuard([&doc](const CString& date) { return RefuseClosed(doc, date); });
     dlg.DoModal();
     doc.RecalcTotals();
     settle(dlg);

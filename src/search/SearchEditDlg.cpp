@@ -166,6 +166,8 @@ bool CSearchEditDlg::UpdateEntry() {
         if (!pEntry)
             return false;
         if (!SameEntry(*pEntry, *m_pList->GetAt(m_pos))) {
+            if (Guarded(DateOf(*m_pList->GetAt(m_pos))) || Guarded(DateOf(*pEntry)))
+                return false;
             Replace(std::move(pEntry));
             NoteChange();
         }
@@ -197,7 +199,7 @@ void CSearchEditDlg::Replace(std::unique_ptr<CObject> pEntry) {
 }
 
 void CSearchEditDlg::OnDelete() {
-    if (!m_pos)
+    if (!m_pos || Guarded(DateOf(*m_pList->GetAt(m_pos))))
         return;
     POSITION shown = m_pos;
     m_pList->GetNext(shown);

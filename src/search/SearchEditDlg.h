@@ -26,6 +26,11 @@ public:
     void SetChangeHandler(std::function<void()> handler) { m_changeHandler = std::move(handler); }
     // A Delete has removed an entry.
     bool DeletedEntries() const { return m_bDeleted; }
+    // Asked before an entry of a date is changed, removed, or given that date: true refuses the
+    // change (the guard has said why).
+    void SetDateGuard(std::function<bool(const CString& date)> guard) {
+        m_guard = std::move(guard);
+    }
 
     POSITION m_pos = nullptr;
     CObList* m_pList = nullptr;
@@ -86,8 +91,12 @@ private:
     // Records a change to the list and tells the handler.
     void NoteChange();
 
+    // Whether the guard refuses a change to an entry of `date`.
+    bool Guarded(const CString& date) const { return m_guard && m_guard(date); }
+
     bool m_bChanged = false;
     std::function<void()> m_changeHandler;
+    std::function<bool(const CString& date)> m_guard;
     bool m_bDeleted = false;
     // The fields show the entry at m_pos; the texts they showed it with.
     bool m_bShown = false;

@@ -2,6 +2,7 @@
 #include "views/ImportCommand.h"
 
 #include "data/ChangeScope.h"
+#include "data/ClosedPeriod.h"
 #include "data/CsvImport.h"
 #include "data/ImportEntries.h"
 #include "data/RecordTraits.h"
@@ -21,11 +22,15 @@ constexpr qsizetype previewRows = 5;
 // One reading of the file, with what it adds to the log.
 template <class Record> struct Reading {
     CCsvImport<Record> import;
+    // Rows dated in the closed period are left out first, whatever else is chosen.
+    std::size_t nClosed = 0;
+    QString strClosed;
     std::vector<bool> known;
     std::size_t nKnown = 0;
 
     Reading(const CTresslinDoc& doc, const QByteArray& bytes, std::optional<CsvDateOrder> order)
-        : import(RecordTraits<Record>::ReadCsv(bytes, order)),
+        : import(RecordTraits<Record>::ReadCsv(bytes, order)), nClosed(LeaveOutClosed(doc, import)),
+          strClosed(nClosed ? ClosedRowsMessage(doc, nClosed) : QString()),
           known(FindKnown(doc, import.entries)),
           nKnown(static_cast<std::size_t>(std::count(known.begin(), known.end(), true))) {}
 
@@ -54,6 +59,8 @@ template <class Record> struct Reading {
             if (bAgain || !known[i])
                 preview.firstRows << RecordTraits<Record>::PreviewText(import.entries[i]);
         }
+        if (nClosed)
+            preview.refused << strClosed;
         for (const CCsvRefusal& refusal : import.refused)
             preview.refused
                 << LoadResourceString(IDS_IMPORT_LINE).arg(refusal.nLine).arg(refusal.strWhy);

@@ -90,12 +90,12 @@ protected:
 };
 
 TEST_F(Reports, MenusKeepEveryItemInItsPlaceAndAddTheirsAfter) {
-    EXPECT_EQ(
-        PopupItems(IDR_LOGTYPE, u"&File"_s),
-        QStringList({u"&New\tCtrl+N"_s, u"&Open...\tCtrl+O"_s, u"&Close"_s, u"&Save\tCtrl+S"_s,
-                     u"Save &As..."_s, u"&Export..."_s, u"&Import..."_s, u"-"_s,
-                     u"&Print...\tCtrl+P"_s, u"P&rint Setup..."_s, u"Print &Tax Summary..."_s,
-                     u"-"_s, u"Recent File"_s, u"-"_s, u"E&xit"_s}));
+    EXPECT_EQ(PopupItems(IDR_LOGTYPE, u"&File"_s),
+              QStringList({u"&New\tCtrl+N"_s, u"&Open...\tCtrl+O"_s, u"&Close"_s,
+                           u"&Save\tCtrl+S"_s, u"Save &As..."_s, u"&Export..."_s, u"&Import..."_s,
+                           u"C&lose Entries Through..."_s, u"-"_s, u"&Print...\tCtrl+P"_s,
+                           u"P&rint Setup..."_s, u"Print &Tax Summary..."_s, u"-"_s,
+                           u"Recent File"_s, u"-"_s, u"E&xit"_s}));
     EXPECT_EQ(
         PopupItems(IDR_LOGTYPE, u"&Edit"_s),
         QStringList({u"&Log Entry\tF2"_s, u"&Maintenance Entry\tF3"_s, u"&Expense Entry\tF4"_s,

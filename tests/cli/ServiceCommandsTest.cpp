@@ -76,6 +76,26 @@ TEST(DueCommand, ReadsTheIntervalsOfTheSettings) {
     QFile::remove(path);
 }
 
+// Rows dated in the log's closed period are refused, counted, and nothing is written.
+TEST(ImportCommand, RefusesAFileWithRowsInTheClosedPeriod) {
+    CliFolder folder;
+    CTresslinDoc doc;
+    doc.m_strExpenseTotal = CTresslinDoc::noExpenseTotal;
+    doc.m_extension.closedThrough = "12/31/26";
+    const QString log = folder.Put(u"closed.log"_s, doc.StateBytes());
+    const QString csv = folder.Put(u"rows.csv"_s, "Date,Start,End,Purpose\n"
+                                                  "2026-12-30,700,730,Late\n"
+                                                  "2027-01-03,730,800,Client\n"
+                                                  "2026-12-31,800,810,Later\n");
+    const QString out = folder.Path(u"out.log"_s);
+    const CliRun run = Cli({u"import"_s, u"trips"_s, log, csv, out});
+    EXPECT_EQ(run.code, exitFindings);
+    EXPECT_EQ(run.err, (csv + u": Entries through 12/31/26 are closed. 2 rows of the file are "
+                              u"dated in that period.\n"_s)
+                           .toUtf8());
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST(ImportCommand, AddsTheRowsOrNamesTheRefusedAndWritesNothing) {
     CliFolder folder;
     const QString log = folder.Put(u"lumo.log"_s, ExampleBytes());

@@ -5,6 +5,7 @@
 #include "CliCommands.h"
 #include "OpenedLog.h"
 #include "WriteHold.h"
+#include "data/ClosedPeriod.h"
 #include "data/CsvImport.h"
 #include "data/DateText.h"
 #include "data/ImportEntries.h"
@@ -31,11 +32,15 @@ int Import(const QString& csvPath, bool bAgain, CTresslinDoc& doc, QByteArray& o
         err += (error + u'\n').toUtf8();
         return exitRefused;
     }
-    const CCsvImport<Record> import = RecordTraits<Record>::ReadCsv(*bytes, std::nullopt);
+    CCsvImport<Record> import = RecordTraits<Record>::ReadCsv(*bytes, std::nullopt);
     if (!import.strError.isEmpty()) {
         err += (csvPath + u": "_s + import.strError + u'\n').toUtf8();
         return exitRefused;
     }
+    // Rows dated in the closed period are refused as any other row the log cannot take.
+    const std::size_t nClosed = LeaveOutClosed(doc, import);
+    if (nClosed > 0)
+        err += (csvPath + u": "_s + ClosedRowsMessage(doc, nClosed) + u'\n').toUtf8();
     for (const CCsvRefusal& refusal : import.refused)
         err += u"%1:%2: %3\n"_s.arg(csvPath).arg(refusal.nLine).arg(refusal.strWhy).toUtf8();
     if (import.nRefused > import.refused.size()) {
@@ -45,7 +50,7 @@ int Import(const QString& csvPath, bool bAgain, CTresslinDoc& doc, QByteArray& o
                 u'\n')
                    .toUtf8();
     }
-    if (import.nRefused > 0)
+    if (import.nRefused > 0 || nClosed > 0)
         return exitFindings;
     const std::vector<bool> known = FindKnown(doc, import.entries);
     const auto nKnown = static_cast<std::size_t>(std::count(known.begin(), known.end(), true));

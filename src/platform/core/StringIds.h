@@ -168,4 +168,14 @@ enum : unsigned {
 
     // The Trip Log's kinds.
     IDS_PRINT_ALL_KINDS = 3300,
+
+    // Closed periods.
+    IDP_ENTRIES_CLOSED = 3350,
+    IDS_CLOSED_ROW_LEFT_OUT = 3351,
+    IDS_CLOSED_ROWS_LEFT_OUT = 3352,
+    IDS_NO_PERIOD_CLOSED = 3353,
+    IDP_CLOSE_EARLIER = 3354,
+    IDP_REOPEN_REASON = 3355,
+    IDS_PERIOD_NOTE = 3356,
+    IDS_REOPEN_NOTE = 3357,
 };

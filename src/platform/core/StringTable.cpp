@@ -197,6 +197,17 @@ std::unordered_map<unsigned, QString>& Table() {
 
         // The Trip Log's kinds.
         {3300, u"All kinds"_s},
+
+        // Closed periods.
+        {3350, u"Entries through %1 are closed."_s},
+        {3351, u"%1 1 row of the file is dated in that period."_s},
+        {3352, u"%1 %2 rows of the file are dated in that period."_s},
+        {3353, u"No entries are closed."_s},
+        {3354, u"%1 To close fewer entries, reopen them first."_s},
+        {3355, u"Type the reason for reopening the closed entries."_s},
+        {3356, u"entries through %1"_s},
+        {3357, u"%1; reason: %2"_s},
+        {32810, u"Close the entries through a date, or reopen them"_s},
         {32768, u"Show the current log as a list"_s},
         {32770, u"Show the log command area"_s},
         {32776, u"Show The Maintenance Log"_s},
