@@ -348,6 +348,10 @@ QString HistoryShortHash(const CTresslinDoc& doc) {
     return HistoryLastHash(doc).left(12);
 }
 
+HistoryEntry::Fields TripHistoryFields(const CTrip& trip) {
+    return FieldsOf(trip);
+}
+
 HistoryEntry::Fields VehicleFields(const CTresslinDoc& doc) {
     return {{QStringLiteral("year"), FieldText(doc.m_strYear)},
             {QStringLiteral("make"), FieldText(doc.m_strMake)},

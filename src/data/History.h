@@ -13,6 +13,7 @@
 #include <vector>
 
 class CTresslinDoc;
+class CTrip;
 
 // What a change of the log was.
 enum class HistoryWhat : std::uint8_t {
@@ -119,6 +120,9 @@ QString HistoryShortHash(const CTresslinDoc& doc);
 
 // The names of the fields a history gives an entry of `list`, in their order.
 QStringList HistoryFieldNames(const QString& list);
+
+// A trip's fields as a history names them, in the field table's order.
+HistoryEntry::Fields TripHistoryFields(const CTrip& trip);
 
 // The vehicle as a history names it: year, make, model, beginning mileage and unit.
 HistoryEntry::Fields VehicleFields(const CTresslinDoc& doc);

@@ -6,6 +6,7 @@
 #include "pages/ClosedLine.h"
 #include "pages/PageFooter.h"
 #include "pages/PrintRange.h"
+#include "pages/TripCorrections.h"
 #include "platform/core/DC.h"
 
 #include <algorithm>
@@ -186,6 +187,52 @@ template <class Record> int CountSelected(const CTresslinDoc& doc, const PrintSe
     return n;
 }
 
+} // namespace
+
+// The pages of a trip list that carries each corrected trip's earlier values under it: the
+// ordinal (from 0) of each page's first selected trip, and after the last page the count. A trip
+// and its earlier values stay on one page, unless they fill more than one.
+struct EarlierPages {
+    CTripCorrections corrections;
+    std::vector<int> firsts;
+};
+
+namespace {
+
+std::shared_ptr<const EarlierPages> PagesWithEarlier(const CTresslinDoc& doc,
+                                                     const PrintSelection& sel, int perPage) {
+    auto pages = std::make_shared<EarlierPages>(EarlierPages{CTripCorrections(doc.History()), {0}});
+    const std::optional<CPrintRange> range = RangeOf(sel);
+    int used = 0;
+    int n = 0;
+    for (RowWalk<CTrip> walk(doc); !walk.AtEnd();) {
+        const CTrip& trip = walk.Next();
+        if (!Selected(trip, range, sel))
+            continue;
+        const int rows = 1 + static_cast<int>(pages->corrections.EarlierOf(trip).size());
+        if (used > 0 && used + rows > perPage) {
+            pages->firsts.push_back(n);
+            used = 0;
+        }
+        used += rows;
+        ++n;
+    }
+    pages->firsts.push_back(n);
+    return pages;
+}
+
+// The trip's earlier values under it, latest first, each a row struck through; the y below them.
+int DrawEarlier(CDC& dc, int y, const CTrip& trip, const ListLook& look,
+                const CTripCorrections& corrections) {
+    const bool bOld = dc.SetStrikeOut(true);
+    for (const HistoryEntry::Fields& fields : corrections.EarlierOf(trip)) {
+        DrawRecord(dc, y, TripOfHistoryFields(fields), look);
+        y -= look.page.nRowPitch;
+    }
+    dc.SetStrikeOut(bOld);
+    return y;
+}
+
 // The title, naming the kind of trips printed when one was chosen: "TRIP LOG - PERSONAL".
 template <class Record>
 void DrawTitle(CDC& dc, const ListPageLayout& page, const PrintSelection& sel) {
@@ -266,9 +313,13 @@ template <class Record> bool OffersTripKinds(const CTresslinDoc& doc) {
 
 template <class Record>
 int CountListPages(const CTresslinDoc& doc, const PrintSelection& sel, int nPageHeight) {
-    const int rows = CountSelected<Record>(doc, sel);
     const int perPage = RowsPerPage(doc, LookOf<Record>(doc).page,
                                     nPageHeight - HistoryFooterRoom(HistoryFooterText(doc)));
+    if constexpr (isTrip<Record>) {
+        if (sel.m_bEarlier)
+            return static_cast<int>(PagesWithEarlier(doc, sel, perPage)->firsts.size()) - 1;
+    }
+    const int rows = CountSelected<Record>(doc, sel);
     return std::max(1, (rows + perPage - 1) / perPage);
 }
 
@@ -298,9 +349,22 @@ void PrintListPage(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, 
     const bool bGoesOn = place.nNextPage == nPage && (place.pos || place.otherPos);
     RowWalk<Record> walk = bGoesOn ? RowWalk<Record>(doc, place) : RowWalk<Record>(doc);
     int skip = bGoesOn ? 0 : (std::max(1, nPage) - 1) * perPage;
+    int limit = perPage;
+    if constexpr (isTrip<Record>) {
+        if (sel.m_bEarlier) {
+            if (!place.earlier)
+                place.earlier = PagesWithEarlier(doc, sel, perPage);
+            // A page past the last has no rows.
+            const std::vector<int>& firsts = place.earlier->firsts;
+            const auto nAt = static_cast<std::size_t>(std::max(1, nPage));
+            const bool bHas = nAt < firsts.size();
+            skip = bGoesOn || !bHas ? 0 : firsts[nAt - 1];
+            limit = bHas ? firsts[nAt] - firsts[nAt - 1] : 0;
+        }
+    }
     int printed = 0;
     int y = layout.nFirstRowY;
-    while (!walk.AtEnd() && printed < perPage) {
+    while (!walk.AtEnd() && printed < limit) {
         const Record& record = walk.Next();
         if (!Selected(record, range, sel))
             continue;
@@ -310,6 +374,10 @@ void PrintListPage(CDC& dc, const CTresslinDoc& doc, const PrintSelection& sel, 
         }
         DrawRecord(dc, y, record, look);
         y -= layout.nRowPitch;
+        if constexpr (isTrip<Record>) {
+            if (sel.m_bEarlier)
+                y = DrawEarlier(dc, y, record, look, place.earlier->corrections);
+        }
         ++printed;
     }
     place.nNextPage = nPage + 1;
@@ -335,9 +403,16 @@ template int ScreenListRows<CMaintenance>(const CTresslinDoc& doc);
 template QStringList ScreenListCells<CTrip>(const CTresslinDoc& doc, int nRow);
 template QStringList ScreenListCells<CExpense>(const CTresslinDoc& doc, int nRow);
 template QStringList ScreenListCells<CMaintenance>(const CTresslinDoc& doc, int nRow);
+template <class Record> bool OffersEarlierValues(const CTresslinDoc& doc) {
+    return isTrip<Record> && !doc.History().IsEmpty();
+}
+
 template bool OffersTripKinds<CTrip>(const CTresslinDoc& doc);
 template bool OffersTripKinds<CExpense>(const CTresslinDoc& doc);
 template bool OffersTripKinds<CMaintenance>(const CTresslinDoc& doc);
+template bool OffersEarlierValues<CTrip>(const CTresslinDoc& doc);
+template bool OffersEarlierValues<CExpense>(const CTresslinDoc& doc);
+template bool OffersEarlierValues<CMaintenance>(const CTresslinDoc& doc);
 template int CountListPages<CTrip>(const CTresslinDoc& doc, const PrintSelection& sel,
                                    int nPageHeight);
 template int CountListPages<CExpense>(const CTresslinDoc& doc, const PrintSelection& sel,

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 #include <optional>
 
 class CDC;
@@ -20,6 +22,8 @@ struct PrintSelection {
     CString m_strBeginDate;
     CString m_strEndDate;
     std::optional<TripKind> m_kind;
+    // Trips: each corrected trip's earlier values, struck through, under it.
+    bool m_bEarlier = false;
 };
 
 // A list of one kind of record (trips, expenses or maintenance), on the screen and on paper, laid
@@ -45,6 +49,9 @@ template <class Record> QStringList ScreenListCells(const CTresslinDoc& doc, int
 // Whether the list's printout can hold one kind of trip only: a trip list whose log has trips of
 // other kinds.
 template <class Record> bool OffersTripKinds(const CTresslinDoc& doc);
+// Whether the print options offer each corrected trip's earlier values: the trip list of a log
+// with a history.
+template <class Record> bool OffersEarlierValues(const CTresslinDoc& doc);
 
 // The number of pages the list takes on a printable area `nPageHeight` units high (0.01 inch);
 // at least 1, since a page with no rows still shows its title, headings and rule.
@@ -59,6 +66,8 @@ struct ListPlace {
     POSITION pos = nullptr;
     POSITION otherPos = nullptr;
     std::optional<bool> bKinds;
+    // A trip list with its earlier values: where each page starts, as the job's first page found.
+    std::shared_ptr<const struct EarlierPages> earlier;
 };
 // Draws page `nPage` (1-based) of the list in MM_LOENGLISH: the title, headings and rule, then
 // the page's whole rows from the first-row position down. `place` is a fresh one or the one the

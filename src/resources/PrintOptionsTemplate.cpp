@@ -41,3 +41,17 @@ const DialogTemplate& PrintOptionsKindTemplate() {
     }();
     return tmpl;
 }
+
+const DialogTemplate& PrintOptionsEarlierTemplate(bool bKinds) {
+    const auto below = [](const DialogTemplate& base) {
+        DialogTemplate earlier = base;
+        earlier.cy = base.cy + 18;
+        earlier.controls.push_back({IDC_PRINT_EARLIER, checkBox,
+                                    "Print corrected trips' earlier &values", 16, base.cy + 2, 160,
+                                    11, CS_GROUP});
+        return earlier;
+    };
+    static const DialogTemplate plain = below(PrintOptionsTemplate());
+    static const DialogTemplate kinds = below(PrintOptionsKindTemplate());
+    return bKinds ? kinds : plain;
+}

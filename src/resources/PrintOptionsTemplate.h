@@ -11,8 +11,12 @@ enum : int {
     IDC_BEGINDATE = 150,
     IDC_ENDDATE = 151,
     IDC_PRINT_KIND = 152,
+    IDC_PRINT_EARLIER = 153,
 };
 
 const DialogTemplate& PrintOptionsTemplate();
 // The same with a "Kind" drop-down below, for a trip list whose log has trips of other kinds.
 const DialogTemplate& PrintOptionsKindTemplate();
+// The same with a check box below, for a trip list whose log has a history: each corrected
+// trip's earlier values printed under it.
+const DialogTemplate& PrintOptionsEarlierTemplate(bool bKinds);

@@ -35,6 +35,8 @@ struct ListWindowKind {
     bool (*search)(CTresslinDoc& doc, QWidget* pParent);
     unsigned nOpenCommand;                        // the Window menu's command that opens it
     bool (*offersKinds)(const CTresslinDoc& doc); // its print options offer a kind of trip
+    // Its print options offer corrected trips' earlier values.
+    bool (*offersEarlier)(const CTresslinDoc& doc);
 };
 
 // The title of each kind's list window and the Window menu's command that opens it.
@@ -68,7 +70,8 @@ template <class Record> constexpr ListWindowKind ListWindowOf() {
             SearchCommand<Record>::nId,
             SearchCommand<Record>::Run,
             ListWindowName<Record>::nOpenCommand,
-            OffersTripKinds<Record>};
+            OffersTripKinds<Record>,
+            OffersEarlierValues<Record>};
 }
 
 // The "Trip Log", "Maintenance Log" and "Expense Log" windows.

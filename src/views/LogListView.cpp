@@ -179,16 +179,19 @@ void CLogListView::OnFileImport() {
 }
 
 PrintSelection CLogListView::Selection() const {
-    return {m_bByDate, m_strBeginDate, m_strEndDate, m_tripKind};
+    return {m_bByDate, m_strBeginDate, m_strEndDate, m_tripKind, m_bEarlier};
 }
 
 bool CLogListView::OnPreparePrinting(CPrintInfo* pInfo) {
     // A dialog given no owner is owned by the main window, which is this view's window.
     const CTresslinDoc* pDoc = GetDocument();
-    CPrintOptionsDlg dlg(window(), pDoc && m_kind.offersKinds(*pDoc));
+    CPrintOptionsDlg dlg(window(), pDoc && m_kind.offersKinds(*pDoc),
+                         pDoc && m_kind.offersEarlier(*pDoc));
+    dlg.m_bEarlier = m_bEarlier;
     if (dlg.DoModal() != IDOK)
         return false;
     m_tripKind = dlg.m_kind;
+    m_bEarlier = dlg.m_bEarlier;
     // Neither button marked prints the whole log, as the first button does.
     m_bByDate = dlg.m_nPrintRange == 1;
     if (m_bByDate) {

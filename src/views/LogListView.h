@@ -49,6 +49,7 @@ public:
     CString m_strEndDate;
     bool m_bByDate = false;
     std::optional<TripKind> m_tripKind;
+    bool m_bEarlier = false;
 
 protected:
     void OnScrolled() override;

@@ -38,9 +38,12 @@ void DDX_PrintKind(CDataExchange& dx, std::optional<TripKind>& kind) {
 
 } // namespace
 
-CPrintOptionsDlg::CPrintOptionsDlg(QWidget* pParent, bool bKinds)
-    : CDialog(bKinds ? PrintOptionsKindTemplate() : PrintOptionsTemplate(), pParent),
-      m_bKinds(bKinds) {}
+CPrintOptionsDlg::CPrintOptionsDlg(QWidget* pParent, bool bKinds, bool bEarlier)
+    : CDialog(bEarlier ? PrintOptionsEarlierTemplate(bKinds)
+              : bKinds ? PrintOptionsKindTemplate()
+                       : PrintOptionsTemplate(),
+              pParent),
+      m_bKinds(bKinds), m_bOffersEarlier(bEarlier) {}
 
 void CPrintOptionsDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, IDC_BEGINDATE, m_strBeginDate);
@@ -48,6 +51,13 @@ void CPrintOptionsDlg::DoDataExchange(CDataExchange& dx) {
     DDX_Radio(dx, IDC_PRINT_WHOLE, m_nPrintRange);
     if (m_bKinds)
         DDX_PrintKind(dx, m_kind);
+    if (m_bOffersEarlier) {
+        auto& box = GetDlgControl<QAbstractButton>(IDC_PRINT_EARLIER);
+        if (dx.m_bSaveAndValidate)
+            m_bEarlier = box.isChecked();
+        else
+            box.setChecked(m_bEarlier);
+    }
 }
 
 bool CPrintOptionsDlg::OnInitDialog() {

@@ -12,7 +12,9 @@
 class CPrintOptionsDlg : public CDialog {
     Q_OBJECT
 public:
-    explicit CPrintOptionsDlg(QWidget* pParent = nullptr, bool bKinds = false);
+    // `bKinds`: the Kind drop-down; `bEarlier`: the check box for corrected trips' earlier values.
+    explicit CPrintOptionsDlg(QWidget* pParent = nullptr, bool bKinds = false,
+                              bool bEarlier = false);
 
     CString m_strBeginDate;
     CString m_strEndDate;
@@ -20,6 +22,8 @@ public:
     int m_nPrintRange = -1;
     // The kind chosen; none for every kind.
     std::optional<TripKind> m_kind;
+    // Each corrected trip's earlier values under it.
+    bool m_bEarlier = false;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -30,4 +34,5 @@ protected:
 
 private:
     bool m_bKinds;
+    bool m_bOffersEarlier;
 };

@@ -266,3 +266,60 @@ TEST(HistoryPage, EveryPrintoutNamesTheHistorysHashAtItsFoot) {
     full.m_extension.history = SmallHistory();
     EXPECT_EQ(firstPageRows(), 55);
 }
+
+// The Trip Log's printout with the earlier values: each corrected trip's values before each
+// update, latest first, struck through in the trip's own columns under it; the pages count them.
+TEST(HistoryPage, TheTripLogCarriesEachCorrectedTripsEarlierValuesUnderIt) {
+    PagesDoc doc;
+    doc.Trip("12/20/26", 1100, 1250, "Client visit").Trip("12/21/26", 1250, 1300, "Bank");
+    const auto fieldsNow = [&](int i) {
+        return TripHistoryFields(*static_cast<const CTrip*>(i == 0 ? doc.m_tripList.GetHead()
+                                                                   : doc.m_tripList.GetTail()));
+    };
+    HistoryEntry::Fields first = fieldsNow(0);
+    HistoryEntry::Fields second = first;
+    for (auto& [name, text] : first)
+        if (name == u"end" || name == u"total")
+            text = name == u"end" ? u"1190"_s : u"90"_s;
+    for (auto& [name, text] : second)
+        if (name == u"end" || name == u"total")
+            text = name == u"end" ? u"1200"_s : u"100"_s;
+    LogHistory history;
+    AppendHistoryRecord(history, Record("2027-01-02T09:00:00+01:00", HistoryWhat::update,
+                                        {{u"trips"_s, first, second, false}}));
+    AppendHistoryRecord(history, Record("2027-01-03T09:00:00+01:00", HistoryWhat::update,
+                                        {{u"trips"_s, second, fieldsNow(0), false}}));
+    doc.m_extension.history = history;
+
+    PrintSelection sel;
+    sel.m_bEarlier = true;
+    CRecordingDC dc(true);
+    ListPlace place;
+    PrintListPage<CTrip>(dc, doc, sel, 1, 1050, place);
+    std::vector<std::string> rows;
+    for (const CRecordingDC::Call& call : dc.Calls())
+        if (call.kind == CRecordingDC::Call::textOut && call.y <= -38 && call.y > -1000)
+            rows.push_back(std::to_string(-call.y) + (call.bStruck ? " struck " : " ") +
+                           QString::fromLatin1(call.text.str()).simplified().toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"38 12/20/26", "38 Client visit", "38 1100 1250 150",
+                                              "56 struck 12/20/26", "56 struck Client visit",
+                                              "56 struck 1100 1200 100", "74 struck 12/20/26",
+                                              "74 struck Client visit", "74 struck 1100 1190 90",
+                                              "92 12/21/26", "92 Bank", "92 1250 1300 50"}));
+    // Three rows for the first trip and one for the second: on pages of three rows, two pages.
+    const int nThreeRows = 38 + 3 * 18 + 18;
+    EXPECT_EQ(CountListPages<CTrip>(doc, sel, nThreeRows), 2);
+    EXPECT_EQ(CountListPages<CTrip>(doc, {}, nThreeRows), 1);
+    // Page 2 of such pages, after page 1 and on its own, starts with the second trip.
+    for (const int nPages : {2, 1}) {
+        ListPlace small;
+        CRecordingDC page;
+        for (int nPage = 3 - nPages; nPage <= 2; ++nPage)
+            PrintListPage<CTrip>(page, doc, sel, nPage, nThreeRows, small);
+        const auto at = std::ranges::find_if(page.Calls(), [](const CRecordingDC::Call& call) {
+            return call.text.str() == "12/21/26";
+        });
+        ASSERT_NE(at, page.Calls().end());
+        EXPECT_EQ(at->y, -38);
+    }
+}

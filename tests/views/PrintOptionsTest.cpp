@@ -256,4 +256,37 @@ TEST(PrintOptions, AKindDropDownBelowTheRestWhenTheLogHasKinds) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+// A trip list of a log with a history offers its corrected trips' earlier values, below the Kind
+// when there is one: checked, they are asked for; left alone, not.
+TEST(PrintOptions, TheEarlierValuesBoxBelowTheKind) {
+    for (const bool bKinds : {false, true}) {
+        for (const bool bCheck : {false, true}) {
+            SCOPED_TRACE(std::to_string(bKinds) + " " + std::to_string(bCheck));
+            ModalScript script;
+            script.Then([&](DialogUser& user) {
+                Activate(user);
+                QWidget* pBox = user.Item(IDC_PRINT_EARLIER);
+                ASSERT_NE(pBox, nullptr);
+                EXPECT_FALSE(Marked(user, IDC_PRINT_EARLIER));
+                const int nAbove = bKinds ? IDC_PRINT_KIND : IDC_ENDDATE;
+                EXPECT_GT(pBox->geometry().top(), user.Item(nAbove)->geometry().bottom());
+                EXPECT_LE(pBox->geometry().bottom(), user.Dialog().height());
+                if (bCheck)
+                    user.Click(IDC_PRINT_EARLIER);
+                user.Click(IDOK);
+            });
+            CPrintOptionsDlg dlg(nullptr, bKinds, true);
+            EXPECT_EQ(dlg.DoModal(), IDOK);
+            EXPECT_EQ(dlg.m_bEarlier, bCheck);
+        }
+    }
+    ModalScript script;
+    script.Then([](DialogUser& user) {
+        EXPECT_EQ(FindDlgItem(user.Dialog(), IDC_PRINT_EARLIER), nullptr);
+        user.Esc();
+    });
+    CPrintOptionsDlg dlg(nullptr, true);
+    dlg.DoModal();
+}
+
 } // namespace
