@@ -33,7 +33,7 @@ CTripCorrections::CTripCorrections(const LogHistory& history) {
             const auto before = m_earlier.constFind(KeyOf(entry.before));
             if (before != m_earlier.cend())
                 earlier.insert(earlier.end(), before->begin(), before->end());
-            m_earlier.insert(KeyOf(entry.after), std::move(earlier));
+            m_earlier.insert(KeyOf(entry.after), earlier);
         }
     }
 }
