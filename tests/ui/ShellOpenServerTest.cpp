@@ -133,6 +133,8 @@ TEST(ShellSocket, LivesInTheRuntimeFolderNamedAfterTheProgramAndTheDisplay) {
         {u"unix:10.1"_s, u"tresslin-:10"_s},
         {u"remote:10.0"_s, u"tresslin-remote:10"_s},
         {u"wayland-1"_s, u"tresslin-wayland-1"_s},
+        {u"wayland-1.5"_s, u"tresslin-wayland-1.5"_s},
+        {u"unix:x.0"_s, u"tresslin-unix:x.0"_s},
         // A display may be a path; the name keeps to one folder.
         {u"/run/user/7/wayland-0"_s, u"tresslin-_run_user_7_wayland-0"_s},
     };
@@ -246,6 +248,7 @@ TEST(ShellRequest, IdleConnectionsTakeNoMoreThanTheirShareAndARequestIsStillServ
     EXPECT_EQ(server.GetConnectionCount(), CShellOpenServer::maxConnections);
     // The ones that have waited longest went.
     std::vector<bool> closed;
+    closed.reserve(idle.size());
     for (const int fd : idle)
         closed.push_back(ClosedByServer(fd));
     std::vector<bool> oldest(nIdle, false);

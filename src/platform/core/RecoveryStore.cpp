@@ -221,10 +221,12 @@ std::vector<CRecoveryStore::Copy> CRecoveryStore::List() const {
     std::vector<Copy> copies;
     if (!m_bUsable)
         return copies;
-    const QStringList names =
-        QDir(m_strFolder)
-            .entryList({u"*"_s + sidecarSuffix}, QDir::Files | QDir::System, QDir::Name);
+    // The names are told apart by their ending here, not by a name filter: that would compile a
+    // regular expression, and its library's pages, at every start.
+    const QStringList names = QDir(m_strFolder).entryList(QDir::Files | QDir::System, QDir::Name);
     for (const QString& name : names) {
+        if (!name.endsWith(sidecarSuffix))
+            continue;
         if (std::optional<Copy> copy = Find(name.chopped(sidecarSuffix.size())))
             copies.push_back(std::move(*copy));
     }

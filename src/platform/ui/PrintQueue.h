@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSizeF>
 #include <QString>
 
 #include <utility>
@@ -14,9 +13,6 @@ namespace PrintQueue {
 
 // A job's options as the print system names them, e.g. {"copies", "2"}.
 using Options = std::vector<std::pair<QByteArray, QByteArray>>;
-
-// The print system's name of a paper `points` wide and high (1/72 inch), for the "media" option.
-QByteArray MediaName(QSizeF points);
 
 struct Handed {
     int nJob = 0;   // the job's number; 0 when the queue did not take it

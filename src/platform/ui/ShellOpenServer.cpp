@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -117,6 +116,25 @@ int ListeningSocket(const sockaddr_un& addr) {
     return -1;
 }
 
+bool AllDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+// An X display's screen number and the "unix" host name it may carry do not make another
+// desktop: ":0", ":0.0" and "unix:0" are one, with one socket.
+QString OneDesktop(QString display) {
+    const qsizetype colon = display.lastIndexOf(u':');
+    const qsizetype dot = display.lastIndexOf(u'.');
+    if (colon >= 0 && dot > colon &&
+        AllDigits(QStringView(display).sliced(colon + 1, dot - colon - 1)) &&
+        AllDigits(QStringView(display).sliced(dot + 1)))
+        display.truncate(dot);
+    if (display.startsWith(u"unix:") && AllDigits(QStringView(display).sliced(5)))
+        display.remove(0, 4);
+    return display;
+}
+
 } // namespace
 
 CShellOpenServer::Place CShellOpenServer::SocketPlace(const QString& appName,
@@ -131,12 +149,7 @@ CShellOpenServer::Place CShellOpenServer::SocketPlace(const QString& appName,
     }
     if (const QString refusal = RefusalOf(folder, bRuntime); !refusal.isEmpty())
         return {{}, refusal};
-    // An X display's screen number and the "unix" host name it may carry do not make another
-    // desktop: ":0", ":0.0" and "unix:0" are one, with one socket.
-    static const QRegularExpression screen(u"(:\\d+)\\.\\d+$"_s);
-    static const QRegularExpression localHost(u"^unix(:\\d+)$"_s);
-    QString name =
-        appName + u'-' + QString(display).replace(screen, u"\\1"_s).replace(localHost, u"\\1"_s);
+    QString name = appName + u'-' + OneDesktop(display);
     for (QChar& ch : name) {
         if (!(ch.unicode() < 128 && ch.isLetterOrNumber()) && !u"._:+-"_s.contains(ch))
             ch = u'_';
