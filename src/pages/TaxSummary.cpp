@@ -59,17 +59,19 @@ std::int64_t TenThousandthsCents(long long lMiles, double dRate) {
     return (nHundredths + (nHundredths < 0 ? -50 : 50)) / 100;
 }
 
-// One row of the page: a line of text, a section heading with its rule, or a blank gap.
+// One row of the page: a line of text, a heading with its rule (of a vehicle's or the combined
+// section, or of a part of one), or a blank gap.
 struct Row {
-    enum Kind { line, heading, gap } kind;
+    enum Kind { line, heading, section, gap } kind;
     CString text;
-    int Height() const { return kind == line ? 20 : kind == heading ? 38 : 16; }
+    int Height() const { return kind == line ? 20 : kind == gap ? 16 : 38; }
 };
 
 class Rows {
 public:
     void Line(const CString& text) { m_rows.push_back({Row::line, text}); }
     void Heading(const CString& text) { m_rows.push_back({Row::heading, text}); }
+    void Section(const CString& text) { m_rows.push_back({Row::section, text}); }
     void Gap() { m_rows.push_back({Row::gap, {}}); }
     // A long text on as many lines as it takes, broken between words; the lines after the first
     // indented by `indent` characters.
@@ -236,7 +238,7 @@ std::vector<Row> TaxSummaryRows(const CTaxPage& taxPage) {
                 page.Gap();
             CString title;
             EncodeWindows1252(year.logTitle, title);
-            page.Heading(Formatted("Vehicle %zu of %zu : %s (%s)", i + 1, nVehicles,
+            page.Section(Formatted("Vehicle %zu of %zu : %s (%s)", i + 1, nVehicles,
                                    year.strVehicle.GetString(), title.GetString()));
         }
         VehicleRows(page, year);
@@ -249,7 +251,7 @@ std::vector<Row> TaxSummaryRows(const CTaxPage& taxPage) {
         page.Gap();
         const auto nInUnit = static_cast<std::size_t>(std::ranges::count(
             taxPage.vehicles, unit, [](const CTaxYear& year) { return year.unit; }));
-        page.Heading(units.size() == 1 ? Formatted("All %zu vehicles", nVehicles)
+        page.Section(units.size() == 1 ? Formatted("All %zu vehicles", nVehicles)
                                        : Formatted("Vehicles in %s : %zu of %zu",
                                                    WordsOf(unit).plural, nInUnit, nVehicles));
         page.Line(Formatted("Trips dated in %s : %d", all.span.Name().GetString(), all.nTrips));
@@ -286,14 +288,32 @@ QString FooterOf(const CTaxPage& page) {
     return HistoryFooterText(logs);
 }
 
+// The heading a page that starts at `begin` inside a section opens with, so that its figures
+// say whose they are: the section's own, "(continued)".
+std::optional<Row> ContinuedHeading(const std::vector<Row>& rows, std::size_t begin) {
+    std::size_t first = begin;
+    while (first < rows.size() && rows[first].kind == Row::gap)
+        ++first;
+    if (first >= rows.size() || rows[first].kind == Row::section)
+        return std::nullopt;
+    for (std::size_t i = begin; i-- > 0;) {
+        if (rows[i].kind == Row::section)
+            return Row{Row::section, Formatted("%s (continued)", rows[i].text.GetString())};
+    }
+    return std::nullopt;
+}
+
 std::vector<std::size_t> PageStarts(const std::vector<Row>& rows, int nPageHeight) {
     std::vector<std::size_t> starts{0};
     int y = firstRowY;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int need = rows[i].Height() + (rows[i].kind == Row::heading ? 20 : 0);
+        const int need = rows[i].Height() +
+                         (rows[i].kind == Row::heading || rows[i].kind == Row::section ? 20 : 0);
         if (i != starts.back() && y - need < -nPageHeight) {
             starts.push_back(i);
             y = firstRowY;
+            if (const std::optional<Row> continued = ContinuedHeading(rows, i))
+                y -= continued->Height();
         }
         y -= rows[i].Height();
     }
@@ -728,16 +748,19 @@ void PrintTaxSummaryPage(CDC& dc, const CTaxPage& page, int nPage, int nPageHeig
                                DateTextOf(span.First()).GetString(),
                                DateTextOf(span.Last()).GetString()));
     int y = firstRowY;
-    for (std::size_t i = begin; i < end; ++i) {
-        const Row& row = rows[i];
+    const auto draw = [&dc, &y](const Row& row) {
         if (row.kind == Row::line) {
             dc.TextOut(0, y, row.text);
-        } else if (row.kind == Row::heading) {
+        } else if (row.kind != Row::gap) {
             dc.TextOut(0, y - 16, row.text);
             dc.MoveTo(0, y - 34);
             dc.LineTo(800, y - 34);
         }
         y -= row.Height();
-    }
+    };
+    if (const std::optional<Row> continued = ContinuedHeading(rows, begin))
+        draw(*continued);
+    for (std::size_t i = begin; i < end; ++i)
+        draw(rows[i]);
     DrawHistoryFooter(dc, footer);
 }

@@ -700,6 +700,51 @@ TEST(MileageRate, ReadsADecimalFromZeroToTenWithUpToFourDecimalsAndPrintsTwoToFo
     }
 }
 
+// Three vehicles do not fit one page: every later page opens with the heading of the section
+// it goes on with, "(continued)", or with a section's own heading, so no figure is left without
+// the vehicle it belongs to.
+TEST(TaxSummaryPage, APageThatGoesOnWithASectionNamesIt) {
+    std::vector<PagesDoc> logs(3);
+    std::vector<const CTresslinDoc*> docs;
+    for (PagesDoc& log : logs) {
+        log.m_strYear = "2021";
+        log.m_strMake = "Lumo";
+        log.Trip("03/01/26", 1000, 1100, "Client").Expense("03/01/26", "Parking", 4.0f);
+        log.RecalcTotals();
+        docs.push_back(&log);
+    }
+    TaxYearSpan span;
+    span.nYear = 2026;
+    MileageRates rates;
+    rates.dBusiness = 0.7;
+    const CTaxPage page = ReadTaxPage(docs, span, rates, today);
+    const int nPages = CountTaxSummaryPages(page, letterHeight);
+    ASSERT_GE(nPages, 3);
+    std::string section;
+    int nContinued = 0;
+    for (int nPage = 1; nPage <= nPages; ++nPage) {
+        CRecordingDC dc(true);
+        PrintTaxSummaryPage(dc, page, nPage, letterHeight);
+        std::vector<std::string> texts;
+        for (const CRecordingDC::Call& call : dc.Calls())
+            if (call.kind == CRecordingDC::Call::textOut)
+                texts.push_back(call.text.str());
+        ASSERT_GE(texts.size(), 2u) << nPage;
+        const std::string& top = texts[1];
+        if (top.ends_with(" (continued)")) {
+            EXPECT_EQ(top, section + " (continued)") << nPage;
+            ++nContinued;
+        } else {
+            EXPECT_TRUE(top.starts_with("Vehicle ") || top == "All 3 vehicles") << top;
+        }
+        for (const std::string& text : texts)
+            if (text.starts_with("Vehicle ") || text == "All 3 vehicles")
+                section = text;
+    }
+    EXPECT_GE(nContinued, 1);
+    EXPECT_EQ(section, "All 3 vehicles");
+}
+
 TEST(TaxSummaryPage, ShowsBothFiguresAndSaysWhatTheyAreNot) {
     PagesDoc doc;
     doc.m_strYear = "1994";
