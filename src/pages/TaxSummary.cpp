@@ -303,12 +303,19 @@ std::optional<Row> ContinuedHeading(const std::vector<Row>& rows, std::size_t be
     return std::nullopt;
 }
 
+bool IsHeading(const Row& row) {
+    return row.kind == Row::heading || row.kind == Row::section;
+}
+
+// A heading goes to the next page unless the heading and a line under it fit (a vehicle's
+// heading and the heading of its first part, both).
 std::vector<std::size_t> PageStarts(const std::vector<Row>& rows, int nPageHeight) {
     std::vector<std::size_t> starts{0};
     int y = firstRowY;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int need = rows[i].Height() +
-                         (rows[i].kind == Row::heading || rows[i].kind == Row::section ? 20 : 0);
+        int need = rows[i].Height();
+        if (IsHeading(rows[i]))
+            need += 20 + (i + 1 < rows.size() && IsHeading(rows[i + 1]) ? rows[i + 1].Height() : 0);
         if (i != starts.back() && y - need < -nPageHeight) {
             starts.push_back(i);
             y = firstRowY;
@@ -751,7 +758,7 @@ void PrintTaxSummaryPage(CDC& dc, const CTaxPage& page, int nPage, int nPageHeig
     const auto draw = [&dc, &y](const Row& row) {
         if (row.kind == Row::line) {
             dc.TextOut(0, y, row.text);
-        } else if (row.kind != Row::gap) {
+        } else if (IsHeading(row)) {
             dc.TextOut(0, y - 16, row.text);
             dc.MoveTo(0, y - 34);
             dc.LineTo(800, y - 34);

@@ -179,6 +179,7 @@ Personal miles : 50 (personal trips 0, commute trips 0, miles no trip covers 50)
 All 2 vehicles
 Trips dated in 1995-96 : 61
 Business miles : 7058
+All 2 vehicles (continued)
 Personal miles : 50 (personal trips 0, commute trips 0, miles no trip covers 50)
 1000 business miles x $0.45 a mile $450.00
 + 6058 business miles after the first 1000 x $0.25 a mile $1514.50
