@@ -160,21 +160,19 @@ int LinesPerPage(const CTresslinDoc& doc, int nPageHeight) {
 std::vector<HistoryItem> HistoryItems(const LogHistory& history) {
     std::vector<HistoryItem> items;
     if (const QString begins = HistoryBeginsLine(history); !begins.isEmpty())
-        items.push_back({false, {}, begins, {}, {}});
+        items.push_back({false, {}, begins, {}, {}, {}});
     for (const HistoryRecord& record : history.records) {
         const bool bOutside = record.what == HistoryWhat::changedOutside;
-        HistoryItem first{
-            bOutside, HistoryTimeText(record.when), HistoryWhatText(record.what), {}, {}};
-        if (!record.note.isEmpty())
-            first.fields.push_back({{record.note}});
+        const QString what = HistoryWhatText(record.what);
+        const HistoryItem first{bOutside, HistoryTimeText(record.when), what, {}, {}, record.note};
         if (record.entries.empty()) {
-            items.push_back(std::move(first));
+            items.push_back(first);
             continue;
         }
         for (std::size_t i = 0; i < record.entries.size(); ++i) {
             const HistoryEntry& entry = record.entries[i];
             // The change's time, what and note stand on its first entry only.
-            HistoryItem item{bOutside, {}, {}, {}, {}};
+            HistoryItem item{bOutside, {}, {}, {}, {}, {}};
             if (i == 0)
                 item = first;
             item.bMarked = item.bMarked || entry.bLate;
@@ -193,6 +191,8 @@ QStringList HistoryTableHeadings() {
 
 QStringList HistoryTableCells(const HistoryItem& item) {
     QStringList fields;
+    if (!item.note.isEmpty())
+        fields << item.note;
     for (const HistoryField& field : item.fields) {
         QString said;
         QString was;
@@ -228,6 +228,9 @@ HistoryLayout LayOutHistory(const std::vector<HistoryItem>& items) {
             line.push_back({item.entry});
         }
         layout.lines.push_back(std::move(line));
+        // The note stands apart, so that it is not read as one of the fields.
+        if (!item.note.isEmpty())
+            WrapFields({{{item.note}}}, layout.lines);
         WrapFields(item.fields, layout.lines);
     }
     return layout;

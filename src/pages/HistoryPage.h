@@ -29,8 +29,9 @@ struct HistoryItem {
     QString time;         // the change's; empty on its second and later entries
     QString what;         // "update", "Delete Last Entry"
     QString entry;        // "trip 01/02/27, late"
-    // The change's note first (the change undone, a reason, what differs), then the fields.
     std::vector<HistoryField> fields;
+    // The change's note (the change undone, a reason, what differs), on its first entry only.
+    QString note;
 };
 
 // The history's items, oldest first.
@@ -42,7 +43,8 @@ QStringList HistoryTableHeadings();
 QStringList HistoryTableCells(const HistoryItem& item);
 
 // The items in lines of the fixed-pitch font of the screen and the paper: the mark, time, what
-// and entry in their columns, the fields wrapped below under the what. Screen and paper show the
+// and entry in their columns, the note on lines of its own below under the what, then the
+// fields wrapped under it. Screen and paper show the
 // same lines.
 struct HistoryLayout {
     std::vector<std::vector<HistoryPiece>> lines;

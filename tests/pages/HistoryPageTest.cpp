@@ -141,6 +141,34 @@ TEST(HistoryPage, ALogCreatedHereOpensWithItsCreationAndALongFieldWraps) {
     EXPECT_EQ(layout.lines.size(), 5U);
 }
 
+// Text of a layout line without its pieces' marks.
+QString LineText(const std::vector<HistoryPiece>& line) {
+    QString text;
+    for (const HistoryPiece& piece : line)
+        text += piece.text;
+    return text;
+}
+
+TEST(HistoryPage, AChangesNoteStandsOnALineOfItsOwnAboveTheFields) {
+    // The change an undo takes back is not one of the trip's fields.
+    LogHistory history;
+    AppendHistoryRecord(history, Record("2027-01-02T09:00:00+01:00", HistoryWhat::undo,
+                                        {{u"trips"_s, {}, Trip("12/20/26", "1200"), false},
+                                         {u"trips"_s, {}, Trip("12/21/26", "1300"), false}},
+                                        u"Delete Last Entry"_s));
+    const HistoryLayout layout = LayOutHistory(HistoryItems(history));
+    QStringList lines;
+    // After the line that says where the history begins.
+    for (std::size_t i = 1; i < layout.lines.size(); ++i)
+        lines << LineText(layout.lines[i]).trimmed();
+    EXPECT_EQ(lines.join(u'|').toStdString(),
+              (QStringList{u"01/02/27 09:00  undo                    trip 12/20/26"_s,
+                           u"Delete Last Entry"_s, u"date 12/20/26  memo Client visit  end 1200"_s,
+                           u"trip 12/21/26"_s, u"date 12/21/26  memo Client visit  end 1300"_s})
+                  .join(u'|')
+                  .toStdString());
+}
+
 TEST(HistoryPage, ThePrintoutStrikesThroughOnPaperAndNamesTheHashAtEveryPagesFoot) {
     HistoryDoc doc;
     const HistoryLayout layout = LayOutHistory(HistoryItems(doc.History()));
