@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -416,6 +417,68 @@ TEST_F(DialogTest, EveryShowingStartsFromTheTemplate) {
     });
     dlg.DoModal();
     dlg.DoModal();
+}
+
+} // namespace
+
+namespace {
+
+const DialogTemplate& AccessKeyTemplate() {
+    using enum ControlKind;
+    static const DialogTemplate tmpl{901,
+                                     "Access Keys",
+                                     10,
+                                     10,
+                                     120,
+                                     40,
+                                     "MS Sans Serif",
+                                     8,
+                                     DS_MODALFRAME,
+                                     {
+                                         {ID_NAME, edit, "", 5, 5, 60, 12},
+                                         {ID_OTHER, pushButton, "&Go on", 70, 5, 40, 14},
+                                         {IDCANCEL, pushButton, "Cancel", 70, 22, 40, 14},
+                                     }};
+    return tmpl;
+}
+
+// A dialog whose one field must not be left empty, and a button with an access key.
+class CAccessKeyDlg : public CDialog {
+public:
+    CAccessKeyDlg() : CDialog(AccessKeyTemplate()) {
+        OnCommand(ID_OTHER, [this] {
+            m_pressedWith = GetDlgControl<QLineEdit>(ID_NAME).text();
+            EndDialog(IDOK);
+        });
+        OnKillFocus(ID_NAME, [this] {
+            if (GetDlgControl<QLineEdit>(ID_NAME).text().isEmpty()) {
+                AfxMessageBox(u"Name needed"_s);
+                GotoDlgCtrl(GetDlgItem(ID_NAME));
+            }
+        });
+    }
+    QString m_pressedWith;
+};
+
+// The access key presses its button from a field as a click would: the field's check first,
+// and a check that keeps the focus cancels the press.
+TEST(DialogAccessKeys, AButtonsAccessKeyPressesItOnceTheFieldsCheckLetsGo) {
+    MessageRecorder messages;
+    messages.WhileShown(TakingFocus());
+    ModalScript script;
+    CAccessKeyDlg dlg;
+    script.Then([&](DialogUser& user) {
+        user.Dialog().GetDlgItem(ID_NAME)->setFocus();
+        user.Key(Qt::Key_G, Qt::AltModifier);
+        EXPECT_FALSE(QTest::qWaitFor([&] { return user.Ended(); }, 300));
+        EXPECT_THAT(messages.Texts(), ElementsAre(u"Name needed"_s));
+        EXPECT_EQ(user.FocusID(), ID_NAME);
+        user.Type(u"Smith"_s);
+        user.Key(Qt::Key_G, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return user.Ended(); }));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_pressedWith, u"Smith"_s);
 }
 
 } // namespace

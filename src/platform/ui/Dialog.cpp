@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 
 #include <algorithm>
 
@@ -266,6 +267,11 @@ void CDialog::reject() {
 }
 
 bool CDialog::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // A button's access key goes to the button as a click does, so that the field left runs its
+    // check first and a check that takes the focus back cancels the press.
+    if (pEvent->type() == QEvent::Shortcut && qobject_cast<QPushButton*>(pWatched) &&
+        !static_cast<QShortcutEvent*>(pEvent)->isAmbiguous())
+        static_cast<QWidget*>(pWatched)->setFocus(Qt::ShortcutFocusReason);
     // A click whose focus a field's check took back does not drop a list down.
     if ((pEvent->type() == QEvent::MouseButtonPress ||
          pEvent->type() == QEvent::MouseButtonDblClick) &&
