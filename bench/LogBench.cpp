@@ -2,7 +2,8 @@
 // Saving and opening logs through the document, each beside baselines written with nothing of
 // the program's: a save beside write, fsync and rename of the same bytes; an open beside a bare
 // read() of the file and beside a read that also checks it as the open does (LogScan). And one
-// change of the largest log as a command makes it, its undo state and history record included.
+// change of the largest log as a command makes it, its undo state and history record included,
+// and one trip added to it.
 #include "BenchLogs.h"
 #include "BenchMain.h"
 #include "LogScan.h"
@@ -155,7 +156,31 @@ void ChangeLargest(benchmark::State& state) {
     }
 }
 
+// One trip added as Log Entry adds it, which also gives it its time of entry; taken away again
+// (Delete Last Entry) outside the clock, since the largest log has room for only one more.
+void AddLargest(benchmark::State& state) {
+    CTresslinDoc doc;
+    FillLargestLog(doc);
+    CObList& trips = RecordTraits<CTrip>::List(doc);
+    delete trips.RemoveTail();
+    const CTrip& last = *static_cast<const CTrip*>(trips.GetTail());
+    for (auto _ : state) {
+        {
+            const CChangeScope scope(doc, IDS_CHANGE_LOG_ENTRY);
+            trips.AddTail(new CTrip(last.m_strDate, last.m_lEndMileage, last.m_lEndMileage + 7, 7,
+                                    CString("Added")));
+        }
+        state.PauseTiming();
+        {
+            const CChangeScope scope(doc, IDS_CHANGE_DELETE_LAST);
+            delete trips.RemoveTail();
+        }
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(ChangeLargest)->Name("ChangeLargest")->Unit(benchmark::kMillisecond);
+BENCHMARK(AddLargest)->Name("AddLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(Save<FillLargestLog>)->Name("SaveLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveRaw<FillLargestLog>)->Name("SaveLargestRaw")->Unit(benchmark::kMillisecond);
 BENCHMARK(Open<FillLargestLog>)->Name("OpenLargest")->Unit(benchmark::kMillisecond);

@@ -13,10 +13,14 @@
 #include <QCborMap>
 #include <QCryptographicHash>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <concepts>
+#include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 namespace {
@@ -96,16 +100,46 @@ template <class Record> HistoryEntry::Fields FieldsOf(const Record& record) {
     return fields;
 }
 
-template <class Record> std::vector<HistoryEntry::Fields> EntriesOf(const CTresslinDoc& doc) {
-    std::vector<HistoryEntry::Fields> entries;
+template <class Record> std::vector<const Record*> EntriesOf(const CTresslinDoc& doc) {
     if constexpr (std::is_same_v<Record, CTrip>) {
-        for (const CTrip* trip : TripsOfEveryKind(doc))
-            entries.push_back(FieldsOf(*trip));
+        return TripsOfEveryKind(doc);
     } else {
+        std::vector<const Record*> entries;
+        entries.reserve(static_cast<std::size_t>(RecordTraits<Record>::List(doc).GetCount()));
         for (const Record& record : Records<Record>(doc))
-            entries.push_back(FieldsOf(record));
+            entries.push_back(&record);
+        return entries;
     }
-    return entries;
+}
+
+// Whether two values of a field read the same in a history, their texts built only when the
+// values differ (two amounts may differ and still read the same).
+template <class Value> bool SameText(const Value& a, const Value& b) {
+    if constexpr (std::is_same_v<Value, float>) {
+        if (std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b))
+            return true;
+    } else if (a == b) {
+        return true;
+    }
+    return FieldText(a) == FieldText(b);
+}
+
+// FieldsOf(a) == FieldsOf(b), without building either.
+template <class Record> bool SameTexts(const Record& a, const Record& b) {
+    bool bSame = true;
+    ForEachField<Record>(
+        [&](const auto& field) { bSame = bSame && SameText(a.*field.member, b.*field.member); });
+    return bSame;
+}
+
+template <class Record>
+std::vector<HistoryEntry::Fields> FieldsOfEach(const std::vector<const Record*>& records,
+                                               std::size_t nFrom, std::size_t nTo) {
+    std::vector<HistoryEntry::Fields> fields;
+    fields.reserve(nTo - nFrom);
+    for (std::size_t i = nFrom; i < nTo; ++i)
+        fields.push_back(FieldsOf(*records[i]));
+    return fields;
 }
 
 QString FieldsKey(const HistoryEntry::Fields& fields) {
@@ -117,38 +151,44 @@ QString FieldsKey(const HistoryEntry::Fields& fields) {
 
 // The entries of one list that differ: the common start and end are passed over, then what is
 // left on both sides unchanged, in whatever order; the rest pair up as updates in order, and
-// what is left over was added or removed.
-void DiffList(const QString& list, const std::vector<HistoryEntry::Fields>& before,
-              const std::vector<HistoryEntry::Fields>& after, std::vector<HistoryEntry>& out) {
-    std::size_t nStart = 0;
-    while (nStart < before.size() && nStart < after.size() && before[nStart] == after[nStart])
-        ++nStart;
-    std::size_t nEndB = before.size();
-    std::size_t nEndA = after.size();
-    while (nEndB > nStart && nEndA > nStart && before[nEndB - 1] == after[nEndA - 1]) {
+// what is left over was added or removed. Only the entries between the common start and end get
+// their texts built.
+template <class Record>
+void DiffList(const QString& list, const std::vector<const Record*>& beforeRecords,
+              const std::vector<const Record*>& afterRecords, std::vector<HistoryEntry>& out) {
+    std::size_t nCommon = 0;
+    while (nCommon < beforeRecords.size() && nCommon < afterRecords.size() &&
+           SameTexts(*beforeRecords[nCommon], *afterRecords[nCommon]))
+        ++nCommon;
+    std::size_t nEndB = beforeRecords.size();
+    std::size_t nEndA = afterRecords.size();
+    while (nEndB > nCommon && nEndA > nCommon &&
+           SameTexts(*beforeRecords[nEndB - 1], *afterRecords[nEndA - 1])) {
         --nEndB;
         --nEndA;
     }
+    const std::vector<HistoryEntry::Fields> before = FieldsOfEach(beforeRecords, nCommon, nEndB);
+    const std::vector<HistoryEntry::Fields> after = FieldsOfEach(afterRecords, nCommon, nEndA);
     QHash<QString, int> left;
-    for (std::size_t i = nStart; i < nEndB; ++i)
-        ++left[FieldsKey(before[i])];
+    for (const HistoryEntry::Fields& fields : before)
+        ++left[FieldsKey(fields)];
     QHash<QString, int> kept;
     std::vector<const HistoryEntry::Fields*> added;
-    for (std::size_t i = nStart; i < nEndA; ++i) {
-        const QString key = FieldsKey(after[i]);
+    for (const HistoryEntry::Fields& fields : after) {
+        const QString key = FieldsKey(fields);
         if (int& n = left[key]; n > 0) {
             --n;
             ++kept[key];
         } else {
-            added.push_back(&after[i]);
+            added.push_back(&fields);
         }
     }
     std::vector<const HistoryEntry::Fields*> removed;
-    for (std::size_t i = nStart; i < nEndB; ++i) {
-        if (int& n = kept[FieldsKey(before[i])]; n > 0)
+    for (const HistoryEntry::Fields& fields : before) {
+        if (int& n = kept[FieldsKey(fields)]; n > 0)
             --n;
         else
-            removed.push_back(&before[i]);
+            removed.push_back(&fields);
     }
     for (std::size_t i = 0; i < std::max(added.size(), removed.size()); ++i) {
         HistoryEntry entry{list, {}, {}, false};
@@ -558,19 +598,77 @@ bool TakeEnteredTies(CTresslinDoc& doc, const QCborValue& ties) {
     return bRead;
 }
 
-void MarkEntered(CTresslinDoc& doc, HistoryRecord& record) {
+namespace {
+
+template <class Record, class Field>
+using FieldValue =
+    std::remove_cvref_t<decltype(std::declval<Record&>().*std::declval<Field>().member)>;
+
+// A hash of a record's texts (its CString fields' bytes), the same for the fields a history gives
+// it, so that a walk over a long list builds the fields only of the records that may have been
+// added. None when a text holds the separator of FieldsKey, which may then join texts otherwise.
+template <class Record> std::optional<std::size_t> TextsHash(const Record& record) {
+    std::size_t hash = 0;
+    bool bPlain = true;
+    ForEachField<Record>([&](const auto& field) {
+        if constexpr (std::is_same_v<FieldValue<Record, decltype(field)>, CString>) {
+            const std::string_view bytes = (record.*field.member).view();
+            bPlain = bPlain && bytes.find('\x1f') == std::string_view::npos;
+            hash = qHashMulti(hash, QByteArrayView(bytes.data(), std::ssize(bytes)));
+        }
+    });
+    return bPlain ? std::optional(hash) : std::nullopt;
+}
+
+// The same of an entry's fields; none when no record can have them (a text the code page cannot
+// hold, or fields of another kind).
+template <class Record> std::optional<std::size_t> TextsHash(const HistoryEntry::Fields& fields) {
+    std::size_t hash = 0;
+    std::size_t nAt = 0;
+    bool bFits = true;
+    ForEachField<Record>([&]([[maybe_unused]] const auto& field) {
+        bFits = bFits && nAt < fields.size();
+        if constexpr (std::is_same_v<FieldValue<Record, decltype(field)>, CString>) {
+            CString bytes;
+            bFits = bFits && EncodeWindows1252(fields[nAt].second, bytes);
+            hash = qHashMulti(hash, QByteArrayView(bytes.view().data(), bytes.GetLength()));
+        }
+        ++nAt;
+    });
+    return bFits && nAt == fields.size() ? std::optional(hash) : std::nullopt;
+}
+
+} // namespace
+
+bool MarkEntered(CTresslinDoc& doc, HistoryRecord& record) {
     if (record.what != HistoryWhat::add && record.what != HistoryWhat::import)
-        return;
+        return false;
     // The entries the record added, by their fields, each taken once.
     QHash<QString, std::vector<HistoryEntry*>> added;
+    // The hashes of their texts, by list; a walk without them when a text holds the separator.
+    QHash<QString, QSet<std::size_t>> addedTexts;
+    bool bByTexts = true;
     for (HistoryEntry& entry : record.entries) {
-        if (entry.before.empty() && !entry.after.empty())
-            added[entry.list + u'\x1e' + FieldsKey(entry.after)].push_back(&entry);
+        if (!entry.before.empty() || entry.after.empty())
+            continue;
+        added[entry.list + u'\x1e' + FieldsKey(entry.after)].push_back(&entry);
+        for (const auto& field : entry.after)
+            bByTexts = bByTexts && !field.second.contains(u'\x1f');
+        ForEachRecordKind([&]<class Record>() {
+            if (entry.list != QLatin1StringView(RecordTraits<Record>::name))
+                return;
+            if (const std::optional<std::size_t> hash = TextsHash<Record>(entry.after))
+                addedTexts[entry.list].insert(*hash);
+        });
     }
     if (added.isEmpty())
-        return;
+        return false;
+    bool bMarked = false;
     const auto take = [&]<class Record>(const QString& list, Record& entered) {
         if (entered.m_entered.isValid())
+            return;
+        if (const std::optional<std::size_t> hash = TextsHash(entered);
+            bByTexts && hash && !addedTexts.value(list).contains(*hash))
             return;
         const auto it = added.find(list + u'\x1e' + FieldsKey(FieldsOf(entered)));
         if (it == added.end() || it->empty())
@@ -578,6 +676,7 @@ void MarkEntered(CTresslinDoc& doc, HistoryRecord& record) {
         HistoryEntry& entry = *it->back();
         it->pop_back();
         entered.m_entered = record.when;
+        bMarked = true;
         if constexpr (std::is_same_v<Record, CTrip>) {
             const std::optional<CalendarDate> date = ReadCalendarDate(entered.m_strDate);
             const QDate day = date ? QDate(date->nYear, date->nMonth, date->nDay) : QDate();
@@ -590,4 +689,5 @@ void MarkEntered(CTresslinDoc& doc, HistoryRecord& record) {
         for (Record* entered : RecordsOf<Record>(list))
             take.template operator()<Record>(key, *entered);
     });
+    return bMarked;
 }

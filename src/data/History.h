@@ -140,8 +140,8 @@ bool HasEnteredTimes(const CTresslinDoc& doc);
 QCborValue EnteredTies(const CTresslinDoc& doc);
 bool TakeEnteredTies(CTresslinDoc& doc, const QCborValue& ties);
 // Gives the entries `record` added their time of entry, the record's, and marks a trip entered
-// more than seven days after its date late.
-void MarkEntered(CTresslinDoc& doc, HistoryRecord& record);
+// more than seven days after its date late. False when it gave none.
+bool MarkEntered(CTresslinDoc& doc, HistoryRecord& record);
 
 // The entries that differ between two states of a log. `bVehicle`: the vehicle's fields are
 // named even when only the beginning mileage changed (which adding a trip recounts otherwise).

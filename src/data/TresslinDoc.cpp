@@ -116,7 +116,7 @@ HistoryWhat CTresslinDoc::HistoryWhatOf(unsigned nNameId) {
     }
 }
 
-void CTresslinDoc::AddChangeRecord(HistoryWhat what, const QString& note, const QByteArray& before,
+bool CTresslinDoc::AddChangeRecord(HistoryWhat what, const QString& note, const QByteArray& before,
                                    const QByteArray& lists) {
     HistoryRecord record;
     record.when = HistoryNow();
@@ -127,9 +127,10 @@ void CTresslinDoc::AddChangeRecord(HistoryWhat what, const QString& note, const 
         record.entries.push_back({QStringLiteral("vehicle"), {}, VehicleFields(*this), false});
     else if (ReadState(before, was))
         record.entries = DiffLogs(was, *this, what == HistoryWhat::vehicle);
-    MarkEntered(*this, record);
+    const bool bMarked = MarkEntered(*this, record);
     record.lists = QCryptographicHash::hash(lists, QCryptographicHash::Sha256);
     AppendHistoryRecord(m_extension.history, std::move(record));
+    return bMarked;
 }
 
 void CTresslinDoc::AddHistoryRecord(HistoryWhat what, const QString& note) {
@@ -151,11 +152,9 @@ void CTresslinDoc::RecordChange(unsigned nNameId, const QByteArray& before,
             m_changes.Clear();
             return;
         }
-        if (after != before) {
-            AddChangeRecord(HistoryWhatOf(nNameId), note, before, lists);
-            // The entries it added now carry their time of entry.
+        // The entries it added now carry their time of entry.
+        if (after != before && AddChangeRecord(HistoryWhatOf(nNameId), note, before, lists))
             after = LogBytes(false);
-        }
         // A change made without a scope since is no state to go back to.
         if (!m_changes.IsStarted() || m_changes.Current() != before)
             m_changes.Reset(before);

@@ -154,8 +154,8 @@ private:
     // Reads `state` (LogBytes) into the fresh document `doc`; false when it cannot be read.
     static bool ReadState(const QByteArray& state, CTresslinDoc& doc);
     // Adds a record of the change from `before` (LogBytes) to the log as it is, whose lists are
-    // `lists`.
-    void AddChangeRecord(HistoryWhat what, const QString& note, const QByteArray& before,
+    // `lists`; true when it gave entries their time of entry.
+    bool AddChangeRecord(HistoryWhat what, const QString& note, const QByteArray& before,
                          const QByteArray& lists);
     // What opening the log `name` tells of its history: a record removed or altered, and lists
     // changed outside TRESSLIN, which then go on record.
