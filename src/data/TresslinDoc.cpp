@@ -270,6 +270,20 @@ void CTresslinDoc::TellHistory(const QString& name) {
         LoadResourceString(IDP_HISTORY_CHANGED_OUTSIDE)
             .arg(name, HistoryTimeText(history.records.back().when), history.outside->summary));
     // On record from now on: the next save keeps it, and the log is told only once.
+    AppendOutsideRecord();
+}
+
+void CTresslinDoc::RecordChangesOutside(const QCborValue& digests) {
+    QByteArray lists;
+    static_cast<void>(LogBytes(false, &lists));
+    FindChangesOutside(*this, digests, QCryptographicHash::hash(lists, QCryptographicHash::Sha256));
+    AppendOutsideRecord();
+}
+
+void CTresslinDoc::AppendOutsideRecord() {
+    LogHistory& history = m_extension.history;
+    if (!history.outside)
+        return;
     QByteArray lists;
     static_cast<void>(LogBytes(false, &lists));
     HistoryRecord record;

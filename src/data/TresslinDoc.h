@@ -128,6 +128,11 @@ public:
     // The rest of what the extension block keeps, and what the last reading made of it.
     LogExtension m_extension;
 
+    // Compares the lists with `digests` (EntryDigests, as the history's last record left the
+    // entries) and puts those that differ on the history as a change made outside TRESSLIN;
+    // nothing when the lists are those of the last record.
+    void RecordChangesOutside(const QCborValue& digests);
+
 protected:
     QString DescribeContent(const QByteArray& bytes) const override;
 
@@ -160,6 +165,8 @@ private:
     // What opening the log `name` tells of its history: a record removed or altered, and lists
     // changed outside TRESSLIN, which then go on record.
     void TellHistory(const QString& name);
+    // Puts the change made outside TRESSLIN that was found on the history.
+    void AppendOutsideRecord();
     // Reads the extension block, when one follows the lists that began at `start`.
     void LoadExtension(CArchive& ar, std::int64_t start);
 

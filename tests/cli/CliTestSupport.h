@@ -55,9 +55,10 @@ inline void ExpectBuilt(const QByteArray& log, const QByteArray& lists, std::siz
     EXPECT_FALSE(doc.History().outside);
 }
 
-// JSON as `json` prints it, without its history (the last member, when there is one).
+// JSON as `json` prints it, without its history and the entries' digests that go with it (the
+// last members, when there are any).
 inline QByteArray WithoutHistory(const QByteArray& json) {
-    const qsizetype nHistory = json.indexOf(",\n  \"history\": [");
+    const qsizetype nHistory = json.indexOf(",\n  \"digests\": {");
     return nHistory < 0 ? json : json.left(nHistory) + "\n}\n";
 }
 

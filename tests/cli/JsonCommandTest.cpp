@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QJsonObject Parsed(const QByteArray& json) {
@@ -34,6 +36,38 @@ TEST(JsonCommand, BuildWritesTheWorkedExampleByteForByte) {
     ASSERT_EQ(run.code, exitWhole) << run.err.constData();
     // The lists byte for byte, then the block with the build's record.
     ExpectBuilt(ReadBytes(folder.Path(QStringLiteral("out.log"))), ExampleBytes());
+}
+
+// A trip edited in the JSON between json and build was changed outside TRESSLIN: the built log's
+// history names it before the build's own record; JSON built as json wrote it adds the build's
+// record only.
+TEST(JsonCommand, BuildPutsTheEntriesEditedInTheJsonOnTheHistory) {
+    CliFolder folder;
+    ASSERT_EQ(folder.Build(exampleJson).code, exitWhole);
+    const CliRun printed = Cli({QStringLiteral("json"), folder.Path(QStringLiteral("out.log"))});
+    ASSERT_EQ(printed.code, exitWhole);
+    QByteArray edited = printed.out;
+    edited.replace(R"("memo": "Client visit")", R"("memo": "Client visit, Leeds")");
+    ASSERT_NE(edited, printed.out);
+    for (const bool bEdited : {false, true}) {
+        SCOPED_TRACE(bEdited ? "edited" : "as printed");
+        ASSERT_EQ(folder.Build(bEdited ? edited : printed.out).code, exitWhole);
+        CTresslinDoc doc;
+        ReadLog(ReadBytes(folder.Path(QStringLiteral("out.log"))), doc);
+        const std::vector<HistoryRecord>& records = doc.History().records;
+        ASSERT_EQ(records.size(), bEdited ? 3U : 2U);
+        EXPECT_EQ(records.back().what, HistoryWhat::built);
+        EXPECT_FALSE(doc.History().outside);
+        if (!bEdited)
+            continue;
+        const HistoryRecord& outside = records[1];
+        EXPECT_EQ(outside.what, HistoryWhat::changedOutside);
+        EXPECT_EQ(outside.note, u"1 trip differs from its history"_s);
+        ASSERT_EQ(outside.entries.size(), 1U);
+        EXPECT_EQ(HistoryLine(outside).section(u'|', 1).trimmed().toStdString(),
+                  "trips: complete=1 date=04/18/94 memo=\"Client visit, Leeds\" start=500 end=650 "
+                  "total=150 kind=business destination=\"\"");
+    }
 }
 
 TEST(JsonCommand, TextsAreTheBytesReadAsWindows1252) {

@@ -36,9 +36,10 @@ cat > "$dir/in.json" <<'JSON'
 JSON
 "$cli" build "$dir/in.json" "$dir/out.log"
 "$cli" json "$dir/out.log" > "$dir/history.json"
-# The history is json's last member: the build's record. Without it, the JSON is what went in.
+# The history is json's last member, after the entries' digests: the build's record. Without
+# them, the JSON is what went in.
 grep -q '"what":"built"' "$dir/history.json"
-python3 -c 'import sys; t = open(sys.argv[1], encoding="utf-8").read(); sys.stdout.write(t[:t.index(",\n  \"history\": [")] + "\n}\n")' "$dir/history.json" > "$dir/out.json"
+python3 -c 'import sys; t = open(sys.argv[1], encoding="utf-8").read(); sys.stdout.write(t[:t.index(",\n  \"digests\": {")] + "\n}\n")' "$dir/history.json" > "$dir/out.json"
 # json prints non-ASCII as UTF-8, so compare against the escapes decoded.
 printf '%s\n' "$(sed -e 's/\\u00e9/\xc3\xa9/' -e 's/\\u20ac/\xe2\x82\xac/' "$dir/in.json")" > "$dir/expected.json"
 cmp "$dir/expected.json" "$dir/out.json"

@@ -9,6 +9,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Windows1252.h"
 
+#include <QCborMap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -172,6 +173,27 @@ void ReadObject(const QJsonValue& value, const QString& path, Record& record) {
     in.Finish();
 }
 
+// The digests of the entries as the history's last record left them, each list's in hex.
+QCborMap ReadDigests(ObjectReader& in) {
+    QCborMap digests;
+    const QString key = QStringLiteral("digests");
+    if (!in.Has(key))
+        return digests;
+    const QString path = in.PathOf(key);
+    const QJsonValue value = in.Take(key);
+    if (!value.isObject())
+        Refuse(path, QStringLiteral("expected an object"));
+    const QJsonObject lists = value.toObject();
+    for (auto it = lists.begin(); it != lists.end(); ++it) {
+        const QByteArray hex = it.value().toString().toLatin1();
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        if (!it.value().isString() || bytes.toHex() != hex)
+            Refuse(path + u'.' + it.key(), QStringLiteral("expected hex digits"));
+        digests.insert(it.key(), bytes);
+    }
+    return digests;
+}
+
 template <class Record> void ReadList(ObjectReader& in, CTresslinDoc& doc) {
     const QString key = QLatin1StringView(RecordTraits<Record>::name);
     const QJsonArray array = in.Array(key);
@@ -222,12 +244,16 @@ bool LogFromJson(const QByteArray& json, CTresslinDoc& doc, QString& error) {
         }
         doc.m_extension.aside = ReadBase64(in, QStringLiteral("extensionAside"));
         doc.m_extension.kept = ReadBase64(in, QStringLiteral("extensionKept"));
+        const QCborMap digests = ReadDigests(in);
         if (in.Has(QStringLiteral("history"))) {
             QString why;
             if (!HistoryFromJson(in.Array(QStringLiteral("history")), doc.m_extension.history, why))
                 throw FieldError{why};
         }
         in.Finish();
+        // Entries edited in the JSON were changed outside TRESSLIN, and the history says so.
+        if (!digests.isEmpty())
+            doc.RecordChangesOutside(digests);
     } catch (const FieldError& refused) {
         error = refused.message;
         return false;

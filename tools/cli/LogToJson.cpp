@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Windows1252.h"
 
+#include <QCborMap>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -171,6 +172,13 @@ QByteArray LogToJson(const CTresslinDoc& doc) {
     if (!doc.m_extension.kept.isEmpty())
         fields.push_back(Field("extensionKept", Base64(doc.m_extension.kept)));
     if (!doc.History().IsEmpty()) {
+        // So that build can tell the entries edited here from those the history knows.
+        QJsonObject digests;
+        const QCborMap known = EntryDigests(doc).toMap();
+        for (const auto& [list, bytes] : known)
+            digests.insert(list.toString(), QString::fromLatin1(bytes.toByteArray().toHex()));
+        fields.push_back(
+            Field("digests", QJsonDocument(digests).toJson(QJsonDocument::Compact).toStdString()));
         std::string records = "[";
         const char* separator = "\n    ";
         for (const auto& record : HistoryToJson(doc.History())) {
