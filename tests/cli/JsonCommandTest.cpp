@@ -67,6 +67,14 @@ TEST(JsonCommand, BuildPutsTheEntriesEditedInTheJsonOnTheHistory) {
         EXPECT_EQ(HistoryLine(outside).section(u'|', 1).trimmed().toStdString(),
                   "trips: complete=1 date=04/18/94 memo=\"Client visit, Leeds\" start=500 end=650 "
                   "total=150 kind=business destination=\"\"");
+        // The log is as its history says, and the change made outside is on it.
+        const CliRun verify =
+            Cli({QStringLiteral("verify"), folder.Path(QStringLiteral("out.log"))});
+        EXPECT_EQ(verify.code, exitWhole);
+        EXPECT_EQ(verify.out.toStdString(),
+                  (u"intact\non record: changed outside TRESSLIN, found "_s +
+                   HistoryTimeText(outside.when) + u": 1 trip differs from its history\n"_s)
+                      .toStdString());
     }
 }
 

@@ -59,6 +59,11 @@ int RunVerify(const QString& logPath, QByteArray& out, QByteArray& err) {
     const LogHistory& history = log.doc.History();
     if (!history.brokenAt && !history.outside) {
         Line(out, QStringLiteral("intact"));
+        // A change made outside that is on the history leaves the log intact, and is still told.
+        for (const HistoryRecord& record : history.records)
+            if (record.what == HistoryWhat::changedOutside)
+                Line(out, QStringLiteral("on record: changed outside TRESSLIN, found %1: %2")
+                              .arg(HistoryTimeText(record.when), record.note));
         return exitWhole;
     }
     if (history.brokenAt)
