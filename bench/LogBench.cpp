@@ -63,6 +63,13 @@ template <void (*Fill)(CTresslinDoc&)> void Save(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * SavedBytes(doc).size());
 }
 
+// The save's own work without the disk: the log's bytes as a save writes them, into memory.
+template <void (*Fill)(CTresslinDoc&)> void SaveBytes(benchmark::State& state) {
+    CTresslinDoc& doc = LogDoc<Fill>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SavedBytes(doc).size());
+}
+
 // The bytes to a new file beside the log, synced, then renamed over it.
 template <void (*Fill)(CTresslinDoc&)> void SaveRaw(benchmark::State& state) {
     const QByteArray bytes = SavedBytes(LogDoc<Fill>());
@@ -183,6 +190,7 @@ BENCHMARK(ChangeLargest)->Name("ChangeLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(AddLargest)->Name("AddLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(Save<FillLargestLog>)->Name("SaveLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveRaw<FillLargestLog>)->Name("SaveLargestRaw")->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveBytes<FillLargestLog>)->Name("SaveLargestBytes")->Unit(benchmark::kMillisecond);
 BENCHMARK(Open<FillLargestLog>)->Name("OpenLargest")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenRaw<FillLargestLog, false>)->Name("OpenLargestRead")->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenRaw<FillLargestLog, true>)->Name("OpenLargestScan")->Unit(benchmark::kMillisecond);

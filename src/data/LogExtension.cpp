@@ -324,17 +324,23 @@ QString Quoted(const QCborMap& entry, const char* key) {
 // Whether the log has data of its own for the block, apart from a block kept as it was.
 bool HasOwnData(const CTresslinDoc& doc, bool bHistory) {
     const LogExtension& extension = doc.m_extension;
-    if ((bHistory && !extension.history.IsEmpty()) || HasEnteredTimes(doc) ||
-        extension.unit != DistanceUnit::miles || !extension.aside.isEmpty() ||
-        !extension.closedThrough.IsEmpty() || !doc.m_otherTripList.IsEmpty() ||
-        doc.m_lastTrip.m_kind != TripKind::business || !doc.m_lastTrip.m_strDestination.IsEmpty())
+    if ((bHistory && !extension.history.IsEmpty()) || extension.unit != DistanceUnit::miles ||
+        !extension.aside.isEmpty() || !extension.closedThrough.IsEmpty() ||
+        !doc.m_otherTripList.IsEmpty() || doc.m_lastTrip.m_kind != TripKind::business ||
+        !doc.m_lastTrip.m_strDestination.IsEmpty())
         return true;
+    // One walk of each list for all a record may bring: a time of entry (as HasEnteredTimes),
+    // a destination, business parking.
     for (const CTrip& trip : Records<CTrip>(doc)) {
-        if (!trip.m_strDestination.IsEmpty())
+        if (!trip.m_strDestination.IsEmpty() || trip.m_entered.isValid())
             return true;
     }
     for (const CExpense& expense : Records<CExpense>(doc)) {
-        if (expense.m_strCategory == CExpense::parking)
+        if (expense.m_strCategory == CExpense::parking || expense.m_entered.isValid())
+            return true;
+    }
+    for (const CMaintenance& maintenance : Records<CMaintenance>(doc)) {
+        if (maintenance.m_entered.isValid())
             return true;
     }
     return false;

@@ -387,6 +387,7 @@ void CTresslinDoc::StoreLists(CArchive& ar) {
        << m_lBusinessMileage << m_lMilesToDate << m_strBusinessPct << m_strExpenseTotal
        << m_fExpenseTotal;
     m_lastTrip.Serialize(ar);
+    ar.ReserveObjects(static_cast<std::size_t>(GetFileIndexCount()));
     ForEachRecordKind([&]<class Record>() { ar.WriteList(RecordTraits<Record>::List(*this)); });
 }
 

@@ -120,6 +120,9 @@ public:
     CObject* ReadObject();
 
     void WriteList(const CObList& list);
+    // Room for `n` more objects to be stored, taken at once: lists stored one after another then
+    // never regrow the table of what has been stored.
+    void ReserveObjects(std::size_t n) { m_storeMap.Reserve(n); }
     // Reads the count, then appends that many new records of exactly `kind` at the list's tail;
     // a null element, a reference to an earlier record, or a record of another kind is refused
     // with the bad-class error, so that no record has two owners.
