@@ -7,11 +7,11 @@
 #include "data/TresslinDoc.h"
 #include "data/TripKinds.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Sha256.h"
 #include "platform/core/Windows1252.h"
 
 #include <QCborArray>
 #include <QCborMap>
-#include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
 
@@ -50,10 +50,6 @@ constexpr std::array whatNames{
 
 QString Key(const char* key) {
     return QString::fromLatin1(key);
-}
-
-QByteArray Sha256(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 QCborValue FieldsCbor(const HistoryEntry::Fields& fields) {

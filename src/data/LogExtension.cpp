@@ -6,13 +6,13 @@
 #include "data/RecordTraits.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "platform/core/Sha256.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/Windows1252.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
-#include <QCryptographicHash>
 
 #include <bit>
 #include <cstring>
@@ -26,10 +26,6 @@ namespace {
 constexpr qsizetype kMagicSize = sizeof extensionMagic - 1;
 constexpr qsizetype kHeaderSize = kMagicSize + 2 + 4;
 constexpr qsizetype kChecksumSize = 32;
-
-QByteArray Sha256(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
 
 void PutLittleEndian(QByteArray& out, std::uint32_t value, int nBytes) {
     for (int i = 0; i < nBytes; ++i)

@@ -11,9 +11,8 @@
 #include "platform/core/File.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Sha256.h"
 #include "platform/core/StringTable.h"
-
-#include <QCryptographicHash>
 
 #include <algorithm>
 
@@ -128,7 +127,7 @@ bool CTresslinDoc::AddChangeRecord(HistoryWhat what, const QString& note, const 
     else if (ReadState(before, was))
         record.entries = DiffLogs(was, *this, what == HistoryWhat::vehicle);
     const bool bMarked = MarkEntered(*this, record);
-    record.lists = QCryptographicHash::hash(lists, QCryptographicHash::Sha256);
+    record.lists = Sha256(lists);
     AppendHistoryRecord(m_extension.history, std::move(record));
     return bMarked;
 }
@@ -276,7 +275,7 @@ void CTresslinDoc::TellHistory(const QString& name) {
 void CTresslinDoc::RecordChangesOutside(const QCborValue& digests) {
     QByteArray lists;
     static_cast<void>(LogBytes(false, &lists));
-    FindChangesOutside(*this, digests, QCryptographicHash::hash(lists, QCryptographicHash::Sha256));
+    FindChangesOutside(*this, digests, Sha256(lists));
     AppendOutsideRecord();
 }
 
@@ -291,7 +290,7 @@ void CTresslinDoc::AppendOutsideRecord() {
     record.what = HistoryWhat::changedOutside;
     record.note = history.outside->summary;
     record.entries = history.outside->entries;
-    record.lists = QCryptographicHash::hash(lists, QCryptographicHash::Sha256);
+    record.lists = Sha256(lists);
     AppendHistoryRecord(history, std::move(record));
 }
 

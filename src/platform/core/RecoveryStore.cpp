@@ -7,9 +7,9 @@
 #include "platform/core/MemFile.h"
 #include "platform/core/Object.h"
 #include "platform/core/SaveFile.h"
+#include "platform/core/Sha256.h"
 #include "platform/core/StateFolder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,8 +146,7 @@ QString CRecoveryStore::KeyForPath(const QString& path) {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     const QByteArray name = Native(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
-    return u"log-"_s +
-           QString::fromLatin1(QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex());
+    return u"log-"_s + QString::fromLatin1(Sha256(name).toHex());
 }
 
 QString CRecoveryStore::NewUntitledKey() {

@@ -4,9 +4,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/SaveTarget.h"
 #include "platform/core/SaveTempNames.h"
+#include "platform/core/Sha256.h"
 #include "platform/core/StateFolder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -41,13 +41,13 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-QByteArray Sha256(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+QByteArray Sha256Hex(const QByteArray& bytes) {
+    return Sha256(bytes).toHex();
 }
 
 // One line of the head: "WHAT LENGTH SHA256".
 QByteArray Line(const char* what, const QByteArray& bytes) {
-    return what + (' ' + QByteArray::number(bytes.size()) + ' ' + Sha256(bytes));
+    return what + (' ' + QByteArray::number(bytes.size()) + ' ' + Sha256Hex(bytes));
 }
 
 bool Matches(const QByteArray& line, const char* what, const QByteArray& bytes) {
