@@ -210,7 +210,8 @@ TEST_F(PrintQueues, AJobThePrinterTakesPrintsTheProgramsPagesAndSaysNothing) {
     const std::vector<Row> fromWriter = Rows(written, writtenPage);
     EXPECT_EQ(printedPage, u"612.000000 x 792.000000"_s);
     EXPECT_EQ(writtenPage, printedPage);
-    ASSERT_EQ(fromQueue.size(), 3u); // title, headings, the trip
+    // The title, the headings, the trip, and the foot line naming the new log's history.
+    ASSERT_EQ(fromQueue.size(), 4u);
     ASSERT_EQ(fromWriter.size(), fromQueue.size());
     EXPECT_NEAR(fromQueue[0].yMax, fromWriter[0].yMax, 3.0);
     for (std::size_t i = 0; i < fromWriter.size(); ++i) {
