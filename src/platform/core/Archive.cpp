@@ -224,8 +224,10 @@ void CArchive::ReadList(CObList& list, const CRuntimeClass& kind) {
     std::uint16_t count = 0;
     *this >> count;
     // Room in the object table for the entries, as many as the bytes left can hold (a tag each).
+    if (m_lRoomLength < 0)
+        m_lRoomLength = m_pFile->GetLength();
     const auto bytesLeft =
-        static_cast<std::size_t>(std::max<std::int64_t>(0, m_pFile->GetLength() - GetPosition()));
+        static_cast<std::size_t>(std::max<std::int64_t>(0, m_lRoomLength - GetPosition()));
     m_loadTable.reserve(std::min<std::size_t>(
         maxNextIndex + 1, m_loadTable.size() + std::min<std::size_t>(count, bytesLeft / 2)));
     for (std::uint16_t i = 0; i < count; ++i) {

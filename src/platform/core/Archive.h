@@ -204,4 +204,7 @@ private:
         CObject* pObject;            // set for a record
     };
     std::vector<LoadEntry> m_loadTable{LoadEntry{nullptr, nullptr}};
+    // The file's length as the first list read found it (-1 before): it only bounds the room
+    // taken ahead for each list, so one look at the file serves them all.
+    std::int64_t m_lRoomLength = -1;
 };

@@ -33,11 +33,14 @@ std::optional<std::uint64_t> CDigestingFile::WrittenDigest() const {
 }
 
 std::uint64_t CDigestingFile::DigestToEnd() {
+    // The reading mostly ends where the digest has got to: no seek there and back then.
     const std::int64_t position = m_file.GetPosition();
-    m_file.Seek(m_nDigested);
+    if (position != m_nDigested)
+        m_file.Seek(m_nDigested);
     std::array<unsigned char, CContentDigest::blockSize> buffer{};
     while (Read(buffer.data(), buffer.size()) > 0) {
     }
-    m_file.Seek(position);
+    if (m_file.GetPosition() != position)
+        m_file.Seek(position);
     return m_digest.Result();
 }

@@ -401,12 +401,20 @@ void RemoveSaveLeftovers(const QString& path) {
         return;
     }
     std::vector<BackupPlace> places = BackupPlaces(target);
-    places.push_back({Folder(target), FileName(target)});
+    // The log's own names first, beside the backup's in the same folder, which is opened once.
+    places.insert(places.begin(), {Folder(target), FileName(target)});
+    QByteArray openFolder;
+    int dirFd = -1;
     for (const BackupPlace& place : places) {
-        const int dirFd = ::open(place.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd < 0)
-            continue;
-        RemoveLeftovers(dirFd, TempPrefix(place.name));
-        ::close(dirFd);
+        if (dirFd < 0 || place.folder != openFolder) {
+            if (dirFd >= 0)
+                ::close(dirFd);
+            openFolder = place.folder;
+            dirFd = ::open(place.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        }
+        if (dirFd >= 0)
+            RemoveLeftovers(dirFd, TempPrefix(place.name));
     }
+    if (dirFd >= 0)
+        ::close(dirFd);
 }

@@ -20,6 +20,10 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // from the moment it has a name (an unnamed one is locked before it is given one); the lock
 // goes with the process, so a file nobody holds is a dead save's.
 void RemoveLeftover(int dirFd, const char* name) {
+    // Nearly always there is none: asking for the name alone costs half of opening it.
+    struct stat named {};
+    if (::fstatat(dirFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode))
+        return;
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::openat(dirFd, name, O_RDWR | flags);
     if (fd < 0 && errno == EACCES)
