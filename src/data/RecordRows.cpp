@@ -66,7 +66,7 @@ CString Amount(float f) {
 }
 
 CString ShownNotes(const CString& notes) {
-    return {notes.GetString(), static_cast<std::size_t>(std::min(notes.GetLength(), notesShown))};
+    return {notes.GetString(), std::min(notes.view().size(), std::size_t{notesShown})};
 }
 
 // A cell's text is the row's text without the blanks that align it.

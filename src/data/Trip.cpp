@@ -11,8 +11,8 @@ IMPLEMENT_SERIAL(CTrip, 1)
 
 CTrip::CTrip(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
              const CString& strMemo)
-    : m_bComplete(lEnd != 0 ? 1 : 0), m_strDate(strDate), m_strMemo(strMemo), m_lEndMileage(lEnd),
-      m_lStartMileage(lStart), m_lTotalMileage(lTotal) {}
+    : m_strDate(strDate), m_strMemo(strMemo), m_lEndMileage(lEnd), m_lStartMileage(lStart),
+      m_lTotalMileage(lTotal), m_bComplete(lEnd != 0 ? 1 : 0) {}
 
 void CTrip::Set(const CString& strDate, std::int32_t lStart, std::int32_t lEnd, std::int32_t lTotal,
                 const CString& strMemo) {

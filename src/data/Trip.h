@@ -46,12 +46,13 @@ public:
     // The trip a log shows when none is in progress and none is listed: no date, no mileages.
     void Clear();
 
-    std::uint16_t m_bComplete = 0;
     CString m_strDate;
     CString m_strMemo;
     std::int32_t m_lEndMileage = 0;
     std::int32_t m_lStartMileage = 0;
     std::int32_t m_lTotalMileage = 0;
+    // Beside the mileages and the kind, where it leaves no hole: a log holds tens of thousands.
+    std::uint16_t m_bComplete = 0;
     // Kept in the extension block, not in the trip's record of the list.
     TripKind m_kind = TripKind::business;
     CString m_strDestination;

@@ -9,7 +9,7 @@
 namespace {
 
 // Lengths on both sides of the text a string holds inside itself.
-const std::size_t kLengths[] = {0, 1, 15, 16, 31, 32, 300};
+const std::size_t kLengths[] = {0, 1, 15, 16, 30, 31, 32, 300};
 
 std::string Text(std::size_t n, char first) {
     std::string s;
@@ -41,13 +41,14 @@ TEST(String, CopyMoveAndAssignBetweenShortAndLongTexts) {
             CString donor(a.data(), a.size());
             moved = std::move(donor);
             ExpectHolds(moved, a);
-            ExpectHolds(donor, ""); // a moved-from string is empty, and usable
+            // A moved-from string is empty, and usable.
+            ExpectHolds(donor, ""); // NOLINT(bugprone-use-after-move)
             donor.Assign(b.data(), b.size());
             ExpectHolds(donor, b);
 
             CString built(std::move(moved));
             ExpectHolds(built, a);
-            ExpectHolds(moved, "");
+            ExpectHolds(moved, ""); // NOLINT(bugprone-use-after-move)
 
             CString joined(b.data(), b.size());
             joined += source;

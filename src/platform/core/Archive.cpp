@@ -69,7 +69,7 @@ CArchive& CArchive::operator<<(const CString& s) {
     if (n < longStringMark) {
         if (bufferSize - m_nBufferEnd > n) {
             m_buffer[m_nBufferEnd] = static_cast<unsigned char>(n);
-            std::memcpy(m_buffer.data() + m_nBufferEnd + 1, s.GetString(), n);
+            s.CopyTo(reinterpret_cast<char*>(m_buffer.data() + m_nBufferEnd + 1));
             m_nBufferEnd += n + 1;
             return *this;
         }

@@ -66,7 +66,7 @@ public:                                                                         
 // Objects of exactly this class come from its pool; those of a derived class, from the heap.
 #define IMPLEMENT_SERIAL(class_name, schema)                                                       \
     TRESSLIN_IMPLEMENT_CLASS(class_name, schema, CRuntimeClass::serializable)                      \
-    static constinit CObjectPool class_name##Pool{sizeof(class_name)};                             \
+    static constinit CObjectPool class_name##Pool{sizeof(class_name), alignof(class_name)};        \
     void* class_name::operator new(std::size_t size) {                                             \
         return size == sizeof(class_name) ? class_name##Pool.Allocate() : ::operator new(size);    \
     }                                                                                              \

@@ -4,36 +4,28 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <utility>
+
+// Three of them in a trip: a log holds tens of thousands.
+static_assert(sizeof(CString) == 32);
 
 void CString::Reserve(std::size_t n) {
     char* p = new char[n + 1];
-    std::memcpy(p, m_p, m_nLength + 1);
-    if (m_p != m_inline)
-        delete[] m_p;
-    m_p = p;
-    m_nCapacity = static_cast<std::uint32_t>(n);
-}
-
-CString& CString::TakeMemory(CString& other) noexcept {
-    if (this == &other)
-        return *this;
-    if (m_p != m_inline)
-        delete[] m_p;
-    m_p = std::exchange(other.m_p, other.m_inline);
-    m_nLength = other.m_nLength;
-    m_nCapacity = std::exchange(other.m_nCapacity, kInline);
-    other.Empty();
-    return *this;
+    std::memcpy(p, GetString(), Length() + 1);
+    const std::size_t nLength = Length();
+    Free();
+    SetLong({p, static_cast<std::uint32_t>(nLength), static_cast<std::uint32_t>(n)});
 }
 
 CString& CString::operator+=(const CString& other) {
-    const std::size_t n = m_nLength + other.m_nLength;
-    if (n > m_nCapacity)
-        Reserve(std::max<std::size_t>(n, std::size_t{2} * m_nCapacity));
-    std::memmove(m_p + m_nLength, other.m_p, other.m_nLength);
-    m_nLength = static_cast<std::uint32_t>(n);
-    m_p[n] = '\0';
+    const std::size_t nLength = Length();
+    const std::size_t nOther = other.Length();
+    const std::size_t n = nLength + nOther;
+    if (n > Capacity())
+        Reserve(std::max<std::size_t>(n, std::size_t{2} * Capacity()));
+    char* pData = Data();
+    std::memmove(pData + nLength, other.GetString(), nOther);
+    pData[n] = '\0';
+    SetLength(n);
     return *this;
 }
 
@@ -49,9 +41,9 @@ void CString::Format(const char* fmt, ...) {
         Empty();
         return;
     }
-    if (static_cast<std::size_t>(n) > m_nCapacity)
+    if (static_cast<std::size_t>(n) > Capacity())
         Reserve(static_cast<std::size_t>(n));
-    std::vsnprintf(m_p, static_cast<std::size_t>(n) + 1, fmt, again);
+    std::vsnprintf(Data(), static_cast<std::size_t>(n) + 1, fmt, again);
     va_end(again);
-    m_nLength = static_cast<std::uint32_t>(n);
+    SetLength(static_cast<std::size_t>(n));
 }
