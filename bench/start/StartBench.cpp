@@ -4,8 +4,8 @@
 // program with the largest log on its command line and a bare Qt main window with the same menus,
 // toolbar and status bar; on the offscreen desktop and on an X server (Xvfb, when there is one).
 // The starts of all cases take turns, so that each sees the same machine. Then the program with the
-// largest log and all four windows open, and with 20 changes made to it, for its memory beside
-// the bare window's. Usage:
+// largest log and all four windows open (on both desktops when there is an X server), and with 20
+// changes made to it, for its memory beside the bare window's. Usage:
 // tresslin-startbench [STARTS] (41 by default)
 #include "../BenchLogs.h"
 #include "data/TresslinDoc.h"
@@ -218,6 +218,15 @@ int main(int argc, char** argv) {
                      {memoryPlatform, onDisplay, "TRESSLIN_PROBE_WINDOWS=all"},
                      {},
                      {}});
+    const std::size_t nFourWindows = cases.size() - 1;
+    // The memory on the other desktop too: its plugin and its windows' memory are its own.
+    if (!display.empty())
+        cases.push_back({"offscreen, four windows",
+                         probe,
+                         {log},
+                         {offscreen, "TRESSLIN_PROBE_WINDOWS=all"},
+                         {},
+                         {}});
     cases.push_back({"largest log, 20 changes",
                      probe,
                      {log},
@@ -257,7 +266,9 @@ int main(int argc, char** argv) {
         PrintRatio(cases[n + 1], 0, cases[n], 0);
     }
     const Case& bareForMemory = cases[display.empty() ? 0 : 3];
-    PrintMemory(cases[cases.size() - 2], bareForMemory, 1.15);
+    PrintMemory(cases[nFourWindows], bareForMemory, 1.15);
+    if (!display.empty())
+        PrintMemory(cases[nFourWindows + 1], cases[0], 1.15);
     PrintMemory(cases[display.empty() ? 2 : 5], bareForMemory, 0);
     PrintMemory(cases[display.empty() ? 1 : 4], bareForMemory, 0);
     PrintMemory(cases.back(), bareForMemory, 0);
