@@ -92,29 +92,9 @@ CGlanceView::CGlanceView(const CProfile& settings)
     connect(m_pYears, &QComboBox::currentIndexChanged, this, [this] { ShowYear(); });
 }
 
-CGlanceView::~CGlanceView() {
-    if (CDocument* pDoc = GetDocument())
-        pDoc->StopHearingChanges(this);
-}
-
 void CGlanceView::OnInitialUpdate() {
-    if (CDocument* pDoc = GetDocument())
-        pDoc->HearChanges(this, [this] { UpdateSoon(); });
+    FollowChanges();
     CView::OnInitialUpdate();
-}
-
-void CGlanceView::UpdateSoon() {
-    // Hidden, it catches up once shown.
-    if (m_bUpdateDue || !isVisible())
-        return;
-    m_bUpdateDue = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_bUpdateDue = false;
-            OnUpdate(nullptr, 0, nullptr);
-        },
-        Qt::QueuedConnection);
 }
 
 void CGlanceView::OnUpdate(CView* pSender, long lHint, CObject* pHint) {

@@ -38,7 +38,6 @@ class CGlanceView : public CView {
 public:
     // `settings` (the service intervals, the years' starts) outlive the view.
     explicit CGlanceView(const CProfile& settings);
-    ~CGlanceView() override;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, long lHint, CObject* pHint) override;
@@ -59,14 +58,11 @@ protected:
 private:
     // The figures of the chosen year, in the picture, the table and the list.
     void ShowYear();
-    // Once the change to the log is done: a change marks the log modified before it is whole.
-    void UpdateSoon();
 
     const CProfile& m_settings;
     const CTresslinDoc* m_pDoc = nullptr;
     CGlanceYear m_year;
     std::vector<TaxYearSpan> m_years; // as the drop-down lists them
-    bool m_bUpdateDue = false;
     QSplitter* m_pBody;
     bool m_bSized = false; // the picture and the table have been given their first sizes
     QComboBox* m_pYears;

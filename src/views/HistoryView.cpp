@@ -25,32 +25,13 @@ CHistoryView::CHistoryView() {
     AddCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
 }
 
-CHistoryView::~CHistoryView() {
-    if (CDocument* pDoc = CScrollView::GetDocument())
-        pDoc->StopHearingChanges(this);
-}
-
 CTresslinDoc* CHistoryView::GetDocument() const {
     return dynamic_cast<CTresslinDoc*>(CScrollView::GetDocument());
 }
 
 void CHistoryView::OnInitialUpdate() {
-    if (CDocument* pDoc = CScrollView::GetDocument())
-        pDoc->HearChanges(this, [this] { UpdateSoon(); });
+    FollowChanges();
     CScrollView::OnInitialUpdate();
-}
-
-void CHistoryView::UpdateSoon() {
-    if (m_bUpdateDue || !isVisible())
-        return;
-    m_bUpdateDue = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_bUpdateDue = false;
-            OnUpdate(nullptr, 0, nullptr);
-        },
-        Qt::QueuedConnection);
 }
 
 void CHistoryView::showEvent(QShowEvent* pEvent) {

@@ -14,7 +14,6 @@ class CHistoryView : public CScrollView, public CTableSource {
     Q_OBJECT
 public:
     CHistoryView();
-    ~CHistoryView() override;
 
     CTresslinDoc* GetDocument() const;
     const std::vector<HistoryItem>& Items() const { return m_items; }
@@ -38,11 +37,7 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
-    // Once the change in hand is done: a command changes the log in several steps.
-    void UpdateSoon();
-
     std::vector<HistoryItem> m_items;
     HistoryLayout m_layout;
     int m_nCurrentRow = -1;
-    bool m_bUpdateDue = false;
 };

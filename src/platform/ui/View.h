@@ -44,6 +44,16 @@ public:
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
+protected:
+    // For a view of figures of the whole document: from now on it is updated once each change
+    // to the document is done (a command changes it in several steps, marking it modified before
+    // it is whole). A hidden view is not: it catches up in its showEvent.
+    void FollowChanges();
+    // One update once the change in hand is done, when the view is shown.
+    void UpdateSoon();
+
 private:
     CDocument* m_pDocument = nullptr;
+    bool m_bFollowing = false;
+    bool m_bUpdateDue = false;
 };
