@@ -46,22 +46,10 @@ std::vector<const Record*> InPeriod(const CString& through, const std::vector<co
     return in;
 }
 
-template <class Record> std::vector<const Record*> AllOf(const CTresslinDoc& doc) {
-    // The most recent trip is a copy of the latest one, or a trip still being entered: no entry.
-    if constexpr (std::is_same_v<Record, CTrip>) {
-        return TripsOfEveryKind(doc);
-    } else {
-        std::vector<const Record*> records;
-        for (const Record& record : Records<Record>(doc))
-            records.push_back(&record);
-        return records;
-    }
-}
-
 template <class Record>
 bool SameInPeriod(const CString& through, const CTresslinDoc& a, const CTresslinDoc& b) {
-    const std::vector<const Record*> x = InPeriod(through, AllOf<Record>(a));
-    const std::vector<const Record*> y = InPeriod(through, AllOf<Record>(b));
+    const std::vector<const Record*> x = InPeriod(through, EntriesOf<Record>(a));
+    const std::vector<const Record*> y = InPeriod(through, EntriesOf<Record>(b));
     return std::equal(x.begin(), x.end(), y.begin(), y.end(),
                       [](const Record* p, const Record* q) { return SameFields(*p, *q); });
 }

@@ -29,25 +29,13 @@ void WriteCsvField(CCsvRows& csv, const RecordField<Record, Value>& field, const
     }
 }
 
-// The entries a kind's export lists: trips of every kind in date order, else the kind's list.
-template <class Record> std::vector<const Record*> ExportedRecords(const CTresslinDoc& doc) {
-    if constexpr (std::is_same_v<Record, CTrip>) {
-        return TripsOfEveryKind(doc);
-    } else {
-        std::vector<const Record*> records;
-        for (const Record& record : Records<Record>(doc))
-            records.push_back(&record);
-        return records;
-    }
-}
-
 } // namespace
 
 template <class Record> QByteArray ListCsv(const CTresslinDoc& doc) {
     CCsvRows csv;
     ForEachCsvField<Record>([&](const auto& field) { csv.Field(field.csv.heading); });
     csv.EndRow();
-    for (const Record* pRecord : ExportedRecords<Record>(doc)) {
+    for (const Record* pRecord : EntriesOf<Record>(doc)) {
         ForEachCsvField<Record>([&](const auto& field) { WriteCsvField(csv, field, *pRecord); });
         csv.EndRow();
     }

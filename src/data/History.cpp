@@ -96,18 +96,6 @@ template <class Record> HistoryEntry::Fields FieldsOf(const Record& record) {
     return fields;
 }
 
-template <class Record> std::vector<const Record*> EntriesOf(const CTresslinDoc& doc) {
-    if constexpr (std::is_same_v<Record, CTrip>) {
-        return TripsOfEveryKind(doc);
-    } else {
-        std::vector<const Record*> entries;
-        entries.reserve(static_cast<std::size_t>(RecordTraits<Record>::List(doc).GetCount()));
-        for (const Record& record : Records<Record>(doc))
-            entries.push_back(&record);
-        return entries;
-    }
-}
-
 // Whether two values of a field read the same in a history, their texts built only when the
 // values differ (two amounts may differ and still read the same).
 template <class Value> bool SameText(const Value& a, const Value& b) {

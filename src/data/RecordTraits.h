@@ -8,6 +8,7 @@
 #include "data/RecordFields.h"
 #include "data/TresslinDoc.h"
 #include "data/Trip.h"
+#include "data/TripKinds.h"
 #include "platform/core/ObList.h"
 #include "platform/core/String.h"
 #include "platform/core/Windows1252.h"
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 class CDC;
 
@@ -269,6 +271,20 @@ template <class Record> RecordRange<const Record, const CObList> Records(const C
 }
 template <class Record> RecordRange<Record, CObList> Records(CTresslinDoc& doc) {
     return RecordRange<Record, CObList>(RecordTraits<Record>::List(doc));
+}
+
+// The entries of a kind: the trips of every kind in date order (the most recent trip is a copy of
+// the latest one, or a trip still being entered, so no entry), else the kind's list.
+template <class Record> std::vector<const Record*> EntriesOf(const CTresslinDoc& doc) {
+    if constexpr (std::is_same_v<Record, CTrip>) {
+        return TripsOfEveryKind(doc);
+    } else {
+        std::vector<const Record*> entries;
+        entries.reserve(static_cast<std::size_t>(RecordTraits<Record>::List(doc).GetCount()));
+        for (const Record& record : Records<Record>(doc))
+            entries.push_back(&record);
+        return entries;
+    }
 }
 
 // The first and the last record of `doc`'s list of their kind, which is not empty.
